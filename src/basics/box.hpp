@@ -1,0 +1,24 @@
+// Box<T>: an immutable, shared, value-semantic pointer for the children of recursive trees.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace quillon {
+
+template <class T>
+class Box {
+ public:
+  Box(const T& v) : p_(std::make_shared<const T>(v)) {}
+  Box(T&& v) : p_(std::make_shared<const T>(std::move(v))) {}
+  const T& operator*() const { return *p_; }
+  const T* operator->() const { return p_.get(); }
+  const T& get() const { return *p_; }
+  friend bool operator==(const Box& a, const Box& b) { return a.p_ == b.p_ || *a.p_ == *b.p_; }
+
+ private:
+  std::shared_ptr<const T> p_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,32 @@
+// The general error kinds of the platform the system was designed on; the program entry maps them to exit statuses.
+#pragma once
+#include <exception>
+#include <string>
+
+namespace quillon {
+
+// Base of every error the system raises; carries its message.
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
+};
+
+// A failure carrying a message (status 85 when it reaches the program entry).
+struct Failure : Exception { using Exception::Exception; };
+// A violated precondition (internal error, status 100).
+struct Invalid_argument : Exception { using Exception::Exception; };
+// A lookup that found nothing (internal error, status 100).
+struct Not_found : Exception { Not_found() : Exception("Not_found") {} };
+// The operating system's refusal, with its message (status 90).
+struct Sys_error : Exception { using Exception::Exception; };
+// Reading past the end of an input.
+struct End_of_file : Exception { End_of_file() : Exception("End_of_file") {} };
+// Integer division by zero (internal error, status 100).
+struct Division_by_zero : Exception { Division_by_zero() : Exception("Division_by_zero") {} };
+
+}  // namespace quillon

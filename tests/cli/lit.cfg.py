@@ -1,0 +1,19 @@
+# lit configuration for the quillon command-line tests.
+import os
+import lit.formats
+
+config.name = "quillon"
+config.test_format = lit.formats.ShTest(execute_external=False)
+config.suffixes = [".test"]
+config.excludes = ["Inputs"]
+config.test_source_root = os.path.dirname(__file__)
+config.test_exec_root = os.path.join(os.path.dirname(config.quillon_bin), "tests", "cli", "out")
+
+config.substitutions.append(("%quillon", config.quillon_bin))
+# Exact text: write expectations as "CHECK:text", no blank after the colon.
+config.substitutions.append(("%FileCheck", config.filecheck + " --strict-whitespace --match-full-lines"))
+config.substitutions.append(("%inputs", os.path.join(config.test_source_root, "Inputs")))
+config.substitutions.append(("%corpus", config.corpus))
+if config.not_tool:
+    config.substitutions.append(("%not", config.not_tool))
+config.environment["TMPDIR"] = os.environ.get("TMPDIR", "/tmp")
