@@ -206,6 +206,13 @@ TEST_F(FileAccess, ReadOpeningFailuresNeverRunTheReader) {
   }
 }
 
+TEST_F(FileAccess, AReadErrorIsNotAnEndOfFile) {
+  // Reading this process's memory at address 0 fails with an I/O error.
+  const auto slurp = [](std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); };
+  EXPECT_EQ(error_of<Sys_error>([&] { Path::with_explicit_in_file_bin("/proc/self/mem", slurp); }),
+            "/proc/self/mem: Input/output error");
+}
+
 TEST_F(FileAccess, FailingReaderStillClosesItsChannel) {
   write_file("m.mdl", "abc");
   const std::size_t before = open_descriptors();
