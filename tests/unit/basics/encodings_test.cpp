@@ -1,8 +1,8 @@
 // Character encodings: decoding into and encoding from wide strings, names, the guess, the Shift-JIS table.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,15 +17,8 @@ using Uencoding_types::character_encoding;
 using enum Uencoding_types::character_encoding;
 
 template <class E>
-void expect_error(const std::function<void()>& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no error, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.message(), message);
-  } catch (const Exception& e) {
-    ADD_FAILURE() << "wrong error kind: " << e.message();
-  }
+auto throws(const std::string& message) {
+  return testing::ThrowsMessage<E>(testing::StrEq(message));
 }
 
 std::string utf_8(std::int64_t u) {
@@ -181,8 +174,8 @@ TEST(Encodings, EncodingReplacesWhatTheTargetLacks) {
   for (const auto& c : cases) EXPECT_EQ(Wstring::string_of_wstring(c.encoding, c.wide), c.bytes) << c.wide;
   // Invalid UTF-8 is not a character the target lacks: it fails.
   for (const auto e : {US_ASCII, ISO_8859_1, ISO_8859_15, SHIFT_JIS, CP_1252})
-    expect_error<Failure>([e] { Wstring::string_of_wstring(e, "a\xA9"); },
-                          "Invalid UTF-8 sequence: unexpected continuation byte 0xA9");
+    EXPECT_THAT(([e] { Wstring::string_of_wstring(e, "a\xA9"); }),
+                throws<Failure>("Invalid UTF-8 sequence: unexpected continuation byte 0xA9"));
 }
 
 TEST(Encodings, DecodingFailures) {
@@ -197,11 +190,12 @@ TEST(Encodings, DecodingFailures) {
       {"\x82\xA0\xA0\x41", "incorrect Shift-JIS character code 41025"},
   };
   for (const auto& [bytes, message] : shift_jis)
-    expect_error<Failure>([b = bytes] { Wstring::string_to_wstring(SHIFT_JIS, b); }, message);
-  expect_error<Invalid_argument>([] { Wstring::string_to_wstring(US_ASCII, "caf\xE9"); }, "wchar_of_non_ascii");
-  expect_error<Invalid_argument>([] { Wstring::transcode(US_ASCII, "\x80", UTF_8); }, "wchar_of_non_ascii");
-  expect_error<Invalid_argument>([] { Wstring::wchar_of_non_ascii(byte_encoding::Us_ascii, '\xE9'); },
-                                 "wchar_of_non_ascii");
+    EXPECT_THAT(([b = bytes] { Wstring::string_to_wstring(SHIFT_JIS, b); }), throws<Failure>(message));
+  EXPECT_THAT(([] { Wstring::string_to_wstring(US_ASCII, "caf\xE9"); }),
+              throws<Invalid_argument>("wchar_of_non_ascii"));
+  EXPECT_THAT(([] { Wstring::transcode(US_ASCII, "\x80", UTF_8); }), throws<Invalid_argument>("wchar_of_non_ascii"));
+  EXPECT_THAT(([] { Wstring::wchar_of_non_ascii(byte_encoding::Us_ascii, '\xE9'); }),
+              throws<Invalid_argument>("wchar_of_non_ascii"));
 }
 
 TEST(Encodings, EncodersOfSingleCharacters) {
@@ -239,7 +233,7 @@ TEST(Encodings, EncodersOfSingleCharacters) {
     if (c.failure.empty()) {
       EXPECT_EQ(static_cast<unsigned char>(c.encode(c.unicode)), c.byte);
     } else {
-      expect_error<Failure>([&c] { c.encode(c.unicode); }, c.failure);
+      EXPECT_THAT(([&c] { c.encode(c.unicode); }), throws<Failure>(c.failure));
       EXPECT_EQ(Wstring::encode_string(c.encode, "a" + utf_8(c.unicode)), "a?");
     }
   }
@@ -247,7 +241,7 @@ TEST(Encodings, EncodersOfSingleCharacters) {
   EXPECT_EQ(Wstring::unicode_to_ascii_code(0x41), 0x41);
   EXPECT_EQ(Wstring::unicode_to_latin_1_code(0xE9), 0xE9);
   EXPECT_EQ(Wstring::unicode_to_shift_jis_code(0xA5), 0x5C);
-  expect_error<Failure>([] { Wstring::unicode_to_shift_jis_code(0x5C00); }, "unicode_to_shift_jis");
+  EXPECT_THAT(([] { Wstring::unicode_to_shift_jis_code(0x5C00); }), throws<Failure>("unicode_to_shift_jis"));
 }
 
 TEST(Encodings, UpperHalfDecoders) {
@@ -279,8 +273,8 @@ TEST(Encodings, Names) {
     }
   }
   for (const std::string bad : {"Shift-JIS", "utf-8", "", "UTF8"})
-    expect_error<Failure>([bad] { Wstring::character_encoding_of_encoding_name(bad); },
-                          "character_encoding_of_encoding_name: unknown encoding name ``" + bad + "''");
+    EXPECT_THAT(([bad] { Wstring::character_encoding_of_encoding_name(bad); }),
+                throws<Failure>("character_encoding_of_encoding_name: unknown encoding name ``" + bad + "''"));
 }
 
 TEST(Encodings, ByteEncodings) {
@@ -321,7 +315,8 @@ TEST(Encodings, ShiftJisCharacterReader) {
   EXPECT_EQ(Wstring::char_to_wchar("a\x82\xA0", 3, 1), std::make_pair(static_cast<Wstring::wchar>(0xE38182), std::int64_t{2}));
   EXPECT_EQ(Wstring::char_to_wchar("a\x82\xA0", 3, 0), std::make_pair(Wstring::wchar{0x61}, std::int64_t{0}));
   // The byte length given, not the string's, marks the end.
-  expect_error<Failure>([] { Wstring::char_to_wchar("a\x82\xA0", 2, 1); }, "truncated Shift-JIS character code 130");
+  EXPECT_THAT(([] { Wstring::char_to_wchar("a\x82\xA0", 2, 1); }),
+              throws<Failure>("truncated Shift-JIS character code 130"));
 }
 
 TEST(ShiftJisTable, SizeOrderAndUniqueness) {

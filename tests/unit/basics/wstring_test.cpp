@@ -1,6 +1,7 @@
 // Wide strings: packed characters, UTF-8 reading and writing, and the whole-string operations.
 #include "basics/wstring.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,17 +15,9 @@ namespace {
 using namespace quillon;
 using Wstring::wchar;
 
-// Runs f and checks that it throws exactly E with the given message.
 template <class E>
-void expect_error(const std::function<void()>& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "no error, expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(e.message(), message);
-  } catch (const Exception& e) {
-    ADD_FAILURE() << "wrong error kind: " << e.message();
-  }
+auto throws(const std::string& message) {
+  return testing::ThrowsMessage<E>(testing::StrEq(message));
 }
 
 wchar w32(std::uint32_t v) { return static_cast<wchar>(v); }
@@ -89,7 +82,7 @@ TEST(Wstring, WideEncodeRefusesWideCodePoints) {
       {0x80000000, "invalid unicode symbol 80000000"},
       {0xABCDEF012, "invalid unicode symbol ABCDEF012"},
   };
-  for (const auto& [u, message] : cases) expect_error<Failure>([u = u] { Wstring::wide_encode(u); }, message);
+  for (const auto& [u, message] : cases) EXPECT_THAT(([u = u] { Wstring::wide_encode(u); }), throws<Failure>(message));
 }
 
 TEST(Wstring, PackingEdgeValues) {
@@ -102,8 +95,8 @@ TEST(Wstring, PackingEdgeValues) {
   const auto [b0, b1, b2, b3] = Wstring::split_wchar(w32(0xF0908D88));
   EXPECT_EQ(std::vector<std::int32_t>({b0, b1, b2, b3}), std::vector<std::int32_t>({0x88, 0x8D, 0x90, 0xF0}));
   EXPECT_EQ(Wstring::char_of_int32(255), '\xFF');
-  expect_error<Invalid_argument>([] { Wstring::char_of_int32(256); }, "Wstring.char_of_int32");
-  expect_error<Invalid_argument>([] { Wstring::char_of_int32(-1); }, "Wstring.char_of_int32");
+  EXPECT_THAT(([] { Wstring::char_of_int32(256); }), throws<Invalid_argument>("Wstring.char_of_int32"));
+  EXPECT_THAT(([] { Wstring::char_of_int32(-1); }), throws<Invalid_argument>("Wstring.char_of_int32"));
   EXPECT_EQ(Wstring::land(w32(0xF0908D88), 0xFF00), 0x8D00);
   EXPECT_EQ(Wstring::lor(w32(0xF0000000), 0x0F), w32(0xF000000F));
 }
@@ -132,10 +125,10 @@ TEST(Wstring, InvalidUtf8Details) {
   for (const auto& [bytes, detail] : cases) {
     for (const auto& read : readers) {
       SCOPED_TRACE(bytes);
-      expect_error<Failure>([&, b = bytes] { read(b); }, "Invalid UTF-8 sequence: " + detail);
+      EXPECT_THAT(([&, b = bytes] { read(b); }), throws<Failure>("Invalid UTF-8 sequence: " + detail));
     }
   }
-  expect_error<Failure>([] { Wstring::invalid_utf8_sequence("x"); }, "Invalid UTF-8 sequence: x");
+  EXPECT_THAT(([] { Wstring::invalid_utf8_sequence("x"); }), throws<Failure>("Invalid UTF-8 sequence: x"));
 }
 
 TEST(Wstring, ReaderAcceptsOverlongAndHighLeadBytes) {
@@ -171,10 +164,10 @@ TEST(Wstring, TakeAndSkip) {
   EXPECT_EQ(Wstring::take(0, sample, 4), std::make_pair(sample_chars, std::int64_t{10}));
   EXPECT_EQ(Wstring::take(1, sample, 2), std::make_pair(std::vector<wchar>({w32(0xC3A9), w32(0xE282AC)}), std::int64_t{6}));
   EXPECT_EQ(Wstring::skip(3, sample, 1), 6);
-  expect_error<Invalid_argument>([] { Wstring::take(0, "", 1); }, "Wstring.take");
-  expect_error<Invalid_argument>([] { Wstring::take(0, sample, 5); }, "Wstring.take");
-  expect_error<Invalid_argument>([] { Wstring::skip(0, sample, -1); }, "Wstring.take");
-  expect_error<Invalid_argument>([] { Wstring::skip(11, sample, 0); }, "Wstring.take");
+  EXPECT_THAT(([] { Wstring::take(0, "", 1); }), throws<Invalid_argument>("Wstring.take"));
+  EXPECT_THAT(([] { Wstring::take(0, sample, 5); }), throws<Invalid_argument>("Wstring.take"));
+  EXPECT_THAT(([] { Wstring::skip(0, sample, -1); }), throws<Invalid_argument>("Wstring.take"));
+  EXPECT_THAT(([] { Wstring::skip(11, sample, 0); }), throws<Invalid_argument>("Wstring.take"));
 }
 
 TEST(Wstring, Sub) {
@@ -183,16 +176,18 @@ TEST(Wstring, Sub) {
   EXPECT_EQ(Wstring::sub(three, 0, 1), "a");
   EXPECT_EQ(Wstring::sub(three, 3, 0), "");
   for (const auto& [k, n] : std::vector<std::pair<int, int>>{{2, 2}, {4, 0}, {-1, 1}, {0, -1}})
-    expect_error<Invalid_argument>([&three, k = k, n = n] { Wstring::sub(three, k, n); }, "Wstring.sub");
+    EXPECT_THAT(([&three, k = k, n = n] { Wstring::sub(three, k, n); }),
+                throws<Invalid_argument>("Wstring.sub"));
   // A decoding failure passes unchanged.
-  expect_error<Failure>([] { Wstring::sub("\xA9", 0, 1); }, "Invalid UTF-8 sequence: unexpected continuation byte 0xA9");
+  EXPECT_THAT(([] { Wstring::sub("\xA9", 0, 1); }),
+              throws<Failure>("Invalid UTF-8 sequence: unexpected continuation byte 0xA9"));
 }
 
 TEST(Wstring, NthCountsFromZero) {
   for (std::size_t k = 0; k < sample_chars.size(); ++k) EXPECT_EQ(Wstring::nth(sample, k), sample_chars[k]);
   for (const std::int64_t k : {4, 5, -1})
-    expect_error<Invalid_argument>([k] { Wstring::nth(sample, k); }, "Wstring.nth");
-  expect_error<Invalid_argument>([] { Wstring::nth("", 0); }, "Wstring.nth");
+    EXPECT_THAT(([k] { Wstring::nth(sample, k); }), throws<Invalid_argument>("Wstring.nth"));
+  EXPECT_THAT(([] { Wstring::nth("", 0); }), throws<Invalid_argument>("Wstring.nth"));
 }
 
 TEST(Wstring, Whitespace) {
