@@ -194,4 +194,57 @@ void not_enough_room(std::string_view name, std::int64_t length, std::int64_t wi
                 " into a string of length " + std::to_string(width));
 }
 
+namespace {
+
+constexpr std::uint64_t max_reserve = std::uint64_t{1} << 26;
+
+// Up to n bytes; fewer only at the end of the input.
+std::size_t read_some(std::istream& ic, char* to, std::size_t n) {
+  return static_cast<std::size_t>(ic.rdbuf()->sgetn(to, static_cast<std::streamsize>(n)));
+}
+
+}  // namespace
+
+std::string input_string(std::int64_t n, std::istream& ic) {
+  if (std::char_traits<char>::eq_int_type(ic.rdbuf()->sgetc(), std::char_traits<char>::eof())) throw End_of_file();
+  std::string r(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)), '\0');
+  r.resize(read_some(ic, r.data(), r.size()));
+  return r;
+}
+
+void iter_channel(const std::function<void(std::string_view)>& f, std::istream& ic) {
+  char chunk[chunk_size];
+  for (;;) {
+    const std::size_t got = read_some(ic, chunk, sizeof chunk);
+    if (got == 0) return;
+    f(std::string_view(chunk, got));
+  }
+}
+
+void buffer_add_channel(std::string& buffer, std::istream& ic) {
+  iter_channel([&](std::string_view chunk) { buffer += chunk; }, ic);
+}
+
+std::string buffer_of_ic(std::istream& ic) {
+  std::streambuf& sb = *ic.rdbuf();
+  std::uint64_t capacity = chunk_size;
+  // The length is known only for a channel that can seek (not for a pipe).
+  const auto here = sb.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+  if (here != std::streampos(-1)) {
+    const auto end = sb.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    sb.pubseekpos(here, std::ios_base::in);
+    if (end != std::streampos(-1) && end > here)
+      capacity = std::max<std::uint64_t>(capacity, static_cast<std::uint64_t>(end - here));
+  }
+  // A text's length is a design integer; room beyond what has been read is taken as it comes,
+  // so a channel that claims an absurd length costs no memory.
+  if (capacity > static_cast<std::uint64_t>(max_int)) throw Failure("buffer_of_ic: too long input channel");
+  std::string buffer;
+  buffer.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(capacity, max_reserve)));
+  buffer_add_channel(buffer, ic);
+  return buffer;
+}
+
+std::string string_of_ic(std::istream& ic) { return buffer_of_ic(ic); }
+
 }  // namespace quillon::Lib_strings

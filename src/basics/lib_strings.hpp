@@ -52,4 +52,17 @@ void buffer_enclose_string(std::string& buffer, char f, std::string_view s, std:
 std::string string_enclose_string(char f, std::string_view s, std::int64_t a, std::int64_t t);
 [[noreturn]] void not_enough_room(std::string_view name, std::int64_t length, std::int64_t width);
 
+// Channels are the streams that Path's scoped operations hand to their readers: the scope closes
+// the channel and raises the Sys_error of a read that failed.
+
+// The next bytes of the channel, at most n; End_of_file when none is left.
+std::string input_string(std::int64_t n, std::istream& ic);
+// f on each chunk of at most chunk_size bytes, in order, up to the end of the channel.
+void iter_channel(const std::function<void(std::string_view)>& f, std::istream& ic);
+void buffer_add_channel(std::string& buffer, std::istream& ic);
+// The rest of the channel; its buffer starts with room for max(chunk_size, bytes left).
+// Fails with "buffer_of_ic: too long input channel" when that is beyond max_int.
+std::string buffer_of_ic(std::istream& ic);
+std::string string_of_ic(std::istream& ic);
+
 }  // namespace quillon::Lib_strings

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace quillon::Unatural_types {
 
@@ -37,6 +38,10 @@ consteval natural literal(std::int64_t n) {
   if (n < 0) throw "negative natural literal";
   return natural(n);
 }
+
+// Whole-value files store a natural as its integer, checked again when it is read back.
+inline std::int64_t quillon_marshal_as(natural n) { return n.to_int(); }
+inline natural quillon_marshal_of(std::type_identity<natural>, std::int64_t v) { return to_natural(v); }
 
 }  // namespace quillon::Unatural_types
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <sstream>
 
 #include "basics/errors.hpp"
 #include "error_text.hpp"
@@ -127,6 +129,51 @@ TEST(LibStrings, Failures) {
       {[] { L::sub_string_from_to("ab(", 0, '(', ')'); }, "Cannot find ) in ab("},
   };
   for (const auto& c : cases) EXPECT_EQ(error_text<Failure>(c.call), c.message);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LibStringsChannels, IterChannelReadsChunksInOrder) {
+  std::string text(5000, 'x');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i % 251);
+  std::istringstream ic(text);
+  std::vector<std::size_t> sizes;
+  std::string seen;
+  L::iter_channel([&](std::string_view chunk) { sizes.push_back(chunk.size()); seen += chunk; }, ic);
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{2048, 2048, 904}));
+  EXPECT_EQ(seen, text);
+}
+
+TEST(LibStringsChannels, InputStringReadsAtMostNThenEndOfFile) {
+  std::istringstream ic("abcde");
+  EXPECT_EQ(L::input_string(3, ic), "abc");
+  EXPECT_EQ(L::input_string(3, ic), "de");
+  EXPECT_THROW(L::input_string(3, ic), End_of_file);
+}
+
+TEST(LibStringsChannels, StringOfIcReadsTheRest) {
+  std::istringstream ic(std::string("skip\0rest\xff", 10));
+  L::input_string(4, ic);
+  EXPECT_EQ(L::string_of_ic(ic), std::string("\0rest\xff", 6));
+  std::istringstream empty("");
+  EXPECT_EQ(L::string_of_ic(empty), "");
+}
+
+// A channel that claims a length no text can hold.
+class huge_buf : public std::streambuf {
+ protected:
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+    return dir == std::ios_base::end ? pos_type(std::numeric_limits<off_type>::max()) : pos_type(off);
+  }
+  pos_type seekpos(pos_type p, std::ios_base::openmode) override { return p; }
+};
+
+TEST(LibStringsChannels, BufferOfIcRefusesAnImpossibleLength) {
+  huge_buf buf;
+  std::istream ic(&buf);
+  EXPECT_EQ(error_text<Failure>([&] { L::buffer_of_ic(ic); }), "buffer_of_ic: too long input channel");
 }
 
 }  // namespace
