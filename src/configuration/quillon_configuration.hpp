@@ -6,7 +6,11 @@
 #include <variant>
 #include <vector>
 
+#include "basics/ast_types.hpp"
 #include "basics/describe.hpp"
+#include "basics/ident.hpp"
+#include "basics/path.hpp"
+#include "basics/uencoding_types.hpp"
 
 namespace quillon::Quillon_configuration {
 
@@ -82,5 +86,69 @@ QUILLON_ENUM(Quillon_configuration, target_model_system, Model_system_scicos, Mo
 using length = std::int64_t;
 using version = std::string;
 using interface_version = std::string;
+
+// The kinds of file names, each plain text.
+using interface_source_file_name = std::string;
+using interface_marshaled_file_name = std::string;
+using implementation_source_file_name = std::string;
+using implementation_marshaled_file_name = std::string;
+using implementation_translated_file_name = std::string;
+using matlab_source_file_name = std::string;
+using matlab_translated_file_name = std::string;
+using mtlb_source_file_name = std::string;
+using mtlb_translated_file_name = std::string;
+using sime_source_file_name = std::string;
+using sime_translated_file_name = std::string;
+
+// Every setting of a run. Lists are kept most recent first.
+// Fields named like their types spell the type qualified.
+struct configuration {
+  std::string software_name;
+  version software_version;
+  Quillon_configuration::interface_version interface_version;
+  bool compile_only;
+  bool verbose;
+  bool debug;
+  bool debug_slx;
+  bool warnings;
+  std::vector<Path::path> search_path;
+  std::optional<Quillon_configuration::translator> translator;
+  std::optional<Ident::ident> slx_model_ident;
+  bool ignore_encoding;
+  std::optional<Path::file_name> source_file;
+  std::optional<Uencoding_types::character_encoding> source_encoding;
+  std::vector<Path::file_name> companion_source_files;
+  std::optional<Path::file_name> target_file;
+  std::optional<Uencoding_types::character_encoding> target_encoding;
+  std::vector<Path::file_name> companion_target_files;
+  std::vector<Ident::ident> interfaces;
+  std::optional<Quillon_configuration::target_language> target_language;
+  std::optional<Quillon_configuration::source_language> source_language;
+  std::optional<Quillon_configuration::target_model_system> target_model_system;
+  Ast_types::mdl_font default_font;
+  length mean_blocks_by_system;
+  length mean_block_bindings;
+  length max_block_types;
+  length mean_block_parameters;
+  length block_vertical_spacing;
+  length block_port_width;
+  length block_port_height;
+  length block_event_width;
+  length block_event_height;
+  length block_geometry_magnification;
+  std::string not_yet_translated_mark;
+  Ident::ident target_model_ident;
+};
+QUILLON_RECORD(Quillon_configuration, configuration,
+               (software_name, software_version, interface_version, compile_only, verbose, debug, debug_slx,
+                warnings, search_path, translator, slx_model_ident, ignore_encoding, source_file,
+                source_encoding, companion_source_files, target_file, target_encoding, companion_target_files,
+                interfaces, target_language, source_language, target_model_system, default_font,
+                mean_blocks_by_system, mean_block_bindings, max_block_types, mean_block_parameters,
+                block_vertical_spacing, block_port_width, block_port_height, block_event_width,
+                block_event_height, block_geometry_magnification, not_yet_translated_mark, target_model_ident))
+
+// The record as the program starts.
+configuration default_configuration();
 
 }  // namespace quillon::Quillon_configuration
