@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "basics/ast_types.hpp"
+#include "infra/ast_types.hpp"
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "configuration/configuration.hpp"

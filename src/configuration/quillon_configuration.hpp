@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "basics/ast_types.hpp"
+#include "infra/ast_types.hpp"
 #include "basics/describe.hpp"
 #include "basics/ident.hpp"
 #include "basics/path.hpp"
