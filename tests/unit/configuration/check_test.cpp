@@ -28,6 +28,8 @@ std::string output_name(const std::string& source) {
   return "";
 }
 
+void PrintTo(const check_case& c, std::ostream* os) { *os << describe_options(c.options); }
+
 class InitAndCheck : public ConfigurationTest, public ::testing::WithParamInterface<check_case> {};
 
 TEST_P(InitAndCheck, DecidesOrRefuses) {

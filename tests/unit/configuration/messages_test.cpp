@@ -15,9 +15,9 @@ TEST_F(Messages, WarningLayout) {
   const std::vector<warning_case> cases = {
       {"encoding ``Big5'' is not supported. Using ISO_8859_15",
        "quillon warning: encoding ``Big5'' is not supported. Using ISO_8859_15\n"},
-      // 16 + 1 + 61 columns: the line is full but not over.
-      {std::string(61, 'w'), "quillon warning: " + std::string(61, 'w') + "\n"},
-      {std::string(62, 'w'), "quillon warning:\n  " + std::string(62, 'w') + "\n"},
+      // What is pending must stay below the room left: 17 + 60 columns fit, 17 + 61 do not.
+      {std::string(60, 'w'), "quillon warning: " + std::string(60, 'w') + "\n"},
+      {std::string(61, 'w'), "quillon warning:\n  " + std::string(61, 'w') + "\n"},
       // The message's own line end is written as it stands.
       {"target file declared character encoding ``ISO-8859-1'' was ignored\n"
        "  since it conflicts with command line option encoding ``UTF-8''.",
@@ -48,11 +48,11 @@ TEST_F(Messages, DebugTracesOnlyInDebugMode) {
   EXPECT_EQ(err, "");
 
   Configuration::set_debug();
+  Configuration::debug(std::string(62, 'd'));
   Configuration::debug(std::string(63, 'd'));
-  Configuration::debug(std::string(64, 'd'));
   Say::fdebug([](Format::formatter& ppf) { Format::fprintf(ppf, "@[<v 2>list:@,a@,b@]"); });
-  EXPECT_EQ(err, "quillon debug: " + std::string(63, 'd') + "\n" +  //
-                     "quillon debug:\n  " + std::string(64, 'd') + "\n" +
+  EXPECT_EQ(err, "quillon debug: " + std::string(62, 'd') + "\n" +  //
+                     "quillon debug:\n  " + std::string(63, 'd') + "\n" +
                      "quillon debug: list:\n" + std::string(17, ' ') + "a\n" + std::string(17, ' ') + "b\n");
 }
 

@@ -120,32 +120,42 @@ TEST_P(DeclaredEncodings, MapWarnThenTrace) {
   EXPECT_EQ(err, c.printed);
 }
 
+void PrintTo(const declared_case& c, std::ostream* os) { *os << c.name; }
+
 std::string trace(const std::string& canonical) { return "quillon debug: Using encoding ``" + canonical + "''\n"; }
-std::string to_1252(const std::string& n) {
-  return "quillon warning: encoding ``" + n + "'' is not supported. Using Windows-1252\n" + trace("Windows-1252");
+// A warning that fits on the line, and one that goes on the next line.
+std::string warning_line(const std::string& message) { return "quillon warning: " + message + "\n"; }
+std::string warning_block(const std::string& message) { return "quillon warning:\n  " + message + "\n"; }
+std::string unsupported(const std::string& name, const char* fallback) {
+  return "encoding ``" + name + "'' is not supported. Using " + fallback;
 }
-std::string to_latin9(const std::string& n) {
-  return "quillon warning: encoding ``" + n + "'' is not supported. Using ISO_8859_15\n" + trace("ISO-8859-15");
+std::string to_1252(const std::string& n) {
+  return warning_block(unsupported(n, "Windows-1252")) + trace("Windows-1252");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Configuration, DeclaredEncodings,
-    ::testing::Values(declared_case{"US-ASCII", character_encoding::US_ASCII, trace("US-ASCII")},
-                      declared_case{"ISO-8859-1", character_encoding::ISO_8859_1, trace("ISO-8859-1")},
-                      declared_case{"ISO-8859-15", character_encoding::ISO_8859_15, trace("ISO-8859-15")},
-                      declared_case{"Shift_JIS", character_encoding::SHIFT_JIS, trace("Shift-JIS")},
-                      declared_case{"UTF-8", character_encoding::UTF_8, trace("UTF-8")},
-                      declared_case{"windows-1252", character_encoding::CP_1252, trace("Windows-1252")},
-                      declared_case{"windows-1250", character_encoding::CP_1252, to_1252("windows-1250")},
-                      declared_case{"windows-1251", character_encoding::CP_1252, to_1252("windows-1251")},
-                      declared_case{"windows-1254", character_encoding::CP_1252, to_1252("windows-1254")},
-                      declared_case{"windows-1255", character_encoding::CP_1252, to_1252("windows-1255")},
-                      declared_case{"windows-1257", character_encoding::CP_1252, to_1252("windows-1257")},
-                      declared_case{"windows-874", character_encoding::CP_1252, to_1252("windows-874")},
-                      declared_case{"Big5", character_encoding::ISO_8859_15, to_latin9("Big5")},
-                      declared_case{"ibm-943_P14A-2000", character_encoding::ISO_8859_15, to_latin9("ibm-943_P14A-2000")},
-                      declared_case{"Windows-1252", character_encoding::ISO_8859_15, to_latin9("Windows-1252")},
-                      declared_case{"Shift-JIS", character_encoding::ISO_8859_15, to_latin9("Shift-JIS")}));
+    ::testing::Values(
+        declared_case{"US-ASCII", character_encoding::US_ASCII, trace("US-ASCII")},
+        declared_case{"ISO-8859-1", character_encoding::ISO_8859_1, trace("ISO-8859-1")},
+        declared_case{"ISO-8859-15", character_encoding::ISO_8859_15, trace("ISO-8859-15")},
+        declared_case{"Shift_JIS", character_encoding::SHIFT_JIS, trace("Shift-JIS")},
+        declared_case{"UTF-8", character_encoding::UTF_8, trace("UTF-8")},
+        declared_case{"windows-1252", character_encoding::CP_1252, trace("Windows-1252")},
+        declared_case{"windows-1250", character_encoding::CP_1252, to_1252("windows-1250")},
+        declared_case{"windows-1251", character_encoding::CP_1252, to_1252("windows-1251")},
+        declared_case{"windows-1254", character_encoding::CP_1252, to_1252("windows-1254")},
+        declared_case{"windows-1255", character_encoding::CP_1252, to_1252("windows-1255")},
+        declared_case{"windows-1257", character_encoding::CP_1252, to_1252("windows-1257")},
+        declared_case{"windows-874", character_encoding::CP_1252, to_1252("windows-874")},
+        declared_case{"Big5", character_encoding::ISO_8859_15,
+                      warning_line(unsupported("Big5", "ISO_8859_15")) + trace("ISO-8859-15")},
+        declared_case{"Shift-JIS", character_encoding::ISO_8859_15,
+                      warning_line(unsupported("Shift-JIS", "ISO_8859_15")) + trace("ISO-8859-15")},
+        declared_case{"ibm-943_P14A-2000", character_encoding::ISO_8859_15,
+                      warning_block(unsupported("ibm-943_P14A-2000", "ISO_8859_15")) + trace("ISO-8859-15")},
+        declared_case{"Windows-1252", character_encoding::ISO_8859_15,
+                      warning_block(unsupported("Windows-1252", "ISO_8859_15")) + trace("ISO-8859-15")}));
 
 TEST_F(Names, DeclaredEncodingsQuietWithoutWarningsAndDebug) {
   Configuration::set_no_warnings();

@@ -73,6 +73,8 @@ struct refusal_case {
   std::string report;
 };
 
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << describe_options(c.options); }
+
 class Refusals : public ConfigurationTest, public ::testing::WithParamInterface<refusal_case> {};
 
 TEST_P(Refusals, EachRefusalReportsItsMessage) {
