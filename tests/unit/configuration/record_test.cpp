@@ -3,6 +3,7 @@
 
 #include "configuration_fixture.hpp"
 #include "configuration/configuration.hpp"
+#include "configuration/quillon_configuration_print.hpp"
 #include "infra/ast_types.hpp"
 
 namespace {
@@ -186,6 +187,18 @@ TEST_F(Record, ListsKeepTheirOrder) {
 TEST_F(Record, OptionWithDefault) {
   EXPECT_EQ(Configuration::get_option_with_default(3, std::optional<int>{}), 3);
   EXPECT_EQ(Configuration::get_option_with_default(3, std::optional<int>{7}), 7);
+}
+
+TEST_F(Record, StructuralPrinters) {
+  namespace P = Quillon_configuration_print;
+  EXPECT_EQ(Format::asprintf("%a", P::print_translator, Qc::translator::T_sime), "Quillon_configuration.T_sime");
+  EXPECT_EQ(Format::asprintf("%a", P::print_target_language, Qc::target_language(Qc::Target_simulink{Qc::simulink_target_language::Nsp})),
+            "Quillon_configuration.Target_simulink Quillon_configuration.Nsp");
+  const std::string printed = Format::asprintf("%a", P::print_configuration, Configuration::get_configuration());
+  EXPECT_NE(printed.find("Quillon_configuration."), std::string::npos) << printed;
+  EXPECT_NE(printed.find("software_name = \"quillon\";"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("translator = None;"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("target_model_ident = Ident.Ident \"scsm\";"), std::string::npos) << printed;
 }
 
 }  // namespace
