@@ -114,7 +114,7 @@ void set_block_geometry_magnification(Qc::length n) { detail::record().block_geo
 namespace {
 
 // The refusal of a second value: `what` names the setting, `stored` is the value written out.
-[[noreturn]] void already_set(const char* what, const std::string& stored, const std::string& again) {
+[[noreturn]] void already_set(const std::string& what, const std::string& stored, const std::string& again) {
   command_line_error(
       Format::sprintf("%s has already been set to \"%s\";\n  could not set it again to \"%s\"", what, stored, again));
 }
@@ -188,19 +188,26 @@ void set_target_file(const Path::file_name& name) {
   r.target_file = name;
 }
 
+namespace {
+
+// The once-only setting of an encoding option; `which` is "source" or "target".
+void set_encoding_option(std::optional<character_encoding>& field, const char* which, const std::string& name) {
+  if (field) already_set(std::string(which) + " encoding", encoding_name(*field), name);
+  const std::optional<character_encoding> encoding = encoding_of_option(name);
+  if (!encoding)
+    command_line_error(Format::sprintf("unknown %s encoding \"%s\";\n  available encodings are:\n  %s", which, name,
+                                       available_encodings));
+  field = encoding;
+}
+
+}  // namespace
+
 character_encoding get_source_encoding() {
   return detail::record().source_encoding.value_or(character_encoding::ISO_8859_1);
 }
 bool is_source_encoding_set() { return detail::record().source_encoding.has_value(); }
-
 void set_source_encoding(const std::string& name) {
-  auto& r = detail::record();
-  if (r.source_encoding) already_set("source encoding", encoding_name(*r.source_encoding), name);
-  const std::optional<character_encoding> encoding = encoding_of_option(name);
-  if (!encoding)
-    command_line_error(Format::sprintf("unknown source encoding \"%s\";\n  available encodings are:\n  %s", name,
-                                       available_encodings));
-  r.source_encoding = encoding;
+  set_encoding_option(detail::record().source_encoding, "source", name);
 }
 
 character_encoding get_target_encoding() {
@@ -208,15 +215,8 @@ character_encoding get_target_encoding() {
   return r.target_encoding ? *r.target_encoding : get_encoding_for_target_language();
 }
 bool is_target_encoding_set() { return detail::record().target_encoding.has_value(); }
-
 void set_target_encoding(const std::string& name) {
-  auto& r = detail::record();
-  if (r.target_encoding) already_set("target encoding", encoding_name(*r.target_encoding), name);
-  const std::optional<character_encoding> encoding = encoding_of_option(name);
-  if (!encoding)
-    command_line_error(Format::sprintf("unknown target encoding \"%s\";\n  available encodings are:\n  %s", name,
-                                       available_encodings));
-  r.target_encoding = encoding;
+  set_encoding_option(detail::record().target_encoding, "target", name);
 }
 
 // ---- Lists -------------------------------------------------------------------------------------

@@ -84,11 +84,10 @@ Path::file_extension source_file_extension_of_sime_target_language(Qc::sime_targ
 
 Path::file_extension source_file_extension_of_target_language(const Qc::target_language& language) {
   return std::visit(
-      [](const auto& l) {
-        using L = std::decay_t<decltype(l)>;
-        if constexpr (std::is_same_v<L, Qc::Target_simulink>) return source_file_extension_of_mdl_target_language(l.language);
-        else if constexpr (std::is_same_v<L, Qc::Target_mtlb>) return source_file_extension_of_mtlb_target_language(l.language);
-        else return source_file_extension_of_sime_target_language(l.language);
+      detail::overloaded{
+          [](const Qc::Target_simulink& l) { return source_file_extension_of_mdl_target_language(l.language); },
+          [](const Qc::Target_mtlb& l) { return source_file_extension_of_mtlb_target_language(l.language); },
+          [](const Qc::Target_sime& l) { return source_file_extension_of_sime_target_language(l.language); },
       },
       language);
 }
@@ -197,44 +196,47 @@ Path::file_name get_output_file_name(const std::function<Path::file_name(const P
   return rule(name);
 }
 
-Path::file_name get_simulink_output_file_name(const Path::file_name& source) {
+namespace {
+
+// The default output name of a source that passes `is_source`; any other name fails with
+// "<name> is not a valid <kind>".
+Path::file_name output_name_of_source(const Path::file_name& source, bool (*is_source)(const Path::file_name&),
+                                      const char* kind, Path::file_name (*rename)(const Path::file_name&)) {
   return get_output_file_name(
-      [](const Path::file_name& name) {
-        if (!is_simulink_implementation_source_file_name(name) && !is_simulink_implementation_marshaled_file_name(name))
-          throw Failure(Format::sprintf("%s is not a valid Simulink implementation file name", name));
-        return add_source_file_extension_of_target_language(name);
+      [&](const Path::file_name& name) {
+        if (!is_source(name)) throw Failure(Format::sprintf("%s is not a valid %s", name, kind));
+        return rename(name);
       },
       source);
+}
+
+bool is_simulink_translatable_file_name(const Path::file_name& name) {
+  return is_simulink_implementation_source_file_name(name) || is_simulink_implementation_marshaled_file_name(name);
+}
+
+Path::file_name cose_file_name(const Path::file_name& name) { return Path::change_extension(name, cose_extension); }
+
+}  // namespace
+
+Path::file_name get_simulink_output_file_name(const Path::file_name& source) {
+  return output_name_of_source(source, is_simulink_translatable_file_name, "Simulink implementation file name",
+                               add_source_file_extension_of_target_language);
 }
 
 Path::file_name get_matlab_output_file_name(const Path::file_name& source) {
-  return get_output_file_name(
-      [](const Path::file_name& name) {
-        if (!is_matlab_source_file_name(name))
-          throw Failure(Format::sprintf("%s is not a valid matlab source file name", name));
-        return add_source_file_extension_of_target_language(name);
-      },
-      source);
+  return output_name_of_source(source, is_matlab_source_file_name, "matlab source file name",
+                               add_source_file_extension_of_target_language);
 }
 
 Path::file_name get_mtlb_output_file_name(const Path::file_name& source) {
-  return get_output_file_name(
-      [](const Path::file_name& name) {
-        if (!is_mtlb_translator_source_file_name(name))
-          throw Failure(Format::sprintf("%s is not a valid mtlb source file name", name));
-        return add_source_file_extension_of_target_language(name);
-      },
-      source);
+  return output_name_of_source(source, is_mtlb_translator_source_file_name, "mtlb source file name",
+                               add_source_file_extension_of_target_language);
 }
 
+// Always ".cose", whatever the target language.
 Path::file_name get_sime_output_file_name(const Path::file_name& source) {
-  return get_output_file_name(
-      [](const Path::file_name& name) {
-        if (!is_sime_source_file_name(name))
-          throw Failure(Format::sprintf("%s is not a valid simulink_expression source file name", name));
-        return Path::change_extension(name, cose_extension);
-      },
-      source);
+  return output_name_of_source(source, is_sime_source_file_name, "simulink_expression source file name",
+                               cose_file_name);
 }
 
 Ident::ident get_slx_model_ident() {

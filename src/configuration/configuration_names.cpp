@@ -176,14 +176,12 @@ std::string string_of_sime_target_language(Qc::sime_target_language language) {
 }
 
 std::string string_of_target_language(const Qc::target_language& language) {
-  return std::visit(
-      [](const auto& l) -> std::string {
-        using L = std::decay_t<decltype(l)>;
-        if constexpr (std::is_same_v<L, Qc::Target_simulink>) return string_of_simulink_target_language(l.language);
-        else if constexpr (std::is_same_v<L, Qc::Target_mtlb>) return string_of_mtlb_target_language(l.language);
-        else return string_of_sime_target_language(l.language);
-      },
-      language);
+  return std::visit(detail::overloaded{
+                        [](const Qc::Target_simulink& l) { return string_of_simulink_target_language(l.language); },
+                        [](const Qc::Target_mtlb& l) { return string_of_mtlb_target_language(l.language); },
+                        [](const Qc::Target_sime& l) { return string_of_sime_target_language(l.language); },
+                    },
+                    language);
 }
 
 // ---- Source languages --------------------------------------------------------------------------
@@ -233,14 +231,12 @@ character_encoding get_encoding_for_sime_target_language(Qc::sime_target_languag
 }
 
 character_encoding get_encoding_for_target_language(const Qc::target_language& language) {
-  return std::visit(
-      [](const auto& l) {
-        using L = std::decay_t<decltype(l)>;
-        if constexpr (std::is_same_v<L, Qc::Target_simulink>) return get_encoding_for_simulink_target_language(l.language);
-        else if constexpr (std::is_same_v<L, Qc::Target_mtlb>) return get_encoding_for_mtlb_target_language(l.language);
-        else return get_encoding_for_sime_target_language(l.language);
-      },
-      language);
+  return std::visit(detail::overloaded{
+                        [](const Qc::Target_simulink& l) { return get_encoding_for_simulink_target_language(l.language); },
+                        [](const Qc::Target_mtlb& l) { return get_encoding_for_mtlb_target_language(l.language); },
+                        [](const Qc::Target_sime& l) { return get_encoding_for_sime_target_language(l.language); },
+                    },
+                    language);
 }
 
 character_encoding get_encoding_for_target_language() { return get_encoding_for_target_language(get_target_language()); }

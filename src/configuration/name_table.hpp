@@ -28,4 +28,12 @@ std::optional<std::string_view> name_of_value(const named<V> (&table)[N], const 
   return std::nullopt;
 }
 
+// One callable made of several lambdas, for std::visit over a language.
+template <class... F>
+struct overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
+
 }  // namespace quillon::Configuration::detail
