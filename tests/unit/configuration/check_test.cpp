@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "  since it conflicts with command line option encoding ``UTF-8''.\n"},
         check_case{{{"-nw", ""}, {"src", "m.mdl"}, {"-target-encoding", "UTF-8"}}, "simulink", "nsp", "UTF-8",
                    "m.nsp", ""},
+        check_case{{{"-nw", ""}, {"src", "m.mdl"}, {"-target-encoding", "UTF-8"}, {"-o", "m.m"}}, "", "", "", "",
+                   "m.m is not a valid simulink compiled implementation file name;\n  it should have extension " +
+                       model_targets},
         check_case{{{"src", "m.mdl"}, {"-tl", "nsp"}, {"-target-encoding", "ISO-8859-1"}}, "simulink", "nsp",
                    "ISO-8859-1", "m.nsp", "",
                    "quillon warning:\n"
@@ -125,6 +128,16 @@ TEST_F(ConfigurationTest, InitAndCheckTracesTheTargetEncodingInDebugMode) {
   apply_options({{"-d", ""}, {"src", "m.mdl"}, {"-tl", "clv"}});
   Configuration::init_and_check();
   EXPECT_EQ(err, "quillon debug: Using encoding ``UTF-8''\nquillon debug: fix_target_encoding UTF-8\n");
+  Configuration::reset();
+  err.clear();
+  apply_options({{"-d", ""}, {"src", "m.mdl"}, {"-target-encoding", "UTF-8"}});
+  Configuration::init_and_check();
+  EXPECT_EQ(err,
+            "quillon debug: Using encoding ``ISO-8859-1''\n"
+            "quillon debug: fix_target_encoding ISO-8859-1\n"
+            "quillon warning:\n"
+            "  target file declared character encoding ``ISO-8859-1'' was ignored\n"
+            "  since it conflicts with command line option encoding ``UTF-8''.\n");
 }
 
 TEST_F(ConfigurationTest, CapitalExtensionsPassOnWindows) {
