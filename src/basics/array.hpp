@@ -1,7 +1,6 @@
 // Array<T>: a sequence that prints as an array ("[| ... |]") where a std::vector prints as a list.
 #pragma once
 #include <cstddef>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,16 +15,6 @@ struct Array : std::vector<T> {
   Array() = default;
   explicit Array(std::vector<T> v) : std::vector<T>(std::move(v)) {}
 };
-
-// Stored in whole-value files as the vector it is.
-template <class T>
-const std::vector<T>& quillon_marshal_as(const Array<T>& a) {
-  return a;
-}
-template <class T>
-Array<T> quillon_marshal_of(std::type_identity<Array<T>>, std::vector<T> v) {
-  return Array<T>(std::move(v));
-}
 
 }  // namespace quillon
 

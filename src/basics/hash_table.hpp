@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -182,16 +181,6 @@ std::vector<V> values(const t<K, V>& table) {
   table.iter([&](const K&, const V& v) { r.push_back(v); });
   std::reverse(r.begin(), r.end());
   return r;
-}
-
-// A whole-value file stores a table as its history of additions and rebuilds it by replaying it.
-template <class K, class V>
-std::vector<std::pair<K, V>> quillon_marshal_as(const t<K, V>& table) {
-  return bindings(table);
-}
-template <class K, class V>
-t<K, V> quillon_marshal_of(std::type_identity<t<K, V>>, std::vector<std::pair<K, V>>&& history) {
-  return of_bindings(history);
 }
 
 }  // namespace quillon::Hash_table
