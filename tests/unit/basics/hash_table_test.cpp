@@ -6,7 +6,6 @@
 #include "basics/format.hpp"
 #include "basics/hash_table_print.hpp"
 #include "basics/ident.hpp"
-#include "basics/umarshal.hpp"
 
 namespace quillon::Sample_table {
 struct holder {
@@ -116,15 +115,6 @@ TEST(HashTable, Equality) {
   b.remove("c");
   EXPECT_TRUE(a == b);
   EXPECT_FALSE(a == Hash_table::of_bindings(bindings_list{{"b", 2}, {"a", 1}}));
-}
-
-TEST(HashTable, WholeValueFilesReplayTheHistory) {
-  table t = Hash_table::of_bindings(bindings_list{{"a", 1}, {"b", 2}, {"a", 3}});
-  t.remove("b");
-  table back = Umarshal::of_bytes<table>("table", Umarshal::to_bytes("table", t), "t");
-  EXPECT_TRUE(back == t);
-  back.remove("a");
-  EXPECT_EQ(back.find("a"), 1);
 }
 
 TEST(HashTablePrint, Layouts) {

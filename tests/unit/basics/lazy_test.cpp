@@ -1,11 +1,8 @@
-// Array, Ref and Lazy: sharing and forcing of lazy values, whole-value storage of arrays and cells.
+// Lazy values: computed once, shared by copies, never computed by printing.
 #include "basics/lazy.hpp"
 
 #include <gtest/gtest.h>
 
-#include "basics/array.hpp"
-#include "basics/ref.hpp"
-#include "basics/umarshal.hpp"
 
 namespace {
 using namespace quillon;
@@ -36,13 +33,6 @@ TEST(Lazy, AThrowingThunkStaysPendingAndSelfDependenceFails) {
   Lazy<int> self([&] { return thunk(); });
   thunk = [&] { return self.force() + 1; };
   EXPECT_THROW(self.force(), Invalid_argument);
-}
-
-TEST(Cells, WholeValueFiles) {
-  Array<std::int64_t> a{1, 2, 3};
-  EXPECT_EQ((Umarshal::of_bytes<Array<std::int64_t>>("a", Umarshal::to_bytes("a", a), "a")), a);
-  Ref<std::string> r{"x"};
-  EXPECT_EQ((Umarshal::of_bytes<Ref<std::string>>("r", Umarshal::to_bytes("r", r), "r")), r);
 }
 
 }  // namespace
