@@ -146,3 +146,13 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
 #define QUILLON_ENUM(Module, E, ...)                                                           \
   BOOST_DESCRIBE_ENUM(E, __VA_ARGS__)                                                          \
   [[maybe_unused]] constexpr const char* quillon_describe_module(const E*) { return #Module; }
+
+// An enumeration longer than the 52 names one QUILLON_ENUM line takes (Boost.Describe's limit):
+//   QUILLON_ENUM_BEGIN(Module, E) QUILLON_ENUM_NAMES(E, A, B, ...) ... QUILLON_ENUM_END(E)
+// with the names in groups of at most 52, in the enumeration's order.
+#define QUILLON_ENUM_BEGIN(Module, E)                                                          \
+  static_assert(std::is_enum<E>::value, "QUILLON_ENUM_BEGIN describes an enumeration");        \
+  [[maybe_unused]] constexpr const char* quillon_describe_module(const E*) { return #Module; } \
+  BOOST_DESCRIBE_MAYBE_UNUSED BOOST_DESCRIBE_ENUM_BEGIN(E)
+#define QUILLON_ENUM_NAMES(E, ...) BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, E, __VA_ARGS__)
+#define QUILLON_ENUM_END(E) BOOST_DESCRIBE_ENUM_END(E)
