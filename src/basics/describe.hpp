@@ -147,6 +147,21 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
   BOOST_DESCRIBE_ENUM(E, __VA_ARGS__)                                                          \
   [[maybe_unused]] constexpr const char* quillon_describe_module(const E*) { return #Module; }
 
+// The same two descriptions for a class template (a type generic in its contents), written
+// inside the class body after the members: QUILLON_TEMPLATE_RECORD(Binding, ident_binding,
+// (bound_ident, bound_value)).
+#define QUILLON_TEMPLATE_RECORD(Module, T, Fields)                                             \
+  BOOST_DESCRIBE_CLASS(T, (), Fields, (), ())                                                  \
+  [[maybe_unused]] friend constexpr ::quillon::describe::names quillon_describe_names(const T*) { \
+    return {#Module, #T, ::quillon::describe::shape::record};                                  \
+  }                                                                                            \
+  [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+#define QUILLON_TEMPLATE_CONSTRUCTOR(Module, T, Args)                                          \
+  BOOST_DESCRIBE_CLASS(T, (), Args, (), ())                                                    \
+  [[maybe_unused]] friend constexpr ::quillon::describe::names quillon_describe_names(const T*) { \
+    return {#Module, #T, ::quillon::describe::shape::constructor};                             \
+  }                                                                                            \
+  [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
 // An enumeration longer than the 52 names one QUILLON_ENUM line takes (Boost.Describe's limit):
 //   QUILLON_ENUM_BEGIN(Module, E) QUILLON_ENUM_NAMES(E, A, B, ...) ... QUILLON_ENUM_END(E)
 // with the names in groups of at most 52, in the enumeration's order.
