@@ -162,6 +162,7 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
     return {#Module, #T, ::quillon::describe::shape::constructor};                             \
   }                                                                                            \
   [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+
 // An enumeration longer than the 52 names one QUILLON_ENUM line takes (Boost.Describe's limit):
 //   QUILLON_ENUM_BEGIN(Module, E) QUILLON_ENUM_NAMES(E, A, B, ...) ... QUILLON_ENUM_END(E)
 // with the names in groups of at most 52, in the enumeration's order.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
+#include "mdl_file_format/parsing/mdl_block_types_print.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
 namespace {
@@ -115,6 +117,23 @@ TEST(MdlBlockTypes, QuotedFormMisses) {
   EXPECT_THROW(T::string_of_string_specified_block_type(block_type::Reference), Not_found);
   for (const char* text : {"M-S-Function", "\"Gain\"", "\"S_Function\"", "'S-Function'", "\"\""})
     EXPECT_THROW(T::string_specified_block_type_of_string(text), Not_found) << text;
+}
+
+// A block type prints as its qualified constructor name, whatever its name in a model file.
+TEST(MdlBlockTypes, PrintsAsQualifiedConstructor) {
+  const std::pair<block_type, std::string> cases[] = {
+      {block_type::M_S_Function, "Mdl_block_types.M_S_Function"},
+      {block_type::Lookup_n_D, "Mdl_block_types.Lookup_n_D"},
+      {block_type::DSPFlip, "Mdl_block_types.DSPFlip"},
+      {block_type::ZeroPole, "Mdl_block_types.ZeroPole"},
+  };
+  for (const auto& [t, expected] : cases)
+    EXPECT_EQ(Format::asprintf("%a", Mdl_block_types_print::print_block_type, t), expected);
+  // As the value of a field or a constructor's argument a constant is preceded by a break.
+  const std::string in_box = Format::asprintf("@[<h>Gain=%t@]", [](Format::formatter& f) {
+    Mdl_block_types_print::printer_block_type(Og_printer::context::Context_argument, f, block_type::Gain);
+  });
+  EXPECT_EQ(in_box, "Gain= Mdl_block_types.Gain");
 }
 
 }  // namespace
