@@ -4,10 +4,9 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
-#include "basics/errors.hpp"
+#include "basics/hash_table.hpp"
 
 namespace quillon::Mdl_block_types_tables {
 namespace {
@@ -177,29 +176,18 @@ constexpr bool in_block_type_order() {
 }
 static_assert(in_block_type_order());
 
-// A forward table (block type to text) and its transpose, filled by one walk over the pairs.
+// The forward table (block type to text) and its transpose, each created with room for 501
+// bindings and filled by one walk over the pairs.
 struct tables {
-  std::unordered_map<block_type, std::string> names;
-  std::unordered_map<std::string_view, block_type> types;
+  Hash_table::t<block_type, std::string> names{501};
+  Hash_table::t<std::string, block_type> types{501};
 
   template <std::size_t N>
   explicit tables(const std::array<name_pair, N>& pairs) {
-    names.reserve(501);
-    types.reserve(501);
     for (const auto& [type, name] : pairs) {
-      names.emplace(type, std::string(name));
-      types.emplace(name, type);
+      names.add(type, std::string(name));
+      types.add(std::string(name), type);
     }
-  }
-  const std::string& name(block_type t) const {
-    auto it = names.find(t);
-    if (it == names.end()) throw Not_found();
-    return it->second;
-  }
-  block_type type(std::string_view name) const {
-    auto it = types.find(name);
-    if (it == types.end()) throw Not_found();
-    return it->second;
   }
 };
 
@@ -215,14 +203,14 @@ const tables& string_specified_tables() {
 
 }  // namespace
 
-const std::string& string_of_block_type(block_type t) { return block_type_tables().name(t); }
-block_type block_type_of_string(std::string_view name) { return block_type_tables().type(name); }
+const std::string& string_of_block_type(block_type t) { return block_type_tables().names.find(t); }
+block_type block_type_of_string(const std::string& name) { return block_type_tables().types.find(name); }
 
 const std::string& string_of_string_specified_block_type(block_type t) {
-  return string_specified_tables().name(t);
+  return string_specified_tables().names.find(t);
 }
-block_type string_specified_block_type_of_string(std::string_view quoted) {
-  return string_specified_tables().type(quoted);
+block_type string_specified_block_type_of_string(const std::string& quoted) {
+  return string_specified_tables().types.find(quoted);
 }
 
 }  // namespace quillon::Mdl_block_types_tables
