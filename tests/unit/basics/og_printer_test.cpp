@@ -121,6 +121,7 @@ TEST(OgPrinter, BaseValuesByContext) {
       {[](context c) { return show(Array<std::int64_t>{}, c); }, "[||]", " [||]", "[||]", " [||]"},
       {[](context c) { return show(std::optional<std::int64_t>{}, c); }, "None", " None", "None", " None"},
       {[](context c) { return show(std::function<void()>{}, c); }, "<fun>", " <fun>", "<fun>", " <fun>"},
+      {[](context c) { return show(&Og_printer::escape_char, c); }, "<fun>", " <fun>", "<fun>", " <fun>"},
       {[](context c) { return show(M::colour::Green, c); }, "M.Green", " M.Green", "M.Green", " M.Green"},
   };
   for (const auto& r : rows) {
@@ -209,7 +210,11 @@ TEST(OgPrinter, PrintFitsPercentA) {
 }
 
 TEST(OgPrinter, ParameterPrinters) {
-  auto hex = [](context c, Format::formatter& f, const std::int64_t& v) { Og_printer::layout::atom(c, f, "#" + std::to_string(v)); };
+  auto hex = [](context c, Format::formatter& f, const std::int64_t& v) {
+    std::string marked = "#";
+    marked += std::to_string(v);
+    Og_printer::layout::atom(c, f, marked);
+  };
   std::string got = Format::asprintf("@[%t@]", [&](Format::formatter& f) {
     Og_printer::with(Og_printer::for_type<std::int64_t>(hex))(context::Context_plain, f, M::r{1, 2});
   });
