@@ -146,3 +146,19 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
 #define QUILLON_ENUM(Module, E, ...)                                                           \
   BOOST_DESCRIBE_ENUM(E, __VA_ARGS__)                                                          \
   [[maybe_unused]] constexpr const char* quillon_describe_module(const E*) { return #Module; }
+
+// The same two descriptions for a class template (a type generic in its contents), written
+// inside the class body after the members: QUILLON_TEMPLATE_RECORD(Binding, ident_binding,
+// (bound_ident, bound_value)).
+#define QUILLON_TEMPLATE_RECORD(Module, T, Fields)                                             \
+  BOOST_DESCRIBE_CLASS(T, (), Fields, (), ())                                                  \
+  [[maybe_unused]] friend constexpr ::quillon::describe::names quillon_describe_names(const T*) { \
+    return {#Module, #T, ::quillon::describe::shape::record};                                  \
+  }                                                                                            \
+  [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+#define QUILLON_TEMPLATE_CONSTRUCTOR(Module, T, Args)                                          \
+  BOOST_DESCRIBE_CLASS(T, (), Args, (), ())                                                    \
+  [[maybe_unused]] friend constexpr ::quillon::describe::names quillon_describe_names(const T*) { \
+    return {#Module, #T, ::quillon::describe::shape::constructor};                             \
+  }                                                                                            \
+  [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }

@@ -1,0 +1,20 @@
+// Lexing: the lexer's position in a source (file, line, line start, offset).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "basics/describe.hpp"
+
+namespace quillon::Lexing {
+
+struct position {
+  std::string pos_fname;   // the file name
+  std::int64_t pos_lnum;   // the line number, from 1
+  std::int64_t pos_bol;    // offset of the line's first character
+  std::int64_t pos_cnum;   // offset of the character
+};
+QUILLON_RECORD(Lexing, position, (pos_fname, pos_lnum, pos_bol, pos_cnum))
+// Positions print inside every location: without the module name before their first field.
+constexpr bool quillon_print_unqualified(const position*) { return true; }
+
+}  // namespace quillon::Lexing
