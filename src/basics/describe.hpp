@@ -123,6 +123,8 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
 
 }  // namespace quillon::describe
 
+// The equality the macros declare is a template tied to its type: a plain operator== per type
+// would make every comparison weigh every type of the namespace (slow with hundreds of types).
 // QUILLON_RECORD(Module, type, (field, ...)): a record printed `{ Module.field = ...; }`.
 // Write it in the namespace of the type, right after the struct.
 #define QUILLON_RECORD(Module, T, Fields)                                                      \
@@ -130,7 +132,11 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
   [[maybe_unused]] constexpr ::quillon::describe::names quillon_describe_names(const T*) {     \
     return {#Module, #T, ::quillon::describe::shape::record};                                  \
   }                                                                                            \
-  [[maybe_unused]] inline bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+  template <class U>                                                                           \
+    requires std::is_same_v<U, T>                                                              \
+  bool operator==(const U& a, const U& b) {                                                    \
+    return ::quillon::describe::equal(a, b);                                                   \
+  }
 
 // QUILLON_CONSTRUCTOR(Module, C, (arg, ...)): a constructor of a variant, printed `Module.C args`;
 // its fields are the constructor's arguments in order; `()` for a constructor without payload.
@@ -139,7 +145,11 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
   [[maybe_unused]] constexpr ::quillon::describe::names quillon_describe_names(const T*) {     \
     return {#Module, #T, ::quillon::describe::shape::constructor};                             \
   }                                                                                            \
-  [[maybe_unused]] inline bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+  template <class U>                                                                           \
+    requires std::is_same_v<U, T>                                                              \
+  bool operator==(const U& a, const U& b) {                                                    \
+    return ::quillon::describe::equal(a, b);                                                   \
+  }
 
 // QUILLON_ENUM(Module, E, A, B, ...): a variant all of whose constructors are constant,
 // written as an enum class in the design's order; printed `Module.A`.

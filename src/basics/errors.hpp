@@ -20,6 +20,8 @@ class Exception : public std::exception {
 struct Failure : Exception { using Exception::Exception; };
 // A violated precondition (internal error, status 100).
 struct Invalid_argument : Exception { using Exception::Exception; };
+// A broken assertion: a programming error (internal error, status 100).
+struct Assert_failure : Exception { using Exception::Exception; };
 // A lookup that found nothing (internal error, status 100).
 struct Not_found : Exception { Not_found() : Exception("Not_found") {} };
 // The operating system's refusal, with its message (status 90).

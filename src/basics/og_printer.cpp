@@ -14,14 +14,15 @@ namespace {
 bool spaced(context c) { return c == context::Context_field || c == context::Context_argument; }
 bool boxed(context c) { return c == context::Context_plain || c == context::Context_component; }
 
-std::string qualified_name(std::string_view module, std::string_view name) {
+// Appending piece by piece: operator+ on a literal and a string trips a false -Wrestrict in g++ 12.
+std::string concat(std::string_view a, std::string_view b, std::string_view c = {}) {
   std::string s;
-  s.reserve(module.size() + 1 + name.size());
-  s += module;
-  s += '.';
-  s += name;
+  s.reserve(a.size() + b.size() + c.size());
+  s.append(a).append(b).append(c);
   return s;
 }
+
+std::string qualified_name(std::string_view module, std::string_view name) { return concat(module, ".", name); }
 
 // A negative number as a single constructor argument is parenthesised.
 void number(context c, Format::formatter& f, const std::string& digits, bool negative) {
@@ -56,9 +57,9 @@ void break_back(Format::formatter& f, int n) { layout::brk(f, n, -2); }
 
 void printer_Unit(context c, Format::formatter& f, std::monostate) { layout::atom(c, f, "()"); }
 void printer_Bool(context c, Format::formatter& f, bool v) { layout::atom(c, f, v ? "true" : "false"); }
-void printer_Char(context c, Format::formatter& f, char v) { layout::atom(c, f, "'" + escape_char(v) + "'"); }
+void printer_Char(context c, Format::formatter& f, char v) { layout::atom(c, f, concat("'", escape_char(v), "'")); }
 void printer_String(context c, Format::formatter& f, std::string_view v) {
-  layout::atom(c, f, "\"" + escape_string(v) + "\"");
+  layout::atom(c, f, concat("\"", escape_string(v), "\""));
 }
 void printer_Int(context c, Format::formatter& f, std::int64_t v) { signed_integer(c, f, v); }
 void printer_Int32(context c, Format::formatter& f, std::int32_t v) { signed_integer(c, f, v); }
@@ -103,7 +104,7 @@ void record_open(context c, Format::formatter& f, const char* qualifier) {
   brk(f, 1, 0);
   open_hv(f, 0);
   if (qualifier != nullptr) {
-    text(f, std::string(qualifier) + ".");
+    text(f, concat(qualifier, "."));
     brk(f, 0, 0);
   }
 }
@@ -111,9 +112,7 @@ void record_open(context c, Format::formatter& f, const char* qualifier) {
 void field_open(Format::formatter& f, std::string_view name, bool first) {
   if (!first) brk(f, 1, 0);
   open_hv(f, 2);
-  std::string s(name);
-  s += " =";
-  text(f, s);
+  text(f, concat(name, " ="));
 }
 
 void field_close(Format::formatter& f) {
@@ -226,7 +225,7 @@ void sequence_open(context c, Format::formatter& f, std::string_view opening) {
     open_hv(f, 2);
     text(f, opening);
   } else {
-    text(f, " " + std::string(opening));
+    text(f, concat(" ", opening));
   }
   brk(f, 1, 0);
   open_b(f, 0);

@@ -148,36 +148,59 @@ constexpr bool qualified() {
     return true;
 }
 
+// Fields and arguments are unpacked from the descriptor list rather than visited by a
+// lambda: lambdas are constexpr, so the compiler would instantiate the whole tree of nested
+// types in one deep recursion; plain function templates are instantiated one by one.
+template <class T, class Sub, template <class...> class L, class... D>
+void print_fields(Format::formatter& f, const T& v, const Sub& sub, L<D...>*) {
+  bool first = true;
+  ((layout::field_open(f, D::name, first), first = false, sub(context::Context_field, f, v.*D::pointer),
+    layout::field_close(f)),
+   ...);
+}
+
+template <class T, class Sub, template <class...> class L, class... D>
+void print_arguments(Format::formatter& f, const T& v, const Sub& sub, L<D...>*) {
+  if constexpr (sizeof...(D) == 1) {
+    (sub(context::Context_argument, f, v.*D::pointer), ...);
+  } else {
+    bool first = true;
+    ((first ? void() : layout::component_separator(f), first = false,
+      sub(context::Context_component, f, v.*D::pointer)),
+     ...);
+  }
+}
+
 template <class T, class Sub>
 void print_described(context c, Format::formatter& f, const T& v, const Sub& sub) {
   constexpr describe::names n = describe::names_of<T>();
   constexpr std::size_t arity = describe::field_count<T>();
+  using members = boost::describe::describe_members<T, boost::describe::mod_public>;
   if constexpr (n.kind == describe::shape::record) {
     layout::record_open(c, f, qualified<T>() ? n.module : nullptr);
-    bool first = true;
-    describe::for_each_field<T>([&](auto d) {
-      layout::field_open(f, d.name, first);
-      first = false;
-      sub(context::Context_field, f, v.*d.pointer);
-      layout::field_close(f);
-    });
+    print_fields(f, v, sub, static_cast<members*>(nullptr));
     layout::record_close(c, f);
   } else if constexpr (arity == 0) {
     layout::constant_constructor(c, f, n.module, n.type);
   } else {
     layout::constructor_open(c, f, n.module, n.type, arity);
-    [[maybe_unused]] bool first = true;
-    describe::for_each_field<T>([&](auto d) {
-      if constexpr (arity == 1) {
-        sub(context::Context_argument, f, v.*d.pointer);
-      } else {
-        if (!first) layout::component_separator(f);
-        first = false;
-        sub(context::Context_component, f, v.*d.pointer);
-      }
-    });
+    print_arguments(f, v, sub, static_cast<members*>(nullptr));
     layout::constructor_close(c, f, arity);
   }
+}
+
+template <std::size_t I, class V, class Sub>
+void print_alternative(context c, Format::formatter& f, const V& v, const Sub& sub) {
+  sub(c, f, *std::get_if<I>(&v));
+}
+
+// A variant prints as its alternative, found through a table rather than std::visit (see above).
+template <class V, class Sub, std::size_t... I>
+void print_variant(context c, Format::formatter& f, const V& v, const Sub& sub, std::index_sequence<I...>) {
+  using alternative_printer = void (*)(context, Format::formatter&, const V&, const Sub&);
+  static constexpr alternative_printer table[] = {&print_alternative<I, V, Sub>...};
+  if (v.valueless_by_exception()) throw std::bad_variant_access();
+  table[v.index()](c, f, v, sub);
 }
 
 template <class E>
@@ -189,13 +212,10 @@ void print_enum(context c, Format::formatter& f, E v) {
   layout::constant_constructor(c, f, describe::module_of<E>(), name);
 }
 
-template <class T, class Sub>
-void print_tuple(context c, Format::formatter& f, const T& v, const Sub& sub) {
+template <class T, class Sub, std::size_t... I>
+void print_tuple(context c, Format::formatter& f, const T& v, const Sub& sub, std::index_sequence<I...>) {
   layout::tuple_open(c, f);
-  bool first = true;
-  std::apply([&](const auto&... x) {
-    ((first ? void() : layout::component_separator(f), first = false, sub(context::Context_component, f, x)), ...);
-  }, v);
+  ((I == 0 ? void() : layout::component_separator(f), sub(context::Context_component, f, std::get<I>(v))), ...);
   layout::tuple_close(c, f);
 }
 
@@ -217,7 +237,7 @@ void print_value(context c, Format::formatter& f, const T& v, const Sub& sub) {
   } else if constexpr (describe::described_enum<T>) {
     print_enum(c, f, v);
   } else if constexpr (is_instance<T, std::variant>) {
-    std::visit([&](const auto& x) { sub(c, f, x); }, v);
+    print_variant(c, f, v, sub, std::make_index_sequence<std::variant_size_v<T>>{});
   } else if constexpr (is_instance<T, Array>) {
     printer_Array(sub, c, f, v);
   } else if constexpr (is_instance<T, std::vector>) {
@@ -230,7 +250,7 @@ void print_value(context c, Format::formatter& f, const T& v, const Sub& sub) {
   } else if constexpr (is_instance<T, Box>) {
     sub(c, f, *v);
   } else if constexpr (is_tuple_like<T>) {
-    print_tuple(c, f, v, sub);
+    print_tuple(c, f, v, sub, std::make_index_sequence<std::tuple_size_v<T>>{});
   } else if constexpr (is_instance<T, Ref>) {
     print_wrapped(c, f, "ref", v.contents, sub);
   } else if constexpr (is_instance<T, Lazy>) {

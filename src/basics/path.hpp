@@ -137,32 +137,33 @@ std::unique_ptr<out_channel> open_out_bin(const file_name&);
 std::unique_ptr<in_channel> path_open_in(in_opener, const file_name&);
 std::unique_ptr<out_channel> path_open_out(out_opener, const file_name&);
 
-template <class Reader>
-std::invoke_result_t<Reader&, std::istream&> path_with_in_file(in_opener open, const file_name& name,
-                                                               Reader&& reader) {
-  const std::unique_ptr<in_channel> channel = path_open_in(open, name);
-  if constexpr (std::is_void_v<std::invoke_result_t<Reader&, std::istream&>>) {
-    reader(channel->stream());
-    channel->finish();
+namespace detail {
+// Runs `f` on the channel's stream, then `done` on the channel; whoever owns the channel
+// closes it on every exit path.
+template <class Channel, class F, class Done>
+auto run_on(Channel& channel, F& f, Done done) {
+  using result = std::invoke_result_t<F&, decltype(channel.stream())>;
+  if constexpr (std::is_void_v<result>) {
+    f(channel.stream());
+    done(channel);
   } else {
-    auto result = reader(channel->stream());
-    channel->finish();
-    return result;
+    result r = f(channel.stream());
+    done(channel);
+    return r;
   }
+}
+}  // namespace detail
+
+template <class Reader>
+auto path_with_in_file(in_opener open, const file_name& name, Reader&& reader) {
+  const std::unique_ptr<in_channel> channel = path_open_in(open, name);
+  return detail::run_on(*channel, reader, [](in_channel& c) { c.finish(); });
 }
 
 template <class Writer>
-std::invoke_result_t<Writer&, std::ostream&> path_with_out_file(out_opener open, const file_name& name,
-                                                                Writer&& writer) {
+auto path_with_out_file(out_opener open, const file_name& name, Writer&& writer) {
   const std::unique_ptr<out_channel> channel = path_open_out(open, name);
-  if constexpr (std::is_void_v<std::invoke_result_t<Writer&, std::ostream&>>) {
-    writer(channel->stream());
-    channel->commit();
-  } else {
-    auto result = writer(channel->stream());
-    channel->commit();
-    return result;
-  }
+  return detail::run_on(*channel, writer, [](out_channel& c) { c.commit(); });
 }
 
 template <class Reader>
@@ -197,8 +198,7 @@ template <class Writer>
 file_name with_temp_out_file(std::string_view prefix, std::string_view suffix, Writer&& writer) {
   file_name created;
   const std::unique_ptr<out_channel> channel = open_temp_out(prefix, suffix, created);
-  writer(channel->stream());
-  channel->commit();
+  detail::run_on(*channel, writer, [](out_channel& c) { c.commit(); });
   return created;
 }
 

@@ -42,7 +42,10 @@ TEST(Binding, PrintedForms) {
       // The value printer reaches every value of the bound type.
       {Format::asprintf("%t", [&](Format::formatter& f) {
          Binding_print::print_ident_binding([](context c, Format::formatter& g, const std::int64_t& v) {
-           Og_printer::layout::atom(c, g, "<" + std::to_string(v) + ">");
+           std::string marked = "<";
+           marked += std::to_string(v);
+           marked += ">";
+           Og_printer::layout::atom(c, g, marked);
          }, f, b);
        }),
        "{ Binding.bound_ident = Ident.Ident \"gain\"; bound_value = <-1>; }"},

@@ -20,6 +20,13 @@ using table = Hash_table::t<std::string, std::int64_t>;
 using bindings_list = std::vector<std::pair<std::string, std::int64_t>>;
 using Og_printer::context;
 
+// "k" followed by the number.
+std::string key(int i) {
+  std::string k = "k";
+  k += std::to_string(i);
+  return k;
+}
+
 std::string show(const table& t, context c = context::Context_plain) {
   return Format::asprintf("@[%t@]", [&](Format::formatter& f) {
     Hash_table_print::printer_t(Og_printer::printer_String, Og_printer::printer_Int, c, f, t);
@@ -51,7 +58,7 @@ TEST(HashTable, ReplaceChangesTheLatestInPlace) {
 
 TEST(HashTable, BindingsAndValuesInOrderOfAdditionWhateverTheKeys) {
   bindings_list many;
-  for (int i = 0; i < 200; ++i) many.emplace_back("k" + std::to_string((i * 37) % 50), i);
+  for (int i = 0; i < 200; ++i) many.emplace_back(key((i * 37) % 50), i);
   table t = Hash_table::of_bindings(many);
   EXPECT_EQ(Hash_table::bindings(t), many);
   std::vector<std::int64_t> vals;
@@ -73,9 +80,9 @@ TEST(HashTable, BindingsAndValuesInOrderOfAdditionWhateverTheKeys) {
 
 TEST(HashTable, RemovalsKeepOrderAcrossCompaction) {
   table t;
-  for (int i = 0; i < 100; ++i) t.add("k" + std::to_string(i), i);
+  for (int i = 0; i < 100; ++i) t.add(key(i), i);
   for (int i = 0; i < 100; ++i)
-    if (i % 10 != 0) t.remove("k" + std::to_string(i));
+    if (i % 10 != 0) t.remove(key(i));
   t.add("k0", 100);
   EXPECT_EQ(Hash_table::bindings(t),
             (bindings_list{{"k0", 0}, {"k10", 10}, {"k20", 20}, {"k30", 30}, {"k40", 40}, {"k50", 50}, {"k60", 60},

@@ -209,7 +209,11 @@ TEST(OgPrinter, PrintFitsPercentA) {
 }
 
 TEST(OgPrinter, ParameterPrinters) {
-  auto hex = [](context c, Format::formatter& f, const std::int64_t& v) { Og_printer::layout::atom(c, f, "#" + std::to_string(v)); };
+  auto hex = [](context c, Format::formatter& f, const std::int64_t& v) {
+    std::string marked = "#";
+    marked += std::to_string(v);
+    Og_printer::layout::atom(c, f, marked);
+  };
   std::string got = Format::asprintf("@[%t@]", [&](Format::formatter& f) {
     Og_printer::with(Og_printer::for_type<std::int64_t>(hex))(context::Context_plain, f, M::r{1, 2});
   });
