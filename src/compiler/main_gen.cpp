@@ -24,12 +24,18 @@ std::string kind_name(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  const std::string name = status == 0 && demangled ? demangled.get() : type.name();
   const std::string top = "quillon::";
-  if (name.compare(0, top.size(), top) == 0) name.erase(0, top.size());
-  for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-    name.replace(at, 2, ".");
-  return name;
+  std::string design_name;
+  for (std::size_t i = name.compare(0, top.size(), top) == 0 ? top.size() : 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      design_name += '.';
+      ++i;
+    } else {
+      design_name += name[i];
+    }
+  }
+  return design_name;
 }
 
 bool is_constant_kind(const std::exception& e) {

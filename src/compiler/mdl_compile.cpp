@@ -33,6 +33,16 @@ void refuse_overwriting_source(const file_name& located, const file_name& output
                                             located + "\"");
 }
 
+// The whole-value file operations, taken once: a compiled file is refused where another kind is expected.
+const Umarshal::file_operations<code>& compiled_model_files() {
+  static const Umarshal::file_operations<code> files = Umarshal::of_to_file<code>("mdlo");
+  return files;
+}
+const Umarshal::file_operations<explicit_interface>& compiled_interface_files() {
+  static const Umarshal::file_operations<explicit_interface> files = Umarshal::of_to_file<explicit_interface>("mdlio");
+  return files;
+}
+
 std::unique_ptr<Format::formatter> formatter_of_stream(std::ostream& out) {
   return Format::make_formatter([&out](std::string_view text) { out.write(text.data(), text.size()); },
                                 [&out] { out.flush(); });
@@ -95,7 +105,7 @@ void compile_simulink_interface(const file_name& located) {
   const file_name compiled = Configuration::simulink_interface_marshaled_file_name(located);
   refuse_overwriting_source(located, compiled);
   const explicit_interface interface = current_stages().load_simulink_interface_source_file(located);
-  Umarshal::to_file(compiled, interface);
+  compiled_interface_files().writer(compiled, interface);
 }
 
 void register_block_translators() {
@@ -137,7 +147,7 @@ void compile_simulink_implementation(const file_name& located) {
   const Mdl_ast::simulink_file tree = read_simulink_ast(located);
   if (Configuration::get_debug()) write_ast_to_temp_file(located, tree);
   const code c = current_stages().treat_simulink_ast(tree);
-  Umarshal::to_file(compiled, c);
+  compiled_model_files().writer(compiled, c);
   if (Configuration::get_compile_only()) return;
   translate_simulink_implementation_marshaled_file(compiled);
 }
@@ -145,7 +155,7 @@ void compile_simulink_implementation(const file_name& located) {
 void translate_simulink_implementation_marshaled_file(const file_name& compiled) {
   const file_name target = Configuration::get_simulink_output_file_name(compiled);
   refuse_overwriting_source(compiled, target);
-  const code c = Umarshal::of_file<code>(compiled);
+  const code c = compiled_model_files().reader(compiled);
   Say::fdebug([&](Format::formatter& ppf) {
     Format::fprintf(ppf, "@[<v 2>translate_simulink_implementation_marshaled_file:@,src_efname = %s@ dst_efname = %s@]",
                     compiled, target);

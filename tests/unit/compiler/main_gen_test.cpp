@@ -66,6 +66,7 @@ TEST_F(MainGen, ProcessingErrorsMapToTheirMessagesAndStatuses) {
       {[] { throw 42; }, 100, internal + "unknown exception\nPlease report\n"},
   };
   for (const Raised& c : cases) {
+    Configuration::reset();
     const Outcome o = run({"m.mdl"}, [&c](const std::string&) { c.raise(); });
     EXPECT_EQ(o.status, c.status) << c.message;
     EXPECT_EQ(o.err, c.message);

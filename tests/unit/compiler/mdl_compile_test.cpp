@@ -136,7 +136,7 @@ TEST_F(MdlCompile, ACompiledModelGivesTheScriptOfTheOneStepTranslation) {
 TEST_F(MdlCompile, OutputOptionNamesTheScriptButNotTheCompiledModel) {
   write("m.mdl", "");
   EXPECT_EQ(run({"-o", "out.sci", "m.mdl"}), 0);
-  EXPECT_TRUE(exists("out.sci"));
+  EXPECT_EQ(contents("out.sci"), "diagram of m.mdl\nend\n\n");
   EXPECT_TRUE(exists("m.mdlo"));
   EXPECT_FALSE(exists("m.nsp"));
   EXPECT_FALSE(exists("m.sci"));
