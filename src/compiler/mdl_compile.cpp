@@ -43,18 +43,26 @@ const Umarshal::file_operations<explicit_interface>& compiled_interface_files() 
   return files;
 }
 
-std::unique_ptr<Format::formatter> formatter_of_stream(std::ostream& out) {
-  return Format::make_formatter([&out](std::string_view text) { out.write(text.data(), text.size()); },
-                                [&out] { out.flush(); });
+// Prints "%a@." with the printer and the value on a box pretty-printer over the opened output.
+template <class Printer, class V>
+void print_on(std::ostream& out, const Printer& print, const V& value) {
+  const std::unique_ptr<Format::formatter> ppf = Format::make_formatter(
+      [&out](std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); },
+      [&out] { out.flush(); });
+  Format::fprintf(*ppf, "%a@.", print, value);
 }
 
-// Writes through a box pretty-printer over the opened output, in text mode; "-" is standard output.
-template <class Print>
-void write_text_file(const file_name& target, Print&& print) {
-  Path::with_explicit_out_file(target, [&print](std::ostream& out) {
-    const std::unique_ptr<Format::formatter> ppf = formatter_of_stream(out);
-    print(*ppf);
-  });
+// Writes a target in text mode ("-" is standard output): opened first, then printed.
+template <class Printer, class V>
+void write_printed(const file_name& target, const Printer& print, const V& value) {
+  Path::with_explicit_out_file(target, [&](std::ostream& out) { print_on(out, print, value); });
+}
+
+// The MATLAB and expression roads: the target is refused when it is the source, else written.
+void translate_into(const file_name& located, const file_name& target,
+                    void (*write)(const file_name& target, const file_name& located)) {
+  refuse_overwriting_source(located, target);
+  write(target, located);
 }
 
 }  // namespace
@@ -130,10 +138,8 @@ Mdl_ast::simulink_file read_simulink_ast(const file_name& located) {
 file_name write_ast_to_temp_file(const file_name& located, const Mdl_ast::simulink_file& tree) {
   const std::string base = Path::base_name(located);
   const std::string stem = base.substr(0, base.size() - Path::get_extension(base).size());
-  const file_name dump = Path::with_temp_out_file(stem + "-mdl-ast-", ".log", [&tree](std::ostream& out) {
-    const std::unique_ptr<Format::formatter> ppf = formatter_of_stream(out);
-    Format::fprintf(*ppf, "%a@.", Mdl_ast_print::print_simulink_file, tree);
-  });
+  const file_name dump = Path::with_temp_out_file(
+      stem + "-mdl-ast-", ".log", [&tree](std::ostream& out) { print_on(out, Mdl_ast_print::print_simulink_file, tree); });
   Say::debug(Format::sprintf("mdl_compile: wrote temporary mdl ast to %s", dump));
   return dump;
 }
@@ -164,39 +170,27 @@ void translate_simulink_implementation_marshaled_file(const file_name& compiled)
 }
 
 void write_translated_source_file(const file_name& target, const code& c) {
-  write_text_file(target, [&c](Format::formatter& ppf) {
-    Format::fprintf(ppf, "%a@.", current_stages().print_translated_file, c);
-  });
+  write_printed(target, current_stages().print_translated_file, c);
 }
 
 void translate_matlab_source_file(const file_name& located) {
-  const file_name target = Configuration::get_matlab_output_file_name(located);
-  refuse_overwriting_source(located, target);
-  write_companion_translated_source_file(target, located);
+  translate_into(located, Configuration::get_matlab_output_file_name(located), write_companion_translated_source_file);
 }
 
 void translate_mtlb_source_file(const file_name& located) {
-  const file_name target = Configuration::get_mtlb_output_file_name(located);
-  refuse_overwriting_source(located, target);
-  write_companion_translated_source_file(target, located);
+  translate_into(located, Configuration::get_mtlb_output_file_name(located), write_companion_translated_source_file);
 }
 
 void write_companion_translated_source_file(const file_name& target, const file_name& located) {
-  write_text_file(target, [&located](Format::formatter& ppf) {
-    Format::fprintf(ppf, "%a@.", current_stages().translate_matlab_file, located);
-  });
+  write_printed(target, current_stages().translate_matlab_file, located);
 }
 
 void translate_sime_source_file(const file_name& located) {
-  const file_name target = Configuration::get_sime_output_file_name(located);
-  refuse_overwriting_source(located, target);
-  write_sime_translated_source_file(target, located);
+  translate_into(located, Configuration::get_sime_output_file_name(located), write_sime_translated_source_file);
 }
 
 void write_sime_translated_source_file(const file_name& target, const file_name& located) {
-  write_text_file(target, [&located](Format::formatter& ppf) {
-    Format::fprintf(ppf, "%a@.", current_stages().translate_sime_file, located);
-  });
+  write_printed(target, current_stages().translate_sime_file, located);
 }
 
 }  // namespace quillon::Mdl_compile

@@ -60,6 +60,7 @@ class MdlCompile : public ::testing::Test {
     Mdl_compile::current_stages() = Mdl_compile::default_stages();
     Configuration::reset();
     Path::reset_search_path();
+    Path::reset_host_kind();
     ASSERT_EQ(::chdir(home_.c_str()), 0);
     Path::rmdir(dir_);
   }
@@ -235,6 +236,19 @@ TEST_F(MdlCompile, ANameWithoutARoad) {
     EXPECT_EQ(e.message(), "gone.txt: No such file or directory");
   }
   EXPECT_TRUE(log_.empty());
+}
+
+// The suffix test follows the host's rules: capitals match on a Windows host only.
+TEST_F(MdlCompile, CapitalExtensionsTakeARoadOnWindowsOnly) {
+  write("M.MDL", "");
+  Configuration::set_compile_only();
+  EXPECT_THROW(Mdl_compile::compile("M.MDL"), Say::Error);
+  EXPECT_TRUE(log_.empty());
+  Path::set_host_kind(Path::host_kind::Windows);
+  Mdl_compile::compile("M.MDL");
+  Path::reset_host_kind();
+  EXPECT_EQ(log_, (std::vector<std::string>{"run_initializers 0", "current 0", "read_mdl M.MDL", "treat M.MDL"}));
+  EXPECT_TRUE(exists("M.mdlo"));
 }
 
 TEST_F(MdlCompile, RegistrationFollowsTheConfiguredModellingSystemBeforeReading) {
