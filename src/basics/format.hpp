@@ -8,7 +8,7 @@
 //   Format::fprintf(ppf, Format::runtime(text), args...)            // checked at run time
 //
 // Conversions: %s %S (string, string_view, const char*), %d %i %u %x %X %o (any integer type
-// but bool and the char types; all 64-bit, size letters l n L accepted and ignored), %c %C (char),
+// but bool; all 64-bit, size letters l n L accepted and ignored), %c %C (the char types),
 // %f %e %g (floating), %B %b (bool), %a (printer p(formatter&, const V&) then the V), %t
 // (printer p(formatter&)). Numbers are written as C's printf writes them in the C locale, except
 // that a NaN is always `nan` and infinities `inf` / `-inf` (padded to the width with blanks).
@@ -228,7 +228,6 @@ void format_does_not_match_its_arguments(const char* why);
 // One argument, type-erased for the printing loop.
 struct arg {
   arg_class cls = arg_class::other;
-  bool is_unsigned = false;
   std::int64_t i = 0;
   std::uint64_t u = 0;
   double f = 0;
@@ -250,11 +249,9 @@ arg erase_one(const Pack& pack) {
   arg r;
   r.cls = class_of<T>();
   r.pack = &pack;
-  if constexpr (class_of<T>() == arg_class::integer) {
-    r.is_unsigned = std::is_unsigned_v<T>;
+  if constexpr (class_of<T>() == arg_class::integer || class_of<T>() == arg_class::character) {
     r.i = static_cast<std::int64_t>(v);
     r.u = static_cast<std::uint64_t>(v);
-  } else if constexpr (class_of<T>() == arg_class::character) {
     r.c = static_cast<char>(v);
   } else if constexpr (class_of<T>() == arg_class::boolean) {
     r.b = v;

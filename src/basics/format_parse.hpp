@@ -197,6 +197,7 @@ class reader {
         return nullptr;
       case 'f': case 'e': case 'g':
         if (sized) return "size letter on a float conversion";
+        if (cv.hash) return "flag '#' on a float conversion";
         return nullptr;
       case 's': case 'S': case 'B': case 'b':
         if (sized) return "size letter on a text conversion";
@@ -304,7 +305,8 @@ struct arg_type {
 
 constexpr bool accepts(char letter, arg_class c) {
   switch (letter) {
-    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': return c == arg_class::integer;
+    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+      return c == arg_class::integer || c == arg_class::character;
     case 'c': case 'C': return c == arg_class::character;
     case 'B': case 'b': return c == arg_class::boolean;
     case 'f': case 'e': case 'g': return c == arg_class::floating;

@@ -2,7 +2,8 @@
 #include "basics/path.hpp"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "basics/format.hpp"
 
 namespace quillon::Path {
 
@@ -25,39 +26,6 @@ char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c -
 
 // Drops n final characters, or everything when the text is shorter.
 std::string drop_last(std::string_view s, std::size_t n) { return std::string(s.substr(0, s.size() - std::min(n, s.size()))); }
-
-// The escapes of "%S" and "%C"; to be replaced by Format::asprintf once the box printer lands.
-void escape_byte(std::string& out, char c, char quote) {
-  const auto b = static_cast<unsigned char>(c);
-  switch (c) {
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\t': out += "\\t"; return;
-    case '\r': out += "\\r"; return;
-    case '\b': out += "\\b"; return;
-    default: break;
-  }
-  if (c == quote) {
-    out += '\\';
-    out += c;
-  } else if (b < 32 || b == 127) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "\\%03u", static_cast<unsigned>(b));
-    out += digits;
-  } else {
-    out += c;
-  }
-}
-std::string quote_string(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) escape_byte(out, c, '"');
-  return out + '"';
-}
-std::string quote_char(char c) {
-  std::string out = "'";
-  escape_byte(out, c, '\'');
-  return out + '\'';
-}
 
 // Base name and directory name without a drive prefix, trailing separators ignored.
 std::string generic_base_name(std::string_view name) {
@@ -148,8 +116,8 @@ std::vector<std::string> split_string(bool (*is_sep)(char), std::string_view tex
 
 file_extension to_file_extension(std::string_view s) {
   if (s.empty() || s[0] == '.') return file_extension(s);
-  throw Invalid_argument("Path.to_file_extension: first character of " + quote_string(s) + " is " + quote_char(s[0]) +
-                         "; it should be " + quote_char('.') + ".");
+  throw Invalid_argument(
+      Format::asprintf("Path.to_file_extension: first character of %S is %C; it should be %C.", s, s[0], '.'));
 }
 
 file_suffix to_file_suffix(std::string_view s) { return file_suffix(s); }
@@ -204,7 +172,7 @@ file_name chop_suffix(std::string_view name, std::string_view suffix) {
 
 explicit_file_name to_explicit_file_name(std::string_view name) {
   if (is_explicit(name)) return explicit_file_name(name);
-  throw Invalid_argument("Path.to_explicit_file_name: " + std::string(name) + " is not explicit");
+  throw Invalid_argument(Format::asprintf("Path.to_explicit_file_name: %s is not explicit", name));
 }
 
 explicit_file_name make_explicit_file_name(std::string_view name) {

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <streambuf>
 
+#include "basics/format.hpp"
 #include "basics/path.hpp"
 
 namespace quillon::Path {
@@ -321,10 +322,11 @@ bool is_readable_directory(const dir_name_t& name) {
 
 void push(const dir_name_t& name) {
   struct stat st;
+  const auto refuse = [](const std::string& reason) { return Failure(Format::asprintf("Path: %s", reason)); };
   if (name.find('\0') != std::string::npos || ::stat(name.c_str(), &st) != 0)
-    throw Failure("Path: push: " + name + " no such directory");
-  if (!S_ISDIR(st.st_mode)) throw Failure("Path: push: " + name + " is not a directory");
-  if (!is_readable_directory(name)) throw Failure("Path: push: directory " + name + " can not be read");
+    throw refuse(Format::asprintf("push: %s no such directory", name));
+  if (!S_ISDIR(st.st_mode)) throw refuse(Format::asprintf("push: %s is not a directory", name));
+  if (!is_readable_directory(name)) throw refuse(Format::asprintf("push: directory %s can not be read", name));
   current_search_path.insert(current_search_path.begin(), name);
 }
 

@@ -1,13 +1,18 @@
 // Whole-value files: one value of any described type per file, inside a header (magic bytes,
 // kind of value, format version, payload length, CRC-32) that is checked before decoding.
+//
+// Payload layout, little-endian: integers and enumerations as 8 bytes, booleans and option flags
+// as 1, doubles bit for bit; texts and lists (std::vector, Array) as their length then their
+// contents; variants as their alternative's index (4 bytes) then the alternative; records,
+// constructors, pairs and tuples as their fields in order; Box and Ref as their contents.
 #pragma once
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +23,27 @@
 #include <variant>
 #include <vector>
 
+#include "basics/array.hpp"
 #include "basics/box.hpp"
 #include "basics/describe.hpp"
 #include "basics/errors.hpp"
+#include "basics/hash_table.hpp"
 #include "basics/lib_strings.hpp"
 #include "basics/path.hpp"
+#include "basics/ref.hpp"
+
+namespace quillon::Hash_table {
+// A table is stored as its history of additions, hidden bindings included, and rebuilt by
+// replaying it: lookups, hidden bindings and the traversal order all come back.
+template <class K, class V>
+std::vector<std::pair<K, V>> quillon_marshal_as(const t<K, V>& table) {
+  return bindings(table);
+}
+template <class K, class V>
+t<K, V> quillon_marshal_of(std::type_identity<t<K, V>>, std::vector<std::pair<K, V>>&& history) {
+  return of_bindings(history);
+}
+}  // namespace quillon::Hash_table
 
 namespace quillon::Umarshal {
 
@@ -107,6 +128,9 @@ namespace detail {
 
 template <class T> struct is_vector : std::false_type {};
 template <class T> struct is_vector<std::vector<T>> : std::true_type {};
+template <class T> struct is_vector<Array<T>> : std::true_type {};
+template <class T> struct is_ref : std::false_type {};
+template <class T> struct is_ref<Ref<T>> : std::true_type {};
 template <class T> struct is_optional : std::false_type {};
 template <class T> struct is_optional<std::optional<T>> : std::true_type {};
 template <class T> struct is_box : std::false_type {};
@@ -162,6 +186,8 @@ constexpr std::size_t min_bytes() {
     return 0;
   } else if constexpr (is_box<T>::value) {
     return min_bytes<std::remove_cvref_t<decltype(*std::declval<const T&>())>>();
+  } else if constexpr (is_ref<T>::value) {
+    return min_bytes<decltype(T::contents)>();
   } else if constexpr (is_tuple<T>::value) {
     return tuple_min_bytes<T>(std::make_index_sequence<std::tuple_size_v<T>>{});
   } else if constexpr (describe::described<T>) {
@@ -237,6 +263,8 @@ void save(output& out, const T& v) {
       std::visit([&](const auto& x) { save(out, x); }, v);
     } else if constexpr (is_box<T>::value) {
       save(out, *v);
+    } else if constexpr (is_ref<T>::value) {
+      save(out, v.contents);
     } else if constexpr (is_tuple<T>::value) {
       std::apply([&](const auto&... x) { (save(out, x), ...); }, v);
     } else if constexpr (describe::described<T>) {
@@ -311,6 +339,8 @@ T load(input& in) {
       return load_alternative<T>(in, index, std::make_index_sequence<std::variant_size_v<T>>{});
     } else if constexpr (is_box<T>::value) {
       return T(load<std::remove_cvref_t<decltype(*std::declval<const T&>())>>(in));
+    } else if constexpr (is_ref<T>::value) {
+      return T{load<decltype(T::contents)>(in)};
     } else if constexpr (is_tuple<T>::value) {
       return load_tuple<T>(in, std::make_index_sequence<std::tuple_size_v<T>>{});
     } else if constexpr (describe::described<T>) {

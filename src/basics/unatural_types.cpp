@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basics/errors.hpp"
+#include "basics/og_printer.hpp"
 
 namespace quillon::Unatural_types {
 
@@ -19,5 +20,7 @@ natural to_natural(std::int64_t n) {
   if (n < 0) natural_failwith("of_int", "negative argument");
   return natural(n);
 }
+
+void quillon_print(Og_printer::context c, Format::formatter& f, natural n) { Og_printer::printer_Int(c, f, n.to_int()); }
 
 }  // namespace quillon::Unatural_types

@@ -6,6 +6,13 @@
 #include <string_view>
 #include <type_traits>
 
+namespace quillon::Format {
+class formatter;
+}
+namespace quillon::Og_printer {
+enum class context;
+}
+
 namespace quillon::Unatural_types {
 
 class natural;
@@ -38,6 +45,9 @@ consteval natural literal(std::int64_t n) {
   if (n < 0) throw "negative natural literal";
   return natural(n);
 }
+
+// The structural printer prints a natural as a plain integer ("%i").
+void quillon_print(Og_printer::context c, Format::formatter& f, natural n);
 
 // Whole-value files store a natural as its integer, checked again when it is read back.
 inline std::int64_t quillon_marshal_as(natural n) { return n.to_int(); }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
 #include "basics/shift_jis_table.hpp"
+#include "basics/uencoding_types_print.hpp"
 #include "basics/wstring.hpp"
 
 namespace {
@@ -149,26 +151,21 @@ TEST(Encodings, Decoding) {
 }
 
 TEST(Encodings, EncodingReplacesWhatTheTargetLacks) {
-  struct encoding_case {
-    character_encoding encoding;
-    std::string wide;
-    std::string bytes;
-  };
-  const std::vector<encoding_case> cases = {
-      {ISO_8859_1, "\xE2\x82\xAC", "?"},
-      {ISO_8859_1, "\xC3\xBF\xC4\x80", "\xFF?"},
-      {ISO_8859_15, "\xE2\x82\xAC", "\xA4"},
-      {ISO_8859_15, "\xC2\xA4", "?"},
-      {CP_1252, "\xC2\x81", "\x81"},
-      {CP_1252, "\xC2\x80", "?"},
-      {CP_1252, "\xE2\x84\xA2", "\x99"},
-      {SHIFT_JIS, "\xC2\xA5", "\x5C"},
-      {SHIFT_JIS, "\\", "\x5C"},
-      {SHIFT_JIS, "\xE3\x81\x82", "?"},
-      {SHIFT_JIS, "}~\x7F", "}??"},
-      {SHIFT_JIS, "\xEF\xBD\xA1\xEF\xBD\xA2", "\xA1?"},
-      {US_ASCII, "caf\xC3\xA9!", "caf?!"},
-      {US_ASCII, "\xF0\x90\x8D\x88", "?"},  // one "?" whatever the length of the UTF-8 form
+  const std::vector<conversion> cases = {
+      {ISO_8859_1, "?", "\xE2\x82\xAC"},
+      {ISO_8859_1, "\xFF?", "\xC3\xBF\xC4\x80"},
+      {ISO_8859_15, "\xA4", "\xE2\x82\xAC"},
+      {ISO_8859_15, "?", "\xC2\xA4"},
+      {CP_1252, "\x81", "\xC2\x81"},
+      {CP_1252, "?", "\xC2\x80"},
+      {CP_1252, "\x99", "\xE2\x84\xA2"},
+      {SHIFT_JIS, "\x5C", "\xC2\xA5"},
+      {SHIFT_JIS, "\x5C", "\\"},
+      {SHIFT_JIS, "?", "\xE3\x81\x82"},
+      {SHIFT_JIS, "}??", "}~\x7F"},
+      {SHIFT_JIS, "\xA1?", "\xEF\xBD\xA1\xEF\xBD\xA2"},
+      {US_ASCII, "caf?!", "caf\xC3\xA9!"},
+      {US_ASCII, "?", "\xF0\x90\x8D\x88"},  // one "?" whatever the length of the UTF-8 form
       {UTF_8, "\xFF", "\xFF"},
   };
   for (const auto& c : cases) EXPECT_EQ(Wstring::string_of_wstring(c.encoding, c.wide), c.bytes) << c.wide;
@@ -317,6 +314,24 @@ TEST(Encodings, ShiftJisCharacterReader) {
   // The byte length given, not the string's, marks the end.
   EXPECT_THAT(([] { Wstring::char_to_wchar("a\x82\xA0", 2, 1); }),
               throws<Failure>("truncated Shift-JIS character code 130"));
+}
+
+TEST(Encodings, Printers) {
+  const std::vector<std::pair<character_encoding, std::string>> printed = {
+      {US_ASCII, "Uencoding_types.US_ASCII"}, {ISO_8859_1, "Uencoding_types.ISO_8859_1"},
+      {ISO_8859_15, "Uencoding_types.ISO_8859_15"}, {SHIFT_JIS, "Uencoding_types.SHIFT_JIS"},
+      {UTF_8, "Uencoding_types.UTF_8"}, {CP_1252, "Uencoding_types.CP_1252"}};
+  for (const auto& [e, text] : printed)
+    EXPECT_EQ(Format::asprintf("%a", Uencoding_types_print::print_character_encoding, e), text);
+  EXPECT_EQ(Format::asprintf("%a", Uencoding_types_print::print_byte_encoding, byte_encoding::Cp_1252),
+            "Uencoding_types.Cp_1252");
+  EXPECT_EQ(Format::asprintf("@[%t@]", [](Format::formatter& f) {
+              Uencoding_types_print::printer_byte_encoding(Og_printer::context::Context_field, f,
+                                                           byte_encoding::Us_ascii);
+            }),
+            " Uencoding_types.Us_ascii");
+  EXPECT_EQ(Format::asprintf("%a", Uencoding_types_print::print_character_encoding_name, std::string("UTF-8")),
+            "\"UTF-8\"");
 }
 
 TEST(ShiftJisTable, SizeOrderAndUniqueness) {

@@ -39,8 +39,10 @@ struct Node {
   std::tuple<bool, double, std::vector<std::string>> info;
   Unatural::t count;
   std::vector<Empty> empties;
+  Array<std::int64_t> numbers;
+  Ref<std::string> cell;
 };
-QUILLON_CONSTRUCTOR(Sample_tree, Node, (children, extra, tag, info, count, empties))
+QUILLON_CONSTRUCTOR(Sample_tree, Node, (children, extra, tag, info, count, empties, numbers, cell))
 
 // One level of a chain costs three levels of nesting: the record, the option, the box.
 struct chain {
@@ -68,13 +70,17 @@ tree sample(double w1, double w2) {
                               {-1, ""},
                               {false, -0.0, {}},
                               Unatural::zero,
-                              {}});
+                              {},
+                              {},
+                              {""}});
   return Box<Node>(Node{{Leaf{{"x", w1, max_int, true, colour::Green}}, inner, Empty{}},
                         Box<tree>(Leaf{{std::string(300, '\xff'), 1e-310, 0, true, colour::Red}}),
                         {42, odd},
                         {true, 2.5, {"", odd, "z"}},
                         Unatural::max_natural,
-                        {Empty{}, Empty{}, Empty{}}});
+                        {Empty{}, Empty{}, Empty{}},
+                        Array<std::int64_t>({-1, 0, 7}),
+                        {odd}});
 }
 
 const std::string kind = "sample";
@@ -245,6 +251,34 @@ TEST_F(UmarshalFiles, MissingFileIsASystemError) {
   const auto [reader, writer] = M::of_to_file<chain>("chain");
   const std::string name = (dir / "none.bin").string();
   EXPECT_EQ(error_text<Sys_error>([&] { reader(name); }), name + ": No such file or directory");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Umarshal, HashTablesKeepHiddenBindingsAndOrder) {
+  Hash_table::t<std::string, std::int64_t> table(4);
+  table.add("b", 1);
+  table.add("a", 2);
+  table.add("b", 3);
+  table.add("c", 4);
+  table.remove("c");
+  table.add("a", 5);
+  using table_t = decltype(table);
+  const std::vector<table_t> v{table, table_t(1)};
+  const auto back = M::of_bytes<std::vector<table_t>>(kind, M::to_bytes(kind, v), "f");
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_TRUE(back == v);
+  EXPECT_EQ(Hash_table::bindings(back[0]), Hash_table::bindings(table));
+  auto t = back[0];
+  EXPECT_EQ(t.find("a"), 5);
+  t.remove("a");
+  EXPECT_EQ(t.find("a"), 2);
+  EXPECT_EQ(t.find("b"), 3);
+  t.remove("b");
+  EXPECT_EQ(t.find("b"), 1);
+  EXPECT_FALSE(t.mem("c"));
 }
 
 }  // namespace

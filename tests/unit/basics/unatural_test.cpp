@@ -7,6 +7,9 @@
 #include <functional>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
+#include "basics/unatural_print.hpp"
+#include "basics/unatural_types_print.hpp"
 #include "error_text.hpp"
 
 namespace {
@@ -91,6 +94,24 @@ TEST(Unatural, Split) {
     EXPECT_EQ(ints(U::split(n(c.n), n(c.p))), c.parts) << c.n << " " << c.p;
     EXPECT_EQ(ints(U::psplit(n(c.n), n(c.p))), c.positive) << c.n << " " << c.p;
   }
+}
+
+}  // namespace
+
+namespace quillon::Sample_natural {
+struct Port {
+  Unatural::t number;
+};
+QUILLON_CONSTRUCTOR(Sample_natural, Port, (number))
+}  // namespace quillon::Sample_natural
+
+namespace {
+
+TEST(Unatural, PrintsAsAPlainInteger) {
+  EXPECT_EQ(Format::asprintf("%a", Unatural_print::print_t, U::of_int(42)), "42");
+  EXPECT_EQ(Format::asprintf("%a", Unatural_types_print::print_natural, U::zero), "0");
+  EXPECT_EQ(Format::asprintf("%a", Og_printer::print<Sample_natural::Port>, Sample_natural::Port{U::seven}),
+            "Sample_natural.Port 7");
 }
 
 }  // namespace

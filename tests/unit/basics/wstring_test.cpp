@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
+#include "basics/wstring_print.hpp"
 
 namespace {
 using namespace quillon;
@@ -231,6 +233,22 @@ TEST(Wstring, InputByteReportsEndOfInput) {
   std::istringstream in("\xE9");
   EXPECT_EQ(Wstring::input_byte(in), '\xE9');
   EXPECT_THROW(Wstring::input_byte(in), End_of_file);
+}
+
+TEST(Wstring, Printers) {
+  using Og_printer::context;
+  EXPECT_EQ(Format::asprintf("%a", Wstring_print::print_byte, '\''), "'\\''");
+  EXPECT_EQ(Format::asprintf("%a", Wstring_print::print_unicode, Wstring::unicode{0xE9}), "233");
+  EXPECT_EQ(Format::asprintf("%a", Wstring_print::print_wchar, w32(0xC3A9)), "50089");
+  // A four-byte character is a negative 32-bit value: parenthesised as a constructor's argument.
+  EXPECT_EQ(Format::asprintf("@[%t@]", [](Format::formatter& f) {
+              Wstring_print::printer_wchar(context::Context_argument, f, w32(0xF0908D88));
+            }),
+            " (-258962040)");
+  // Bytes from 128 up stay as they are; quotes and backslashes are escaped.
+  EXPECT_EQ(Format::asprintf("%a", Wstring_print::print_wstring, std::string("caf\xC3\xA9 \"x\"")),
+            "\"caf\xC3\xA9 \\\"x\\\"\"");
+  EXPECT_EQ(Format::asprintf("%a", Wstring_print::print_t, std::string("a\\b")), "\"a\\\\b\"");
 }
 
 }  // namespace
