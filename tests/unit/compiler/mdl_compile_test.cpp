@@ -15,6 +15,7 @@
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "mdl_file_format/parsing/mdl_ast_print.hpp"
 
 namespace {
 using namespace quillon;
@@ -276,7 +277,8 @@ TEST_F(MdlCompile, DebugDumpIsOneNewFileThatStaysAfterAFailure) {
   const std::string base = Path::base_name(dumps[0]);
   EXPECT_EQ(base.rfind("m-mdl-ast-", 0), 0u) << base;
   EXPECT_EQ(base.substr(base.size() - 4), ".log");
-  EXPECT_FALSE(contents(dumps[0]).empty());
+  const Mdl_ast::simulink_file tree{"dir.d/m.mdl", Mdl_ast::Implementation<Mdl_ast::stateflow_section>{}};
+  EXPECT_EQ(contents(dumps[0]), Format::asprintf("%a@.", Mdl_ast_print::print_simulink_file, tree));
   EXPECT_NE(err.find("mdl_compile: wrote temporary mdl ast to " + dir_ + "/tmp/" + base), std::string::npos) << err;
 }
 
