@@ -15,10 +15,11 @@ void printer_t(PD pd, PI pi, Og_printer::context c, Format::formatter& f, const 
   printer_ast_node(pd, pi, c, f, n);
 }
 
-// A callback for "%t" printing the node at the top level.
+// A callback for "%t" printing the node at the top level; it holds its own copy of the node
+// (the description is shared, not copied), so it may outlive the argument.
 template <class PD, class PI, class D, class I>
 auto print_ast_node(PD pd, PI pi, const Ast_node::ast_node<D, I>& n) {
-  return [pd, pi, &n](Format::formatter& f) { printer_ast_node(pd, pi, Og_printer::context::Context_plain, f, n); };
+  return [pd, pi, n](Format::formatter& f) { printer_ast_node(pd, pi, Og_printer::context::Context_plain, f, n); };
 }
 
 }  // namespace quillon::Ast_node_print
