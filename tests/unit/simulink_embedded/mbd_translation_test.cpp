@@ -7,6 +7,7 @@
 
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
+#include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "simulink_embedded/mbd_deep_ast_pprint.hpp"
 #include "simulink_embedded/mbd_predefined.hpp"
@@ -168,6 +169,26 @@ TEST(MbdTreat, StageDumps) {
   Mbd_treat::treat_ast(d, parsed);
   EXPECT_EQ(quiet, "");
   EXPECT_FALSE(Mbd_treat::current_settings().dump_parsing);
+}
+
+TEST(MbdTreat, DebugSettingsAndVerboseReading) {
+  EXPECT_FALSE(Mbd_treat::current_settings().dump_scoping);
+  Mbd_treat::set_debug();
+  EXPECT_TRUE(Mbd_treat::current_settings().dump_parsing);
+  EXPECT_TRUE(Mbd_treat::current_settings().dump_scoping);
+  EXPECT_TRUE(Mbd_treat::current_settings().dump_translating);
+  Mbd_treat::reset();
+  EXPECT_FALSE(Mbd_treat::current_settings().dump_translating);
+
+  std::string err;
+  const auto err_ppf = Format::formatter_of_buffer(err);
+  Mbd_treat::settings s = Mbd_treat::default_settings();
+  s.err_ppf = err_ppf.get();
+  Configuration::set_verbose();
+  Mbd_treat::parse_string(s, "\"q\" + u");
+  Configuration::reset();
+  Mbd_treat::parse_string(s, "v");
+  EXPECT_EQ(err, "parsing string \"\\\"q\\\" + u\"\n");
 }
 
 TEST(MbdPredefined, NamesBothWays) {
