@@ -78,12 +78,9 @@ D::expression transl(const D::expression& e) {
         if constexpr (std::is_same_v<T, D::Sime_float> || std::is_same_v<T, D::Sime_string> ||
                       std::is_same_v<T, D::Sime_variable> || std::is_same_v<T, D::Sime_input>) {
           return e;
-        } else if constexpr (std::is_same_v<T, D::Sime_uparam_paren>) {
-          return transl_uparameter_expr([](D::expression i) -> D::expression { return D::Sime_uparam_paren{std::move(i)}; },
+        } else if constexpr (std::is_same_v<T, D::Sime_uparam_paren> || std::is_same_v<T, D::Sime_uparam_bracket>) {
+          return transl_uparameter_expr([](D::expression i) -> D::expression { return T{std::move(i)}; },
                                         transl(*x.index));
-        } else if constexpr (std::is_same_v<T, D::Sime_uparam_bracket>) {
-          return transl_uparameter_expr(
-              [](D::expression i) -> D::expression { return D::Sime_uparam_bracket{std::move(i)}; }, transl(*x.index));
         } else if constexpr (std::is_same_v<T, D::Sime_unary_application>) {
           if (x.op == P::unary_op::Plus) return transl(*x.operand);
           if (x.op == P::unary_op::Minus)
