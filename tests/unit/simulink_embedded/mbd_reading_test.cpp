@@ -167,6 +167,8 @@ TEST(MbdTreat, LexicalErrorsAreReportedThenFatal) {
       {"a & b", std::nullopt, "Lexical error: in string input, line 1, characters 2-3, Illegal character ('&')\n"},
       {"a ~= b", std::nullopt, "Lexical error: in string input, line 1, characters 2-3, Illegal character ('~')\n"},
       {"a = b", std::nullopt, "Lexical error: in string input, line 1, characters 2-3, Illegal character ('=')\n"},
+      {"a_ + _b", std::nullopt, "Lexical error: in string input, line 1, characters 5-6, Illegal character ('_')\n"},
+      {"a\v", std::nullopt, "Lexical error: in string input, line 1, characters 1-2, Illegal character ('\\011')\n"},
       {"x +\n  | y", std::nullopt, "Lexical error: in string input, line 2, characters 2-3, Illegal character ('|')\n"},
       {"\"a\nb\" &", std::nullopt, "Lexical error: in string input, line 1, characters 6-7, Illegal character ('&')\n"},
       {"s + \"a\\qb\"", std::nullopt, "Lexical error: in string input, line 1, characters 6-8, Illegal escape (\"\\\\q\")\n"},
