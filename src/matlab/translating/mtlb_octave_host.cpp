@@ -1,0 +1,53 @@
+// Mtlb_octave_host: the Octave host dictionary.
+#include "matlab/translating/mtlb_octave_host.hpp"
+
+namespace quillon::Mtlb_octave_host {
+
+using namespace Mtlb_host::detail;
+
+std::string extract_delim_start(const std::string& s) { return s; }
+std::string extract_delim_end(const std::string& s) { return s; }
+std::string imag(const std::string& s) { return s; }
+
+std::string dict_fun(const std::string& s) {
+  static const mapping table[] = {{"do", "_do"}};
+  return map_or_same(table, s);
+}
+
+std::string close_block_dict_fun(const std::string& s) { return s; }
+std::string close_fun_dict_fun(const std::string& s) { return s; }
+
+std::string comment_char_dict_fun(char c) {
+  if (c == '%') return " %";
+  if (c == '#') return " #";
+  unexpected_comment_char(c);
+}
+
+std::string postfix_op_dict_fun(const std::string& s) { return s; }
+
+// As Octave reads a single-quoted string: only the quote is doubled, no backslash escapes.
+std::string sq_char_dict_fun(char c) {
+  switch (c) {
+    case '\'': return "''";
+    case '\r': return "";
+    case '\n': invalid_octave_string();
+    default: return std::string(1, c);
+  }
+}
+
+std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text& t) {
+  return single_quote_delimiters(t);
+}
+
+std::string text_char_dict_fun(char c) { return c == '\n' ? "',char(10),'" : sq_char_dict_fun(c); }
+
+const Mtlb_host::host_dictionary& dictionary() {
+  static const Mtlb_host::host_dictionary d{
+      "", true, "", "persistent", "", "switch", "", "", "", "", "otherwise", "endswitch", " ",
+      extract_delim_start, extract_delim_end, imag, dict_fun, close_block_dict_fun, close_fun_dict_fun,
+      comment_char_dict_fun, postfix_op_dict_fun, sq_char_dict_fun, text_delimiters, text_char_dict_fun,
+      '\'', "!", "!=", false, true, {" ...\n", "\n"}};
+  return d;
+}
+
+}  // namespace quillon::Mtlb_octave_host

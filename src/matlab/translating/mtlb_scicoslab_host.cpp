@@ -1,0 +1,57 @@
+// Mtlb_scicoslab_host: the ScicosLab host dictionary.
+#include "matlab/translating/mtlb_scicoslab_host.hpp"
+
+namespace quillon::Mtlb_scicoslab_host {
+
+using namespace Mtlb_host::detail;
+
+std::string extract_delim_start(const std::string& s) { return s; }
+std::string extract_delim_end(const std::string& s) { return s; }
+std::string imag(const std::string& s) { return replace_imaginary_unit(s, "*%i"); }
+
+std::string dict_fun(const std::string& s) {
+  static const mapping table[] = {{"NaN", "%nan"}, {"do", "_do"}, {"end", "$"}, {"fliplr", "mtlb_fliplr"},
+                                  {"inf", "%inf"}, {"pi", "%pi"}, {"print", "disp"}, {"~", "_v"}};
+  return map_or_same(table, s);
+}
+
+std::string close_block_dict_fun(const std::string& s) {
+  static const mapping table[] = {{"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}};
+  return map_or_same(table, s);
+}
+
+std::string close_fun_dict_fun(const std::string& s) { return s; }
+
+std::string comment_char_dict_fun(char c) {
+  if (c != '%' && c != '#') unexpected_comment_char(c);
+  return " //";
+}
+
+std::string postfix_op_dict_fun(const std::string& s) { return s; }
+
+std::string sq_char_dict_fun(char c) {
+  switch (c) {
+    case '\'': return "''";
+    case '"': return "\"\"";
+    case '\r': return "";
+    case '\n': invalid_line_feed();
+    default: return std::string(1, c);
+  }
+}
+
+std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text& t) {
+  return single_quote_delimiters(t);
+}
+
+std::string text_char_dict_fun(char c) { return c == '\n' ? "';'" : sq_char_dict_fun(c); }
+
+const Mtlb_host::host_dictionary& dictionary() {
+  static const Mtlb_host::host_dictionary d{
+      "", true, "", "global", "", "select", "", "", "", "", "else", "end", " ",
+      extract_delim_start, extract_delim_end, imag, dict_fun, close_block_dict_fun, close_fun_dict_fun,
+      comment_char_dict_fun, postfix_op_dict_fun, sq_char_dict_fun, text_delimiters, text_char_dict_fun,
+      '\'', "~", "~=", false, true, {" ...\n", "\n"}};
+  return d;
+}
+
+}  // namespace quillon::Mtlb_scicoslab_host
