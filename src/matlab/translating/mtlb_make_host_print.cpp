@@ -1,9 +1,9 @@
 // Mtlb_make_host_print: statement lists, separators and comments, and the translator services.
 #include "matlab/translating/mtlb_make_host_print.hpp"
 
-#include "basics/errors.hpp"
 #include "configuration/say.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
 #include "matlab/translating/mtlb_print_visit.hpp"
 
@@ -13,11 +13,6 @@ namespace {
 
 using detail::newlines_of;
 using detail::overloaded;
-
-// The MATLAB reader is another module's; until it is part of the build, reading fails plainly.
-[[noreturn]] void reader_not_built() { throw Failure("the MATLAB reader is not built yet"); }
-M::mtlb_ast read_file(const Path::file_name&) { reader_not_built(); }
-M::mtlb_ast read_string(const std::string&) { reader_not_built(); }
 
 }  // namespace
 
@@ -138,7 +133,7 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 // ---- Services ----------------------------------------------------------------------------------
 
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(read_file(name));
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_file(name));
   const bool saved = Format::pp_get_mark_tags(f);
   print_matlab_ast(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), tree);
   Format::pp_set_mark_tags(f, saved);
@@ -146,7 +141,7 @@ void printer::translate_file(formatter& f, const Path::file_name& name) const {
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(read_string(t.text));
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
   std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_matlab_ast), tree);
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
@@ -154,7 +149,7 @@ Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_tex
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(read_string(t.text));
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
   std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_matlab_ast), tree);
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};

@@ -116,6 +116,7 @@ class printer {
   void print_matrix_row(formatter& f, const M::exprs& row, bool last_row) const;
   std::string prefix_text(const std::string& op) const;
   std::string leading_prefix(const M::oper_expr& e) const;
+  static std::string assignment_operator(const std::string& op);
   std::string closer(const char* keyword) const { return H.close_block_dict_fun(keyword); }
 };
 

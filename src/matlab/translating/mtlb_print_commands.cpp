@@ -142,7 +142,7 @@ void printer::print_assign_do(formatter& f, const implicit_vector& v) const {
       Format::fprintf(g, "%a, %a, %a", part, parts[0], part, parts[2], part, parts[1]);
     }
   };
-  Format::fprintf(f, "@[<h>%a %s %t@]", p(&printer::print_assign_lhs), lhs, op, range);
+  Format::fprintf(f, "@[<h>%a %s %t@]", p(&printer::print_assign_lhs), lhs, assignment_operator(op), range);
 }
 
 void printer::print_loop_command(formatter& f, const M::loop_command& v) const {

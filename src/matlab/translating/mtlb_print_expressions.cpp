@@ -20,11 +20,16 @@ void printer::print_expression(formatter& f, const M::expression& v) const {
              *v.ast_desc);
 }
 
-// The operator is written as read: "=" or a compound operator with its "=".
+// The tree holds "=" or the operator of a compound assignment ("+" of "+="), which must keep
+// its "=": "x + 1" would be another statement.
+std::string printer::assignment_operator(const std::string& op) {
+  return !op.empty() && op.back() == '=' ? op : op + "=";
+}
+
 void printer::print_assign_expr(formatter& f, const M::assign_expr& v) const {
   const M::Assign& a = *v.ast_desc;
-  Format::fprintf(f, "@[<h>%a %s %a@]", p(&printer::print_assign_lhs), a.lhs, a.op, p(&printer::print_expression),
-                  a.value);
+  Format::fprintf(f, "@[<h>%a %s %a@]", p(&printer::print_assign_lhs), a.lhs, assignment_operator(a.op),
+                  p(&printer::print_expression), a.value);
 }
 
 void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {

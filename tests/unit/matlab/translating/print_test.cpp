@@ -219,7 +219,8 @@ TEST(MtlbPrint, ExpressionsPerHost) {
 
 TEST(MtlbPrint, Assignments) {
   // A compound assignment keeps its "=".
-  expect_all_hosts(b.assign_stmt("x", b.num("1"), "+="), "x += 1");
+  expect_all_hosts(b.assign_stmt("x", b.num("1"), "+"), "x += 1");
+  expect_all_hosts(b.assign_stmt("x", b.num("1"), "*="), "x *= 1");
   const exprs targets = b.row({{b.stmt(b.var("a")), Comma{0}}, {b.stmt(b.var("b")), Sep_None{0}}});
   const expr multi = b.stmt(b.n(expression_desc{AssignExpr{b.n(assign_expr_desc{
       Assign{"=", b.n(assign_lhs_desc{LhsArgs{targets}}), b.e(b.index(b.id("f"), {b.var("x")}))}})}}));
