@@ -135,6 +135,7 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
   const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_file(name));
   const bool saved = Format::pp_get_mark_tags(f);
+  const Mtlb_ppf::handler_stack_guard guard;
   print_matlab_ast(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), tree);
   Format::pp_set_mark_tags(f, saved);
 }

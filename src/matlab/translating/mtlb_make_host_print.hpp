@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "basics/format.hpp"
@@ -117,6 +118,8 @@ class printer {
   std::string prefix_text(const std::string& op) const;
   std::string leading_prefix(const M::oper_expr& e) const;
   static std::string assignment_operator(const std::string& op);
+  static std::pair<M::opt_list, M::opt_list> head_and_body(const M::opt_list& head, const M::opt_list& body,
+                                                           bool without_separators);
   std::string closer(const char* keyword) const { return H.close_block_dict_fun(keyword); }
 };
 

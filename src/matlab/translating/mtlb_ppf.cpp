@@ -1,6 +1,7 @@
 // Mtlb_ppf: the tag markers that swap a formatter's line-end function, and the handler stack.
 #include "matlab/translating/mtlb_ppf.hpp"
 
+#include <exception>
 #include <vector>
 
 #include "basics/errors.hpp"
@@ -45,6 +46,13 @@ void pop_tag_handler() {
   handler_stack().pop_back();
 }
 
+handler_stack_guard::handler_stack_guard()
+    : depth_(handler_stack().size()), exceptions_(std::uncaught_exceptions()) {}
+
+handler_stack_guard::~handler_stack_guard() {
+  if (std::uncaught_exceptions() > exceptions_ && handler_stack().size() > depth_) handler_stack().resize(depth_);
+}
+
 Format::formatter& make_tag_ppf(const tag_newline_pair& newlines, Format::formatter& f) {
   const Format::formatter_out_functions o = Format::pp_get_formatter_out_functions(f);
   const Format::formatter_tag_functions t = Format::pp_get_formatter_tag_functions(f);
@@ -87,6 +95,7 @@ Format::formatter& make_single_line_ppf(Format::formatter& f) {
 namespace detail {
 
 std::string sprint(const preparation& prepare, const std::function<void(Format::formatter&)>& print) {
+  const handler_stack_guard guard;
   std::string buffer;
   buffer.reserve(1024);
   auto f = Format::make_formatter([&buffer](std::string_view s) { buffer.append(s); }, [] {});

@@ -1,6 +1,7 @@
 // Mtlb_ppf: formatters whose line breaks write a continuation inside "m" tags and a plain line
 // end inside "n" tags, and printers into texts built on them.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,21 @@ void set_tag_handler(Format::formatter& f, const tag_handler& h);
 void push_tag_handler(tag_handler h);
 tag_handler top_tag_handler();  // Failure "top_tag_handler" when empty
 void pop_tag_handler();         // Failure "pop_tag_handler" when empty
+
+// Removes the handlers that a print abandoned by an error left on the stack (they name a
+// formatter that is about to be discarded); a print that ends normally is left alone, since
+// tags still waiting in its formatter may close later.
+class handler_stack_guard {
+ public:
+  handler_stack_guard();
+  ~handler_stack_guard();
+  handler_stack_guard(const handler_stack_guard&) = delete;
+  handler_stack_guard& operator=(const handler_stack_guard&) = delete;
+
+ private:
+  std::size_t depth_;
+  int exceptions_;
+};
 
 Format::formatter& make_tag_ppf(const tag_newline_pair& newlines, Format::formatter& f);
 // Taken breaks write their indentation only.
@@ -63,6 +79,7 @@ std::string make_single_line_tag_sprinter(const tag_newline_pair& newlines, cons
 template <class P, class V>
 void make_tag_printer(const tag_newline_pair& newlines, const P& printer, Format::formatter& f, const V& value) {
   const bool saved = Format::pp_get_mark_tags(f);
+  const handler_stack_guard guard;
   printer(make_tag_ppf(newlines, f), value);
   Format::pp_set_mark_tags(f, saved);
 }
@@ -79,6 +96,7 @@ void make_single_line_tag_printer(const tag_newline_pair& newlines, const P& pri
                                   const V& value) {
   const bool saved_switch = Format::pp_get_mark_tags(f);
   auto saved = Mtlb_ppf::pp_get_formatter_out_functions(f);
+  const handler_stack_guard guard;
   printer(make_tag_ppf(newlines, make_single_line_ppf(f)), value);
   Mtlb_ppf::pp_set_formatter_out_functions(f, std::move(saved));
   Format::pp_set_mark_tags(f, saved_switch);

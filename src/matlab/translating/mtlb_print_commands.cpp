@@ -89,21 +89,52 @@ void printer::print_if_command(formatter& f, const M::if_command& v) const {
 void printer::print_if_cmd(formatter& f, const M::if_cmd& v) const {
   const auto opt = p(&printer::print_opt_list);
   const auto cond = p(&printer::print_condition);
+  const bool keyword = !H.then_keyword.empty();
   std::visit(overloaded{
                  [&](const M::If& i) {
+                   const auto [head, body] = head_and_body(i.head, i.body, keyword);
                    if (i.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v 2>@[<h>if %a@]@,%a@]", cond, i.head, opt, i.body);
+                     Format::fprintf(f, "@[<v 2>@[<h>if %a@]@,%a@]", cond, head, opt, body);
                    else
-                     Format::fprintf(f, "@[<v 2>if %a@,%a@,%a@]", opt, i.comments, cond, i.head, opt, i.body);
+                     Format::fprintf(f, "@[<v 2>if %a@,%a@,%a@]", opt, i.comments, cond, head, opt, body);
                  },
                  [&](const M::ElseIf& i) {
+                   const auto [head, body] = head_and_body(i.head, i.body, keyword);
                    if (i.comments.ast_desc->empty())
-                     Format::fprintf(f, "@,@[<v 2>@[<h>elseif %a@]@,%a@]", cond, i.head, opt, i.body);
+                     Format::fprintf(f, "@,@[<v 2>@[<h>elseif %a@]@,%a@]", cond, head, opt, body);
                    else
-                     Format::fprintf(f, "@,@[<v 2>elseif %a@,%a@,%a@]", opt, i.comments, cond, i.head, opt, i.body);
+                     Format::fprintf(f, "@,@[<v 2>elseif %a@,%a@,%a@]", opt, i.comments, cond, head, opt, body);
                  },
              },
              *v.ast_desc);
+}
+
+// A head read with the statements that follow it on its line ("if c, s; end") holds more than
+// the condition. Written without separators before a keyword, they would glue to the condition:
+// they open the body instead.
+std::pair<M::opt_list, M::opt_list> printer::head_and_body(const M::opt_list& head, const M::opt_list& body,
+                                                           bool without_separators) {
+  auto counts = [](const M::exprsep& e) {
+    const M::expr_desc& d = *e.ast_desc->statement.ast_desc;
+    return !(std::holds_alternative<M::Empty>(d) || std::holds_alternative<M::Comments>(d) ||
+             std::holds_alternative<M::Pcomments>(d) || std::holds_alternative<M::Dcomments>(d));
+  };
+  if (!without_separators || head.ast_desc->size() != 1) return {head, body};
+  const M::exprs& line = (*head.ast_desc)[0];
+  const M::exprs_desc& statements = *line.ast_desc;
+  std::size_t first = 0;
+  while (first < statements.size() && !counts(statements[first])) ++first;
+  std::size_t next = first + 1;
+  while (next < statements.size() && !counts(statements[next])) ++next;
+  if (next >= statements.size()) return {head, body};
+  const M::exprs condition{line.ast_loc, Box<M::exprs_desc>(M::exprs_desc(statements.begin(), statements.begin() + next)),
+                           line.ast_info};
+  const M::exprs rest{line.ast_loc, Box<M::exprs_desc>(M::exprs_desc(statements.begin() + next, statements.end())),
+                      line.ast_info};
+  M::opt_list_desc lists{rest};
+  lists.insert(lists.end(), body.ast_desc->begin(), body.ast_desc->end());
+  return {M::opt_list{head.ast_loc, Box<M::opt_list_desc>(M::opt_list_desc{condition}), head.ast_info},
+          M::opt_list{body.ast_loc, Box<M::opt_list_desc>(std::move(lists)), body.ast_info}};
 }
 
 void printer::print_else_clause(formatter& f, const M::else_clause& v) const {
@@ -151,12 +182,13 @@ void printer::print_loop_command(formatter& f, const M::loop_command& v) const {
   std::visit(overloaded{
                  [&](const M::WhileCommand& w) {
                    const std::string end = closer("endwhile");
+                   const auto [head, body] = head_and_body(w.head, w.body, !H.do_keyword.empty());
                    if (w.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v>@[<v 2>while %a%s@,%a@]@,%s@]", delim, w.head, H.do_keyword, opt,
-                                     w.body, end);
+                     Format::fprintf(f, "@[<v>@[<v 2>while %a%s@,%a@]@,%s@]", delim, head, H.do_keyword, opt, body,
+                                     end);
                    else
-                     Format::fprintf(f, "@[<v>@[<v 2>while %a@,%a%s@,%a@]@,%s@]", opt, w.comments, delim, w.head,
-                                     H.do_keyword, opt, w.body, end);
+                     Format::fprintf(f, "@[<v>@[<v 2>while %a@,%a%s@,%a@]@,%s@]", opt, w.comments, delim, head,
+                                     H.do_keyword, opt, body, end);
                  },
                  [&](const M::DoUntilCommand& d) {
                    Format::fprintf(f, "@[<v>@[<v 2>do @,%a@]@,until %a@]", opt, d.body,
@@ -165,17 +197,18 @@ void printer::print_loop_command(formatter& f, const M::loop_command& v) const {
                  [&](const M::ForCommand& l) {
                    const std::string end = closer("endfor");
                    const std::optional<implicit_vector> range = check_implicit_vector(l.head);
+                   const auto [header, body] = head_and_body(l.head, l.body, !range && !H.do_keyword.empty());
                    auto head = [&](formatter& g) {
                      if (range)
                        print_assign_do(g, *range);
                      else
-                       print_opt_list_with_delim(g, l.head);
+                       print_opt_list_with_delim(g, header);
                    };
                    if (l.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v>@[<v 2>for %t%s@,%a@]@,%s@]", head, H.do_keyword, opt, l.body, end);
+                     Format::fprintf(f, "@[<v>@[<v 2>for %t%s@,%a@]@,%s@]", head, H.do_keyword, opt, body, end);
                    else
                      Format::fprintf(f, "@[<v>@[<v 2>for %a@,%t%s@,%a@]@,%s@]", opt, l.comments, head,
-                                     H.do_keyword, opt, l.body, end);
+                                     H.do_keyword, opt, body, end);
                  },
              },
              *v.ast_desc);

@@ -9,6 +9,7 @@
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "matlab/translating/mtlb_ppf.hpp"
 
 namespace quillon::test {
 namespace {
@@ -46,6 +47,10 @@ TEST_F(MToHost, ScriptsPerHost) {
             " // sum\nfunction f(x)\n  y = 0;\n  for i = 1, 10, 2 do\n    if x ~= i then\n      y += i;\n    end\n  end\n"
             "return y\nend");
   EXPECT_EQ(script("nsp", "x = [1 2\n3 4];\n"), "x = [1,2;\n     3,4];");
+  // Statements after a condition on its line open the body where the head is closed by a keyword.
+  const std::string one_line = "if x, y = 1; end\nwhile a, b; c; end\nfor i = v, w; end\n";
+  EXPECT_EQ(script("calvex", one_line), "if x then\n  y = 1;\nend\nwhile a do\n  b;c;\nend\nfor i = v do\n  w;\nend");
+  EXPECT_EQ(script("matlab", one_line), "if x,y = 1;\n  \nend\nwhile a,b;c;\n  \nend\nfor i = v,w;\n  \nend");
   // The same text for Modelica as for Nsp; for Qzm as for MATLAB but for negation.
   const std::string other = "disp(~a(end)); b = {1, 'it''s'}\n";
   EXPECT_EQ(script("modelica", other), script("nsp", other));
@@ -162,6 +167,22 @@ TEST_F(MToHost, FilesAreWrittenOnTheFormatterWithoutFinalLineEnd) {
   EXPECT_FALSE(Format::pp_get_mark_tags(*f));
   std::remove(name);
   EXPECT_EQ(out, "if x\n  y = {1,2};\nendif");
+}
+
+}  // namespace
+}  // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+TEST_F(MToHost, AFailedPrintLeavesNoHandlerBehind) {
+  Configuration::set_target_language("nsp");
+  // Long enough for the opening of the call's region to be written before the string fails.
+  std::string call = "f(a(1)";
+  for (int i = 0; i < 12; ++i) call += ", argument" + std::to_string(i);
+  EXPECT_THROW(M_to_host::translate_script({call + ", 'x\ny')\n"}), Say::Error);
+  EXPECT_THROW(Mtlb_ppf::top_tag_handler(), Failure);
+  EXPECT_EQ(M_to_host::translate_script({"a(1)"}).text, "a(1)");
 }
 
 }  // namespace
