@@ -16,20 +16,11 @@ std::string dict_fun(const std::string& s) {
   return map_or_same(table, s);
 }
 
-std::string close_block_dict_fun(const std::string& s) {
-  static const mapping table[] = {{"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}};
-  return map_or_same(table, s);
-}
+std::string close_block_dict_fun(const std::string& s) { return close_blocks_with_end(s); }
 
-std::string close_fun_dict_fun(const std::string& s) {
-  static const mapping table[] = {{"endfunction", "end"}};
-  return map_or_same(table, s);
-}
+std::string close_fun_dict_fun(const std::string& s) { return close_function_with_end(s); }
 
-std::string comment_char_dict_fun(char c) {
-  if (c != '%' && c != '#') unexpected_comment_char(c);
-  return " //";
-}
+std::string comment_char_dict_fun(char c) { return slash_comment(c); }
 
 std::string postfix_op_dict_fun(const std::string& s) {
   static const mapping table[] = {{"'", "`"}, {".'", ".`"}};
@@ -50,7 +41,7 @@ std::string sq_char_dict_fun(char c) {
 
 std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text&) { return {"\"", "\""}; }
 
-std::string text_char_dict_fun(char c) { return c == '\n' ? "\\n" : sq_char_dict_fun(c); }
+std::string text_char_dict_fun(char c) { return text_char(c, "\\n", sq_char_dict_fun); }
 
 const Mtlb_host::host_dictionary& dictionary() {
   static const Mtlb_host::host_dictionary d{

@@ -29,6 +29,18 @@ std::pair<std::string, std::string> single_quote_delimiters(const quoted_text& t
   return {"'", "'"};
 }
 
+std::string close_blocks_with_end(const std::string& s) {
+  static const mapping table[] = {{"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}};
+  return map_or_same(table, s);
+}
+
+std::string close_function_with_end(const std::string& s) { return s == "endfunction" ? "end" : s; }
+
+std::string slash_comment(char c) {
+  if (c != '%' && c != '#') unexpected_comment_char(c);
+  return " //";
+}
+
 void invalid_line_feed() { throw Say::Error("Invalid character \\n in Matlab string."); }
 void invalid_octave_string() { throw Say::Error("Invalid character string in Matlab AST."); }
 void unexpected_comment_char(char c) {

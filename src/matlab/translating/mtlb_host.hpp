@@ -75,6 +75,16 @@ std::string same(const std::string& s);
 std::string replace_imaginary_unit(const std::string& s, const char* suffix);
 // ' or the bracketed pair [' '] when the text holds a line feed.
 std::pair<std::string, std::string> single_quote_delimiters(const quoted_text& t);
+// "endif", "endwhile", "endfor" and "end_try_catch" closed by a bare "end".
+std::string close_blocks_with_end(const std::string& s);
+// "endfunction" closed by a bare "end".
+std::string close_function_with_end(const std::string& s);
+// The comment introducer of a host whose comments start with "//", for "%" and "#" alike.
+std::string slash_comment(char c);
+// A character of a quoted text: the line feed as given, any other as in a single-quoted string.
+inline std::string text_char(char c, const char* line_feed, char_map sq_char) {
+  return c == '\n' ? line_feed : sq_char(c);
+}
 // The fatal errors of a line feed inside a single-quoted string.
 [[noreturn]] void invalid_line_feed();
 [[noreturn]] void invalid_octave_string();

@@ -11,15 +11,10 @@ std::string imag(const std::string& s) { return s; }
 std::string dict_fun(const std::string& s) { return s; }
 
 std::string close_block_dict_fun(const std::string& s) {
-  static const mapping table[] = {
-      {"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}, {"endswitch", "end"}};
-  return map_or_same(table, s);
+  return s == "endswitch" ? "end" : close_blocks_with_end(s);
 }
 
-std::string close_fun_dict_fun(const std::string& s) {
-  static const mapping table[] = {{"endfunction", "end"}};
-  return map_or_same(table, s);
-}
+std::string close_fun_dict_fun(const std::string& s) { return close_function_with_end(s); }
 
 std::string comment_char_dict_fun(char c) {
   if (c != '%' && c != '#') unexpected_comment_char(c);
@@ -41,7 +36,7 @@ std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text
   return single_quote_delimiters(t);
 }
 
-std::string text_char_dict_fun(char c) { return c == '\n' ? "',char(10),'" : sq_char_dict_fun(c); }
+std::string text_char_dict_fun(char c) { return text_char(c, "',char(10),'", sq_char_dict_fun); }
 
 // MATLAB rejects "!" as negation.
 const Mtlb_host::host_dictionary& dictionary() {

@@ -19,12 +19,9 @@ std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text
 }
 std::string text_char_dict_fun(char c) { return Mtlb_nsp_host::text_char_dict_fun(c); }
 
+// The values of Nsp's dictionary.
 const Mtlb_host::host_dictionary& dictionary() {
-  static const Mtlb_host::host_dictionary d{
-      "", true, "", "persistent", "", "select", "", "", "", "", "else", "end", ",",
-      extract_delim_start, extract_delim_end, imag, dict_fun, close_block_dict_fun, close_fun_dict_fun,
-      comment_char_dict_fun, postfix_op_dict_fun, sq_char_dict_fun, text_delimiters, text_char_dict_fun,
-      '\'', "~", "~=", false, true, {" ...\n", "\n"}};
+  static const Mtlb_host::host_dictionary d = Mtlb_nsp_host::dictionary();
   return d;
 }
 

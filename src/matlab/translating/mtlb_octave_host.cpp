@@ -39,7 +39,7 @@ std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text
   return single_quote_delimiters(t);
 }
 
-std::string text_char_dict_fun(char c) { return c == '\n' ? "',char(10),'" : sq_char_dict_fun(c); }
+std::string text_char_dict_fun(char c) { return text_char(c, "',char(10),'", sq_char_dict_fun); }
 
 const Mtlb_host::host_dictionary& dictionary() {
   static const Mtlb_host::host_dictionary d{

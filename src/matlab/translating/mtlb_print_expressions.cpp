@@ -219,21 +219,27 @@ void printer::print_sq_string(formatter& f, const std::string& v) const {
 
 // Between double quotes in every host. A double quote in the text is written as the host
 // writes it inside a double-quoted literal, so that it cannot end the literal: through the
-// host's own escapes when its strings are double-quoted, doubled otherwise.
+// host's own escapes when its strings are double-quoted (where the escape sequences the reader
+// keeps, a backslash and the character after it, stand as they are), doubled otherwise.
 void printer::print_dq_string(formatter& f, const std::string& v) const {
   const bool host_quotes_double = H.quote_char == '"';
   std::string out = "\"";
-  for (char c : v) {
-    if (c == '\n')
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '\n') {
       out += "\\n";
-    else if (c == '\r')
+    } else if (c == '\r') {
       continue;
-    else if (host_quotes_double)
-      out += H.sq_char_dict_fun(c);
-    else if (c == '"')
-      out += "\"\"";
-    else
+    } else if (host_quotes_double && c == '\\' && i + 1 < v.size() && v[i + 1] != '\n' && v[i + 1] != '\r') {
       out += c;
+      out += v[++i];
+    } else if (host_quotes_double) {
+      out += H.sq_char_dict_fun(c);
+    } else if (c == '"') {
+      out += "\"\"";
+    } else {
+      out += c;
+    }
   }
   out += '"';
   Format::fprintf(f, "%s", out);

@@ -15,17 +15,11 @@ std::string dict_fun(const std::string& s) {
   return map_or_same(table, s);
 }
 
-std::string close_block_dict_fun(const std::string& s) {
-  static const mapping table[] = {{"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}};
-  return map_or_same(table, s);
-}
+std::string close_block_dict_fun(const std::string& s) { return close_blocks_with_end(s); }
 
 std::string close_fun_dict_fun(const std::string& s) { return s; }
 
-std::string comment_char_dict_fun(char c) {
-  if (c != '%' && c != '#') unexpected_comment_char(c);
-  return " //";
-}
+std::string comment_char_dict_fun(char c) { return slash_comment(c); }
 
 std::string postfix_op_dict_fun(const std::string& s) { return s; }
 
@@ -43,7 +37,7 @@ std::pair<std::string, std::string> text_delimiters(const Mtlb_host::quoted_text
   return single_quote_delimiters(t);
 }
 
-std::string text_char_dict_fun(char c) { return c == '\n' ? "';'" : sq_char_dict_fun(c); }
+std::string text_char_dict_fun(char c) { return text_char(c, "';'", sq_char_dict_fun); }
 
 const Mtlb_host::host_dictionary& dictionary() {
   static const Mtlb_host::host_dictionary d{
