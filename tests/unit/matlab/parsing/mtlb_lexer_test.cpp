@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         lex_case{"", "EOF"},
         // operators
         lex_case{"a += 1", "IDENT(a) EQUAL_EXT(+) NUM(1) EOF"},
+        lex_case{"a .^= 2", "IDENT(a) EQUAL_EXT(.^) NUM(2) EOF"},
+        lex_case{"a**=2", "IDENT(a) EQUAL_EXT(**) NUM(2) EOF"},
+        lex_case{"[a, b] -= c", "LBRACKET IDENT(a) COMMA IDENT(b) RBRACKET_EQUAL_EXT(-) IDENT(c) EOF"},
         lex_case{"[a, b] = f", "LBRACKET IDENT(a) COMMA IDENT(b) RBRACKET_EQUAL IDENT(f) EOF"},
         lex_case{"[a b] == c", "LBRACKET IDENT(a) COMMA IDENT(b) RBRACKET COMPARE( == ) IDENT(c) EOF"},
         lex_case{"a ~= b || c", "IDENT(a) COMPARE( ~= ) IDENT(b) OR_OR IDENT(c) EOF"},
