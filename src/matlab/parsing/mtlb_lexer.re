@@ -198,6 +198,20 @@ Mtlb_ast::sep_desc separator_of(char c) {
   return Mtlb_ast::Comma{1};
 }
 
+// The operators of compound assignments, longest first.
+constexpr std::string_view eqops[] = {".**", "**", ".*", "./", ".\\", ".^", ".+", ".-",
+                                      "+",   "-",  "*",  "/",  "\\",  "^",  "|",  "&"};
+
+// The compound operator that ends `len` bytes into the lexeme: the longest operator text there,
+// since the byte before an operator is a blank, a line end or the lexeme's start.
+std::string eqop_before(const lexbuf& lb, std::size_t len) {
+  const std::string_view l = std::string_view(lb.text).substr(lb.start, len);
+  for (std::string_view op : eqops) {
+    if (l.ends_with(op)) return std::string(op);
+  }
+  return std::string();
+}
+
 // A command line candidate: the word, the argument text.
 bool is_command(std::string_view word, const std::string& args) {
   return at_bottom() && !is_keyword(word) && test_wcmd(args);
@@ -280,8 +294,6 @@ bool test_wcmd(const std::string& args) {
     if (starts(op)) return false;
   }
   if (r[0] == '=') return false;
-  static const std::string_view eqops[] = {".**", "**", ".*", "./", ".\\", ".^", ".+", ".-", "+", "-",
-                                           "*",   "/",  "\\", "^",  "|",   "&"};
   for (std::string_view op : eqops) {
     if (starts(op) && r.size() > op.size() && r[op.size()] == '=') return false;
   }
@@ -399,7 +411,7 @@ token_t token(lexbuf& lb) {
       lword = [a-z_]+;
       ident = [a-zA-Z_$][a-zA-Z0-9_$]*;
       eqop = [-+*/\\^|&] | "**" | ".*" | "./" | ".\\" | ".^" | ".+" | ".-" | ".**";
-      args = ([^\n\r#%,;{] | "\r" [^\n]?)+;
+      args = ([^\n\r#%,;{ \t] | "\r" [^\n]?) ([^\n\r#%,;{] | "\r" [^\n]?)*;
       digits = [0-9]+;
       expo = [eEdD] [+-]? digits;
       mant = digits "." [0-9]* | "." digits | digits;
@@ -409,8 +421,8 @@ token_t token(lexbuf& lb) {
       $ { matched(); return P::make_EOF(finish(lb)); }
 
       sp ":" sp { matched(); F(); return P::make_COLON(finish(lb)); }
-      lsp @a eqop @b "=" sp {
-        matched(); F(); return P::make_EQUAL_EXT(text_between(a, b), finish(lb)); }
+      lsp eqop @b "=" sp {
+        matched(); F(); return P::make_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
       blank* "++" { matched(); F(); return P::make_ADD_ADD(finish(lb)); }
       blank* "--" { matched(); F(); return P::make_MINUS_MINUS(finish(lb)); }
       blank+ lsp @p [+] [^ \t+=] {
@@ -516,8 +528,8 @@ token_t token(lexbuf& lb) {
       sp "]" @r sp "==" sp {
         keep(lb, at(r)); Tr(); pop(); return P::make_RBRACKET(finish(lb)); }
       sp "]" sp "=" sp { matched(); pop(); F(); return P::make_RBRACKET_EQUAL(finish(lb)); }
-      sp "]" sp @a eqop @b "=" sp {
-        matched(); pop(); F(); return P::make_RBRACKET_EQUAL_EXT(text_between(a, b), finish(lb)); }
+      sp "]" sp eqop @b "=" sp {
+        matched(); pop(); F(); return P::make_RBRACKET_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
       sp "(" sp { matched(); F(); push(lb, {false, true}); return P::make_LPAREN(finish(lb)); }
       sp ")" { matched(); Tr(); pop(); return P::make_RPAREN(finish(lb)); }
       sp "*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Star, std::string(lexeme(lb))}, finish(lb)); }
