@@ -60,6 +60,31 @@ TEST_F(MToHost, ScriptsPerHost) {
   EXPECT_EQ(script("matlab", "a = !b;\n"), "a = ~b;");
 }
 
+TEST_F(MToHost, ReadProgramsFollowTheRulings) {
+  struct {
+    const char* language;
+    const char* source;
+    const char* expected;
+  } cases[] = {
+      {"matlab", "try\n  a;\ncatch err\n  b;\nend\n", "try\n  a;\ncatch err\n  b;\nend"},
+      {"octave", "try\n  a;\ncatch err\n  b;\nend\n", "try\n  a;\ncatch err\n  b;\nend_try_catch"},
+      {"nsp", "x -= 2;\n", "x -= 2;"},
+      {"calvex", "[a, b] += f(x);\n", "a,b += f(x);"},
+      {"matlab", "y = - -x;\n", "y = - -x;"},
+      {"octave", "y = +(+x);\n", "y = +(+x);"},
+      {"matlab", "[a b] == c\n", "[a,b] == c"},
+      {"scicoslab", "%{\nfree text\n%}\nx\n", "//%{\n//free text\n//%}\nx"},
+      {"octave", "#{\nfree text\n%}\nx\n", "%{\nfree text\n%}\nx"},
+      {"octave", "s = 'a\"b\\c';\n", "s = 'a\"b\\c';"},
+      {"nsp", "s = 'a\"b\\c';\n", "s = 'a\"\"b\\\\c';"},
+      {"matlab", "s = \"say \"\"hi\"\"\";\n", "s = \"say \"\"hi\"\"\";"},
+      {"calvex", "s = \"say \"\"hi\"\"\";\n", "s = \"say \\\"hi\\\"\";"},
+      {"calvex", "format \"a b\"", "format(\"a b\")"},
+      {"matlab", "format 'it''s'", "format('it''s')"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(script(c.language, c.source), c.expected) << c.language << " " << c.source;
+}
+
 TEST_F(MToHost, ExpressionsStayOnOneLine) {
   EXPECT_EQ(expression("nsp", "x+1"), "x + 1");
   EXPECT_EQ(expression("scicoslab", ""), "");
