@@ -39,6 +39,19 @@ TEST(MtlbPpf, SingleLineKeepsOnlyTheIndentation) {
   EXPECT_EQ(Mtlb_ppf::make_single_line_tag_sprinter(continued, layout{"@[<v 1>@{<n>a@,b@}@]"}, 0), "a\n b");
 }
 
+TEST(MtlbPpf, SingleLinePrinterRestoresTheLineEnds) {
+  std::string out;
+  auto f = Format::formatter_of_buffer(out);
+  Mtlb_ppf::make_single_line_printer(layout{"@[<v 1>a@,b@]@?"}, *f, 0);
+  Format::fprintf(*f, "@[<v 1>c@,d@]@?");
+  EXPECT_EQ(out, "a bc\n d");
+  out.clear();
+  Mtlb_ppf::make_single_line_tag_printer(continued, layout{"@[<v 0>@{<m>a@,b@}@]@?"}, *f, 0);
+  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+  Format::fprintf(*f, "@[<v 0>c@,d@]@?");
+  EXPECT_EQ(out, "a ...\nbc\nd");
+}
+
 TEST(MtlbPpf, TagPrinterRestoresTheSwitchAndStackStaysBalanced) {
   std::string out;
   auto f = Format::formatter_of_buffer(out);
