@@ -10,6 +10,7 @@
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
+#include "matlab/translating/m_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
 
@@ -79,7 +80,7 @@ stages default_stages() {
   s.set_current_model_system = [](int) {};
   s.treat_simulink_ast = not_built<code, const Mdl_ast::simulink_file&>("pass dast");
   s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
-  s.translate_matlab_file = not_built<void, Format::formatter&, const file_name&>("matlab translation");
+  s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
   return s;
 }

@@ -1,0 +1,591 @@
+// Mtlb_lexer: cuts MATLAB source text into the tokens of the MATLAB grammar (re2c rules).
+#include "matlab/parsing/mtlb_lexer.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "basics/format.hpp"
+#include "matlab/parsing/mtlb_location.hpp"
+
+namespace quillon::Mtlb_lexer {
+
+namespace {
+
+using P = Mtlb_parser::parser;
+using T = P::token;
+using location = Mtlb_location::t;
+
+struct context {
+  bool matrix;
+  bool paren;
+};
+
+// Deeper bracket nesting than any real program is refused before the tree gets too deep to walk.
+constexpr std::size_t max_depth = 1000;
+
+struct lexer_state {
+  bool transpose = false;
+  std::vector<context> stack{{false, false}};
+  bool brace_index = false;
+  std::string buffer;
+  std::optional<std::pair<Lexing::position, Lexing::position>> string_start;
+  std::optional<std::pair<Lexing::position, Lexing::position>> comment_start;
+};
+
+lexer_state& st() {
+  static lexer_state s;
+  return s;
+}
+
+const std::unordered_map<std::string, T::token_kind_type>& keywords() {
+  static const std::unordered_map<std::string, T::token_kind_type> table{
+      {"break", T::TOK_BREAK},       {"case", T::TOK_CASE},
+      {"catch", T::TOK_CATCH},       {"cleanup", T::TOK_CLEANUP},
+      {"continue", T::TOK_CONTINUE}, {"else", T::TOK_ELSE},
+      {"elseif", T::TOK_ELSEIF},     {"end", T::TOK_END},
+      {"endif", T::TOK_END},         {"endfor", T::TOK_END},
+      {"endwhile", T::TOK_END},      {"end_try_catch", T::TOK_END},
+      {"endswitch", T::TOK_END},     {"endfunction", T::TOK_END},
+      {"return", T::TOK_FUNC_RET},   {"for", T::TOK_FOR},
+      {"function", T::TOK_FUNCTION}, {"global", T::TOK_GLOBAL},
+      {"if", T::TOK_IF},             {"otherwise", T::TOK_OTHERWISE},
+      {"persistent", T::TOK_STATIC}, {"switch", T::TOK_SWITCH},
+      {"try", T::TOK_TRY},           {"unwind", T::TOK_UNWIND},
+      {"while", T::TOK_WHILE},       {"unwind_protect", T::TOK_UNWIND},
+      {"unwind_protect_cleanup", T::TOK_CLEANUP},
+      {"end_unwind_protect", T::TOK_END},
+      {"do", T::TOK_DO},             {"until", T::TOK_UNTIL}};
+  return table;
+}
+
+bool is_keyword(std::string_view w) { return keywords().count(std::string(w)) != 0; }
+bool in_matrix() { return st().stack.front().matrix; }
+bool in_parens() { return st().stack.front().paren; }
+bool at_bottom() { return st().stack.size() == 1; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_nl(char c) { return c == '\n' || c == '\r'; }
+
+// The context stack is kept innermost first, as a vector whose front is the top.
+void push(lexbuf& lb, context c) {
+  if (st().stack.size() > max_depth) {
+    throw Failure(Format::asprintf("%a@.Brackets nested deeper than %d levels", Mtlb_location::print,
+                                   Mtlb_location::mk_loc(lb.lex_start_p, lb.lex_curr_p),
+                                   static_cast<int>(max_depth)));
+  }
+  st().stack.insert(st().stack.begin(), c);
+}
+void pop() {
+  if (!at_bottom()) st().stack.erase(st().stack.begin());
+}
+
+// Keeps the first n bytes of the lexeme; the rest is scanned again by the next call.
+void keep(lexbuf& lb, std::size_t n) {
+  lb.pos = lb.start + n;
+  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
+}
+std::string_view lexeme(const lexbuf& lb) { return std::string_view(lb.text).substr(lb.start, lb.pos - lb.start); }
+
+// Counts the line feeds of the kept lexeme; after a multi-line lexeme, columns count from its end.
+location finish(lexbuf& lb) {
+  std::int64_t n = 0;
+  for (char c : lexeme(lb)) n += c == '\n';
+  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
+  if (n > 0) {
+    lb.lex_curr_p.pos_lnum += n;
+    lb.lex_curr_p.pos_bol = lb.lex_curr_p.pos_cnum;
+  }
+  return Mtlb_location::mk_loc(lb.lex_start_p, lb.lex_curr_p);
+}
+
+std::int64_t count_lf(std::string_view s) {
+  std::int64_t n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+Lexing::position pos_at(const lexbuf& lb, std::size_t offset) {
+  Lexing::position p = lb.lex_start_p;
+  p.pos_cnum = static_cast<std::int64_t>(offset);
+  return p;
+}
+
+// The rule ending the input: blanks, separators, a last comment, then nothing.
+bool rest_is_eof(const lexbuf& lb) {
+  const std::string& s = lb.text;
+  const std::size_t n = s.size();
+  std::size_t i = lb.pos;
+  while (i < n && is_blank(s[i])) ++i;
+  if (i < n && (s[i] == ',' || s[i] == ';')) {
+    while (i < n && (s[i] == ',' || s[i] == ';')) ++i;
+    while (i < n && is_blank(s[i])) ++i;
+  }
+  if (i < n && (s[i] == '%' || s[i] == '#')) {
+    ++i;
+    const std::string_view r = std::string_view(s).substr(i);
+    if (r.empty() || r == "\n" || r == "\r" || r == "\r\n") return true;
+    if (r.find_first_of("\n\r") == std::string_view::npos) return true;
+    return r.size() >= 2 && r[0] == '\r' && r[1] != '\n' && r.substr(2).find_first_of("\n\r") == std::string_view::npos;
+  }
+  return i == n;
+}
+
+// Reads a quoted string after its opening quote; `escapes` for the double-quoted form.
+std::string read_string(lexbuf& lb, char quote, bool escapes) {
+  const std::string& s = lb.text;
+  const std::size_t n = s.size();
+  st().string_start = std::make_pair(lb.lex_start_p, pos_at(lb, lb.start + 1));
+  std::string& buf = st().buffer;
+  buf.clear();
+  buf.reserve(256);
+  std::size_t i = lb.pos;
+  for (;;) {
+    if (i >= n) throw Error(Unterminated_string{}, st().string_start->first, st().string_start->second);
+    const char c = s[i];
+    if (c == quote) {
+      if (i + 1 < n && s[i + 1] == quote) {
+        buf += quote;
+        i += 2;
+        continue;
+      }
+      ++i;
+      break;
+    }
+    if (c == '\\' && i + 1 < n) {
+      const char d = s[i + 1];
+      if (escapes && std::string_view("\"'?\\abfnrtv").find(d) != std::string_view::npos) {
+        buf += c;
+        buf += d;
+        i += 2;
+        continue;
+      }
+      if (is_nl(d)) {
+        i += 2;
+        while (i < n && is_blank(s[i])) ++i;
+        continue;
+      }
+    }
+    buf += c;
+    ++i;
+  }
+  lb.pos = i;
+  std::string out = std::move(buf);
+  buf.clear();
+  return out;
+}
+
+std::string read_comment(lexbuf& lb) {
+  const std::string& s = lb.text;
+  st().string_start.reset();
+  st().comment_start = std::make_pair(lb.lex_start_p, pos_at(lb, lb.start + 2));
+  const std::size_t close = s.find("%}", lb.pos);
+  if (close == std::string::npos) {
+    throw Error(Unterminated_comment{}, st().comment_start->first, st().comment_start->second);
+  }
+  std::string& buf = st().buffer;
+  buf = "%{";
+  buf.append(s, lb.pos, close + 2 - lb.pos);
+  lb.pos = close + 2;
+  std::string out = std::move(buf);
+  buf.clear();
+  return out;
+}
+
+Mtlb_ast::sep_desc separator_of(char c) {
+  if (c == ';') return Mtlb_ast::Semi{1};
+  return Mtlb_ast::Comma{1};
+}
+
+// The operators of compound assignments, longest first.
+constexpr std::string_view eqops[] = {".**", "**", ".*", "./", ".\\", ".^", ".+", ".-",
+                                      "+",   "-",  "*",  "/",  "\\",  "^",  "|",  "&"};
+
+// The compound operator that ends `len` bytes into the lexeme: the longest operator text there,
+// since the byte before an operator is a blank, a line end or the lexeme's start.
+std::string eqop_before(const lexbuf& lb, std::size_t len) {
+  const std::string_view l = std::string_view(lb.text).substr(lb.start, len);
+  for (std::string_view op : eqops) {
+    if (l.ends_with(op)) return std::string(op);
+  }
+  return std::string();
+}
+
+// A command line candidate: the word, the argument text.
+bool is_command(std::string_view word, const std::string& args) {
+  return at_bottom() && !is_keyword(word) && test_wcmd(args);
+}
+
+Mtlb_parser::wcmd_t make_wcmd(std::string_view word, const std::string& args, Mtlb_ast::sep_desc sep) {
+  return Mtlb_parser::wcmd_t{std::string(word), split_wcmdl(" " + args), std::move(sep)};
+}
+
+}  // namespace
+
+Error::Error(error kind, Lexing::position start, Lexing::position end)
+    : Exception("Mtlb_lexer.Error"), kind_(std::move(kind)), start_(std::move(start)), end_(std::move(end)) {}
+
+void init() {
+  st().transpose = false;
+  st().stack.assign(1, context{false, false});
+}
+
+void report_error(Format::formatter& ppf, const error& kind) {
+  if (std::holds_alternative<Unterminated_comment>(kind)) {
+    Format::fprintf(ppf, "Unterminated comment");
+  } else if (std::holds_alternative<Unterminated_string>(kind)) {
+    Format::fprintf(ppf, "Unterminated string");
+  } else {
+    Format::fprintf(ppf, "Illegal character %C", std::get<Illegal_character>(kind).c);
+  }
+}
+
+void report_lexical_error(Format::formatter& ppf, const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const Error& err) {
+    const location loc = Mtlb_location::mk_loc(err.start_position(), err.end_position());
+    Format::fprintf(ppf, "%a@.Lexical error: %a@.", Mtlb_location::print, loc, report_error, err.kind());
+  }
+}
+
+void push_back(lexbuf& lb, char) {
+  --lb.pos;
+  --lb.lex_curr_p.pos_cnum;
+}
+
+void push_back_strings(lexbuf& lb, const std::vector<std::string>& texts) {
+  for (const std::string& t : texts) {
+    for (char c : t) push_back(lb, c);
+  }
+}
+
+token_t mk_keyword_or_ident(lexbuf& lb, const std::string& word, std::size_t rest_len) {
+  const auto k = keywords().find(word);
+  if (k != keywords().end()) {
+    keep(lb, in_matrix() && word != "end" ? word.size() : word.size() + rest_len);
+    st().transpose = false;
+    return token_t(k->second, finish(lb));
+  }
+  keep(lb, word.size());
+  st().transpose = true;
+  return P::make_IDENT(word, finish(lb));
+}
+
+void mk_ident_check_accol_type(lexbuf& lb, bool unread_rest, std::size_t rest_len) {
+  st().brace_index = !in_matrix() || rest_len == 0;
+  if (!st().brace_index && unread_rest) {
+    lb.pos -= rest_len;
+    lb.lex_curr_p.pos_cnum -= static_cast<std::int64_t>(rest_len);
+  }
+}
+
+bool test_wcmd(const std::string& args) {
+  const std::string_view s(args);
+  std::size_t i = 0;
+  while (i < s.size() && is_blank(s[i])) ++i;
+  const std::string_view r = s.substr(i);
+  if (r.empty()) return true;
+  if (r[0] == '{' || r[0] == '(') return false;
+  auto starts = [&](std::string_view p) { return r.substr(0, p.size()) == p; };
+  // Comparisons, and "=" alone, need no blank after them.
+  for (std::string_view op : {"<", ">", "==", "~=", "!="}) {
+    if (starts(op)) return false;
+  }
+  if (r[0] == '=') return false;
+  for (std::string_view op : eqops) {
+    if (starts(op) && r.size() > op.size() && r[op.size()] == '=') return false;
+  }
+  static const std::string_view arith[] = {"**", ".*", ".+", ".-", "./", ".\\", ".^", "+", "-", "*", "/", "\\", "^"};
+  for (std::string_view op : arith) {
+    if (starts(op) && r.size() > op.size() && is_blank(r[op.size()])) return false;
+  }
+  return true;
+}
+
+std::vector<Mtlb_ast::wcmds_desc> split_wcmdl(const std::string& text) {
+  std::vector<Mtlb_ast::wcmds_desc> words;
+  const std::string& s = text;
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  // A quoted word: doubled quotes, escapes kept as written, continuations dropped.
+  auto quoted = [&](char q, bool escapes) {
+    std::string w;
+    while (i < n) {
+      const char c = s[i];
+      if (c == '\r' && i + 1 == n) {
+        ++i;
+        break;
+      }
+      if (c == q) {
+        if (i + 1 < n && s[i + 1] == q) {
+          w += q;
+          i += 2;
+          continue;
+        }
+        ++i;
+        break;
+      }
+      if (c == '\\' && i + 1 < n) {
+        const char d = s[i + 1];
+        if (escapes && std::string_view("\"'?\\abfnrtv").find(d) != std::string_view::npos) {
+          w += c;
+          w += d;
+          i += 2;
+          continue;
+        }
+        if (is_nl(d)) {
+          i += 2;
+          while (i < n && is_blank(s[i])) ++i;
+          continue;
+        }
+      }
+      w += c;
+      ++i;
+    }
+    return w;
+  };
+  while (i < n) {
+    if (!is_blank(s[i])) {
+      ++i;  // glued to the word before it: dropped
+      continue;
+    }
+    while (i < n && is_blank(s[i])) ++i;
+    if (i == n) break;  // trailing blanks make no word
+    const char c = s[i++];
+    if (c == '"') {
+      words.emplace_back(Mtlb_ast::DQ{quoted('"', true)});
+    } else if (c == '\'') {
+      words.emplace_back(Mtlb_ast::SQ{quoted('\'', false)});
+    } else {
+      std::string w(1, c);
+      while (i < n && !is_blank(s[i]) && !(s[i] == '\r' && i + 1 == n)) w += s[i++];
+      if (i + 1 == n && s[i] == '\r') ++i;
+      words.emplace_back(Mtlb_ast::SQ{std::move(w)});
+    }
+  }
+  return words;
+}
+
+token_t token(lexbuf& lb) {
+  using U = unsigned char;
+  const U* const base = reinterpret_cast<const U*>(lb.text.c_str());
+  lexer_state& S = st();
+  for (;;) {
+    lb.start = lb.pos;
+    lb.lex_start_p = lb.lex_curr_p;
+    if (rest_is_eof(lb)) {
+      keep(lb, lb.text.size() - lb.start);
+      return P::make_EOF(finish(lb));
+    }
+    const U* YYCURSOR = base + lb.pos;
+    const U* const YYLIMIT = base + lb.text.size();
+    const U* YYMARKER = nullptr;
+    const U* tok = YYCURSOR;
+    /*!stags:re2c format = 'const U* @@ = nullptr;\n'; */
+    // The rules' own tags.
+    const U *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *p = nullptr, *q = nullptr, *r = nullptr;
+    const U *s = nullptr, *t = nullptr, *w = nullptr, *w1 = nullptr;
+    // Offset of a tag from the lexeme's start.
+    auto at = [&](const U* p) { return static_cast<std::size_t>(p - tok); };
+    auto text_between = [&](const U* a, const U* b) {
+      return std::string(reinterpret_cast<const char*>(a), static_cast<std::size_t>(b - a));
+    };
+    auto matched = [&] { keep(lb, static_cast<std::size_t>(YYCURSOR - tok)); };
+    auto F = [&] { S.transpose = false; };
+    auto Tr = [&] { S.transpose = true; };
+    /*!re2c
+      re2c:define:YYCTYPE = U;
+      re2c:yyfill:enable = 0;
+      re2c:eof = 0;
+      re2c:tags = 1;
+
+      blank = [ \t];
+      nl = [\n\r];
+      dots = "..." [^\n\r]* nl+ blank*;
+      bscont = "\\" nl (blank | nl)*;
+      cont = dots | bscont;
+      sp = blank* cont?;
+      lsp = blank* dots?;
+      lword = [a-z_]+;
+      ident = [a-zA-Z_$][a-zA-Z0-9_$]*;
+      eqop = [-+*/\\^|&] | "**" | ".*" | "./" | ".\\" | ".^" | ".+" | ".-" | ".**";
+      args = ([^\n\r#%,;{ \t] | "\r" [^\n]?) ([^\n\r#%,;{] | "\r" [^\n]?)*;
+      digits = [0-9]+;
+      expo = [eEdD] [+-]? digits;
+      mant = digits "." [0-9]* | "." digits | digits;
+      decimal = mant expo? | [eEdD] [+-] digits;
+      wide = blank+ cont? | cont blank;
+
+      $ { matched(); return P::make_EOF(finish(lb)); }
+
+      sp ":" sp { matched(); F(); return P::make_COLON(finish(lb)); }
+      lsp eqop @b "=" sp {
+        matched(); F(); return P::make_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
+      blank* "++" { matched(); F(); return P::make_ADD_ADD(finish(lb)); }
+      blank* "--" { matched(); F(); return P::make_MINUS_MINUS(finish(lb)); }
+      blank+ lsp @p [+] [^ \t+=] {
+        F();
+        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
+        keep(lb, at(p) + 1); return P::make_ADD(finish(lb)); }
+      blank+ lsp @p [-] [^ \t\-=] {
+        F();
+        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
+        keep(lb, at(p) + 1); return P::make_MINUS(finish(lb)); }
+      blank+ lsp @p [!~] @q [^=] sp {
+        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
+        F();
+        if (is_blank(static_cast<char>(*q))) { matched(); return P::make_NOT(finish(lb)); }
+        keep(lb, at(q)); return P::make_NOT(finish(lb)); }
+      blank+ lsp @p ["$'0-9@a-zA-Z_] {
+        keep(lb, at(p));
+        if (*p == '\'') F();
+        if (in_matrix()) return P::make_COMMA(finish(lb));
+        return P::make_SPACE(finish(lb)); }
+      blank+ lsp @p [([{] {
+        keep(lb, at(p));
+        if (in_matrix()) return P::make_COMMA(finish(lb));
+        finish(lb); continue; }
+      blank+ lsp @p "." [0-9] {
+        keep(lb, at(p));
+        if (in_matrix()) { F(); return P::make_COMMA(finish(lb)); }
+        finish(lb); continue; }
+      blank* "..." [^\n\r]* nl+ { matched(); F(); finish(lb); continue; }
+      blank* bscont { matched(); F(); finish(lb); continue; }
+      sp "]" { matched(); Tr(); pop(); return P::make_RBRACKET(finish(lb)); }
+      sp "}" { matched(); Tr(); pop(); return P::make_RBRACE(finish(lb)); }
+      lword @w blank+ @a args {
+        matched();
+        const std::string word = text_between(tok, w);
+        const std::string args = text_between(a, YYCURSOR);
+        if (lb.start == 0 && is_command(word, args)) {
+          return P::make_NEWLINE_WCMD(make_wcmd(word, args, Mtlb_ast::Newline{1}), finish(lb));
+        }
+        keep(lb, at(a)); F();
+        return mk_keyword_or_ident(lb, word, at(a) - at(w)); }
+      lword @w sp "{" {
+        matched();
+        const std::string word = text_between(tok, w);
+        const std::size_t rest = at(YYCURSOR) - 1 - at(w);
+        token_t t = mk_keyword_or_ident(lb, word, rest);
+        if (t.kind() == P::symbol_kind::S_IDENT) mk_ident_check_accol_type(lb, false, rest);
+        return t; }
+      "~" @r sp [\]] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, "~", 0); }
+      "~" @r sp [,] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, "~", 0); }
+      lword @w sp {
+        matched(); return mk_keyword_or_ident(lb, text_between(tok, w), at(YYCURSOR) - at(w)); }
+      ident @w sp "{" {
+        keep(lb, at(YYCURSOR) - 1);
+        mk_ident_check_accol_type(lb, true, at(YYCURSOR) - 1 - at(w));
+        Tr(); return P::make_IDENT(text_between(tok, w), finish(lb)); }
+      ident { matched(); Tr(); return P::make_IDENT(text_between(tok, YYCURSOR), finish(lb)); }
+      blank* nl (blank | nl)* @w lword @w1 blank+ @a args {
+        matched();
+        const std::string word = text_between(w, w1);
+        const std::string args = text_between(a, YYCURSOR);
+        if (is_command(word, args)) {
+          return P::make_NEWLINE_WCMD(make_wcmd(word, args, Mtlb_ast::Newline{1}), finish(lb));
+        }
+        keep(lb, at(w)); F();
+        if (in_matrix()) return P::make_NEWLINE_SEMICOLUMN(finish(lb));
+        if (in_parens()) { finish(lb); continue; }
+        const std::int64_t lines = count_lf(lexeme(lb));
+        return P::make_NEWLINE(lines, finish(lb)); }
+      sp @s [,;] sp @w lword @w1 blank+ @a args {
+        matched();
+        const std::string word = text_between(w, w1);
+        const std::string args = text_between(a, YYCURSOR);
+        if (is_command(word, args)) {
+          return P::make_WCMD(make_wcmd(word, args, separator_of(static_cast<char>(*s))), finish(lb));
+        }
+        keep(lb, at(w)); F();
+        if (*s == ';') return P::make_SEMICOLUMN(finish(lb));
+        return P::make_COMMA(finish(lb)); }
+      blank* nl (blank | nl)* (";"+ sp)? {
+        matched(); F();
+        if (in_matrix()) return P::make_NEWLINE_SEMICOLUMN(finish(lb));
+        if (in_parens()) { finish(lb); continue; }
+        const std::int64_t lines = count_lf(lexeme(lb));
+        return P::make_NEWLINE(lines, finish(lb)); }
+      digits { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
+      "0" [xX] [0-9a-fA-F]+ { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
+      digits @d "./" { keep(lb, at(d)); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
+      decimal { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
+      (digits | decimal) [ij] { matched(); Tr(); return P::make_IMAG_NUM(std::string(lexeme(lb)), finish(lb)); }
+      "\"" {
+        matched(); std::string s = read_string(lb, '"', true); Tr();
+        return P::make_DQ_STRING(std::move(s), finish(lb)); }
+      "%{" | "#{" {
+        matched(); std::string s = read_comment(lb); F();
+        return P::make_COMMENTS(std::move(s), finish(lb)); }
+      sp @c [%#] @t ("\n" | "\r" | "\r\n" | [^\n\r]+ | "\r" [^\n] [^\n\r]*) {
+        matched(); F();
+        std::string text = text_between(t, YYCURSOR);
+        if (text == "\n" || text == "\r\n") { keep(lb, at(t)); text.clear(); }
+        if (*c == '%') return P::make_PCOMMENT(std::move(text), finish(lb));
+        return P::make_DCOMMENT(std::move(text), finish(lb)); }
+      sp "]" @r sp "==" sp {
+        keep(lb, at(r)); Tr(); pop(); return P::make_RBRACKET(finish(lb)); }
+      sp "]" sp "=" sp { matched(); pop(); F(); return P::make_RBRACKET_EQUAL(finish(lb)); }
+      sp "]" sp eqop @b "=" sp {
+        matched(); pop(); F(); return P::make_RBRACKET_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
+      sp "(" sp { matched(); F(); push(lb, {false, true}); return P::make_LPAREN(finish(lb)); }
+      sp ")" { matched(); Tr(); pop(); return P::make_RPAREN(finish(lb)); }
+      sp "*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Star, std::string(lexeme(lb))}, finish(lb)); }
+      sp ".*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Dot_star, std::string(lexeme(lb))}, finish(lb)); }
+      sp "+" wide { matched(); F(); return P::make_ADDW(finish(lb)); }
+      sp "+" sp { matched(); F(); return P::make_ADD(finish(lb)); }
+      sp ".+" sp { matched(); F(); return P::make_DOT_ADD(finish(lb)); }
+      sp "-" wide { matched(); F(); return P::make_MINUSW(finish(lb)); }
+      sp "-" sp { matched(); F(); return P::make_MINUS(finish(lb)); }
+      sp ".-" sp { matched(); F(); return P::make_DOT_MINUS(finish(lb)); }
+      blank* cont blank* "--" { matched(); F(); return P::make_MINUS_MINUS(finish(lb)); }
+      sp "/" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Slash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "./" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Dot_slash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "\\" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Bslash, std::string(lexeme(lb))}, finish(lb)); }
+      sp ".\\" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Dot_bslash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "^" sp { matched(); F(); return P::make_POW(finish(lb)); }
+      sp ".^" sp { matched(); F(); return P::make_DOT_POW(finish(lb)); }
+      sp ";" sp { matched(); F(); return P::make_SEMICOLUMN(finish(lb)); }
+      sp "," sp { matched(); F(); return P::make_COMMA(finish(lb)); }
+      sp "<" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Lt, std::string(lexeme(lb))}, finish(lb)); }
+      sp "<=" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Le, std::string(lexeme(lb))}, finish(lb)); }
+      sp ">" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Gt, std::string(lexeme(lb))}, finish(lb)); }
+      sp ">=" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Ge, std::string(lexeme(lb))}, finish(lb)); }
+      sp "==" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Eq, std::string(lexeme(lb))}, finish(lb)); }
+      sp ("~=" | "!=") sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Ne, std::string(lexeme(lb))}, finish(lb)); }
+      sp "=" sp { matched(); F(); return P::make_EQUAL(finish(lb)); }
+      "!" sp { matched(); F(); return P::make_NOT(finish(lb)); }
+      "~" sp { matched(); F(); return P::make_NOT(finish(lb)); }
+      "[" (blank* cont | (blank | nl)*) { matched(); F(); push(lb, {true, false}); return P::make_LBRACKET(finish(lb)); }
+      "{" (blank* cont | (blank | nl)*) {
+        matched(); F();
+        push(lb, {!S.brace_index, false});
+        S.brace_index = false;
+        return P::make_LBRACE(finish(lb)); }
+      blank* nl (blank | nl)* "}" { matched(); Tr(); pop(); return P::make_RBRACE(finish(lb)); }
+      ((blank | nl)* | blank* cont) "||" sp { matched(); F(); return P::make_OR_OR(finish(lb)); }
+      sp "|" sp { matched(); F(); return P::make_OR(finish(lb)); }
+      sp "&&" sp { matched(); F(); return P::make_AND_AND(finish(lb)); }
+      sp "&" sp { matched(); F(); return P::make_AND(finish(lb)); }
+      "@" { matched(); F(); return P::make_ATMARK(finish(lb)); }
+      "'" {
+        matched();
+        if (S.transpose) return P::make_QUOTE(finish(lb));
+        std::string s = read_string(lb, '\'', false); Tr();
+        return P::make_SQ_STRING(std::move(s), finish(lb)); }
+      ".'" { matched(); return P::make_TRANSPOSE(finish(lb)); }
+      "." lsp @b ident { matched(); return P::make_DOTIDENT(text_between(b, YYCURSOR), finish(lb)); }
+      "." blank* { matched(); return P::make_DOT(finish(lb)); }
+      blank+ { matched(); return P::make_SPACE(finish(lb)); }
+      * {
+        matched();
+        const char c = static_cast<char>(*tok);
+        const location loc = finish(lb);
+        throw Error(Illegal_character{c}, loc.loc_beg, loc.loc_end); }
+    */
+  }
+}
+
+}  // namespace quillon::Mtlb_lexer

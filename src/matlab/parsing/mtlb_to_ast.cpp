@@ -1,0 +1,55 @@
+// Mtlb_to_ast: reading a MATLAB program into its tree; lexical and syntax errors become failures.
+#include "matlab/parsing/mtlb_to_ast.hpp"
+
+#include <iterator>
+
+#include "basics/format.hpp"
+#include "basics/path.hpp"
+#include "matlab/parsing/mtlb_lexer.hpp"
+#include "matlab/parsing/mtlb_syntaxerr.hpp"
+
+namespace quillon::Mtlb_to_ast {
+
+namespace {
+std::string syntax_report(const Mtlb_syntaxerr::error& e) {
+  return Format::asprintf("%a", Mtlb_syntaxerr::report_error, e);
+}
+}  // namespace
+
+Mtlb_ast::mtlb_ast parse(Mtlb_lexer::lexbuf& lexbuf) {
+  Mtlb_lexer::init();
+  try {
+    Mtlb_ast::mtlb_ast result = Mtlb_ast_funs::mk_dummy_ast_node(Mtlb_ast::Ast{});
+    Mtlb_parser::parser p(lexbuf, result);
+    p.parse();
+    return result;
+  } catch (const Mtlb_lexer::Error& e) {
+    const Mtlb_location::t loc = Mtlb_location::mk_loc(e.start_position(), e.end_position());
+    throw Failure(Format::asprintf("Lexical error: %a@.%a", Mtlb_location::print, loc, Mtlb_lexer::report_error,
+                                   e.kind()));
+  } catch (const Mtlb_syntaxerr::Error& e) {
+    throw Failure(syntax_report(e.value()));
+  } catch (const Mtlb_parser::syntax_error_at&) {
+    // The token at which the grammar stopped.
+    const Mtlb_location::t loc = Mtlb_location::mk_loc(lexbuf.lex_start_p, lexbuf.lex_curr_p);
+    throw Failure(syntax_report(Mtlb_syntaxerr::error{loc}));
+  }
+}
+
+Mtlb_ast::mtlb_ast parse_ic(const std::string& fname, std::istream& ic) {
+  Mtlb_lexer::lexbuf lexbuf{std::string(std::istreambuf_iterator<char>(ic), std::istreambuf_iterator<char>())};
+  Mtlb_location::init(lexbuf, fname);
+  return parse(lexbuf);
+}
+
+Mtlb_ast::mtlb_ast parse_file(const std::string& fname) {
+  return Path::with_explicit_in_file_bin(fname, [&](std::istream& ic) { return parse_ic(fname, ic); });
+}
+
+Mtlb_ast::mtlb_ast parse_string(const std::string& text) {
+  Mtlb_lexer::lexbuf lexbuf(text);
+  Mtlb_location::init(lexbuf, "<string: " + text + ">");
+  return parse(lexbuf);
+}
+
+}  // namespace quillon::Mtlb_to_ast
