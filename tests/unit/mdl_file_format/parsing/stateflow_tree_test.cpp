@@ -7,6 +7,7 @@
 
 #include "../../configuration/configuration_fixture.hpp"
 #include "configuration/say.hpp"
+#include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast_to_mdl_ast.hpp"
 
 namespace {
@@ -361,6 +362,99 @@ TEST_F(StateflowTree, LongListsAreWalkedWithoutRecursion) {
   for (std::int64_t k = 1; k <= n; ++k) expected.push_back(A::stateflow_data{k, {}});
   EXPECT_EQ(built, A::stateflow_section(A::Stateflow_section{
                        {A::Stateflow_section_machine{A::stateflow_machine{1, {}, expected, {}, {}, {}}}}}));
+}
+
+// ---- Whole files ------------------------------------------------------------------------------
+
+TEST_F(StateflowTree, EachStateflowSectionOfAFileIsBuiltOnItsOwn) {
+  using P_section = A::Implementation_stateflow<P::mdl_stateflow_section>;
+  using A_section = A::Implementation_stateflow<A::stateflow_section>;
+  // Both sections use the ids 1 and 2: the tables of one section do not see the other.
+  const objects flat = {o_machine({id(1), name("m")}), o_chart({id(2), machine(1)})};
+  const A::stateflow_section built = A::Stateflow_section{{A::Stateflow_section_machine{A::stateflow_machine{
+      1, {A::stateflow_chart{2, {}, {}, {}, {}, {}, {}}}, {}, {}, {}, {A::Stateflow_name{Ast_types::Mdl_name{"m"}}}}}}};
+  const A::matdata_section matdata = A::Matdata_section{A::matdata_section_item{0, {}}};
+  const P::simulink_file file{"dir/m.mdl", A::Implementation<P::mdl_stateflow_section>{{
+                                               A::Implementation_model{A::model_section{}},
+                                               P_section{P::Mdl_stateflow_section{flat}},
+                                               A::Implementation_matdata{matdata},
+                                               P_section{P::Mdl_stateflow_section{flat}},
+                                           }}};
+  const A::simulink_file expected{"dir/m.mdl", A::Implementation<A::stateflow_section>{{
+                                                   A::Implementation_model{A::model_section{}},
+                                                   A_section{built},
+                                                   A::Implementation_matdata{matdata},
+                                                   A_section{built},
+                                               }}};
+  EXPECT_EQ(T::parsing_simulink_file_to_ast_simulink_file(file), expected);
+
+  // A library section passes too, and a fault in a later section fails the whole file.
+  const P::simulink_file faulty{"l.mdl", A::Implementation<P::mdl_stateflow_section>{{
+                                             A::Implementation_library{A::model_section{}},
+                                             P_section{P::Mdl_stateflow_section{flat}},
+                                             P_section{P::Mdl_stateflow_section{{o_machine({id(1), chart(2)})}}},
+                                         }}};
+  try {
+    T::parsing_simulink_file_to_ast_simulink_file(faulty);
+    ADD_FAILURE() << "no error";
+  } catch (const Say::Error& e) {
+    EXPECT_EQ(e.message(), "stateflow tree building: spurious key chart in machine (id: 1)");
+  }
+}
+
+TEST_F(StateflowTree, InterfaceFilesPassUnchanged) {
+  const A::interface interface{Ident::Ident{"lib"}, {}};
+  const P::simulink_file file{"lib.mdli", A::Interface{interface}};
+  EXPECT_EQ(T::parsing_simulink_file_to_ast_simulink_file(file), A::simulink_file("lib.mdli", A::Interface{interface}));
+}
+
+TEST_F(StateflowTree, BuiltTreesPrintStructurally) {
+  const objects section = {
+      o_machine({id(1)}),
+      o_chart({id(2), machine(1), first_junction(30)}),
+      o_junction({id(30), chart(2), link(2, 0), order(1)}),
+      o_instance({id(4), machine(1), chart(2), name("m/C")}),
+  };
+  const std::string printed = Format::asprintf("%a", Mdl_ast_print::print_stateflow_section, T::tree_section_items(section));
+  // The machine with its chart and the chart's junction, then the instance; the junction keeps
+  // its executionOrder as its one item.
+  EXPECT_EQ(printed, R"(Mdl_ast.Stateflow_section [
+  Mdl_ast.Stateflow_section_machine {
+    Mdl_ast.
+    stateflow_machine_id = 1;
+    stateflow_machine_charts = [
+      {
+        Mdl_ast.
+        stateflow_chart_id = 2;
+        stateflow_chart_datas = [];
+        stateflow_chart_events = [];
+        stateflow_chart_junctions = [
+          {
+            Mdl_ast.
+            stateflow_junction_id = 30;
+            stateflow_junction_items = [
+              Mdl_ast.Stateflow_execution_order 1;
+            ];
+          };
+        ];
+        stateflow_chart_states = [];
+        stateflow_chart_transitions = [];
+        stateflow_chart_items = [];
+      };
+    ];
+    stateflow_machine_datas = [];
+    stateflow_machine_events = [];
+    stateflow_machine_targets = [];
+    stateflow_machine_items = [];
+  };
+  Mdl_ast.Stateflow_section_instance {
+    Mdl_ast.
+    stateflow_instance_id = 4;
+    stateflow_instance_name = Ast_types.Mdl_name "m/C";
+    stateflow_instance_machine_ref = 1;
+    stateflow_instance_chart_ref = 2;
+  };
+])");
 }
 
 }  // namespace
