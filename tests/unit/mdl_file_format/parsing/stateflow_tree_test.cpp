@@ -68,16 +68,30 @@ A::stateflow_state state_of(A::stateflow_id i, A::stateflow_states sub = {}, A::
   return A::stateflow_state{i, {}, {}, {}, std::move(sub), {}, std::move(rest)};
 }
 
+// A section that building refuses, with the message of its Say::Error.
+struct refusal {
+  const char* what;
+  objects section;
+  std::string message;
+};
+
 class StateflowTree : public test::ConfigurationTest {
  protected:
-  // The message of the Say::Error that building the section raises, or "no error".
-  static std::string error_of(const objects& section) {
+  static void expect_refusals(const std::vector<refusal>& cases) {
+    for (const refusal& c : cases) EXPECT_EQ(error_of(c.section), c.message) << c.what;
+  }
+
+  // The message of the Say::Error that f raises, or "no error".
+  static std::string error_of(const std::function<void()>& f) {
     try {
-      T::tree_section_items(section);
+      f();
     } catch (const Say::Error& e) {
       return e.message();
     }
     return "no error";
+  }
+  static std::string error_of(const objects& section) {
+    return error_of([&] { T::tree_section_items(section); });
   }
 };
 
@@ -89,11 +103,6 @@ TEST_F(StateflowTree, EmptySectionGivesEmptyTree) {
 }
 
 TEST_F(StateflowTree, FirstPhaseRefusals) {
-  struct refusal {
-    const char* what;
-    objects section;
-    std::string message;
-  };
   const std::vector<refusal> cases = {
       {"data without linkNode", {o_data({id(2), machine(1), name("d")})},
        "stateflow tree building: key linkNode not found in data"},
@@ -128,7 +137,7 @@ TEST_F(StateflowTree, FirstPhaseRefusals) {
       {"chart with linkNode", {o_chart({id(2), machine(1), link(1, 0)})},
        "stateflow tree building: spurious key linkNode in chart (id: 2)"},
   };
-  for (const refusal& c : cases) EXPECT_EQ(error_of(c.section), c.message) << c.what;
+  expect_refusals(cases);
 }
 
 TEST_F(StateflowTree, IdsAreUniqueWithinOneKindOnly) {
@@ -157,6 +166,7 @@ TEST_F(StateflowTree, AssemblesMachinesChartsStatesAndLists) {
   // Objects in an order unlike the tree's: references may point forward.
   const objects section = {
       o_instance({id(40), name("model/Chart"), machine(1), chart(2), order(3)}),
+      o_chart({id(6), machine(1)}),
       o_state({id(4), chart(2), tree(2, 0, 0), label("B")}),
       o_state({id(3), label("A"), chart(2), tree(2, 5, 4), first_junction(30)}),
       o_state({id(5), chart(2), tree(3, 0, 0)}),
@@ -181,8 +191,9 @@ TEST_F(StateflowTree, AssemblesMachinesChartsStatesAndLists) {
                        {a, b},
                        {A::stateflow_transition{20, {}}, A::stateflow_transition{21, {}}},
                        {A::Stateflow_name{Ast_types::Mdl_name{"Chart"}}}};
+  // Charts come in the order they were declared.
   A::stateflow_machine m{1,
-                         {c},
+                         {A::stateflow_chart{6, {}, {}, {}, {}, {}, {}}, c},
                          {A::stateflow_data{10, {A::Stateflow_name{Ast_types::Mdl_name{"a"}}}}, A::stateflow_data{12, {}}},
                          {A::stateflow_event{15, {}}},
                          {A::stateflow_target{50, {A::Stateflow_name{Ast_types::Mdl_name{"sfun"}}}}},
@@ -232,11 +243,6 @@ TEST_F(StateflowTree, DanglingFirstReferenceWarnsAndGivesAnEmptyList) {
 }
 
 TEST_F(StateflowTree, SecondPhaseRefusals) {
-  struct refusal {
-    const char* what;
-    objects section;
-    std::string message;
-  };
   const std::vector<refusal> cases = {
       {"next number names no object",
        {o_machine({id(1), first_data(5)}), o_data({id(5), machine(1), link(1, 6)})},
@@ -293,17 +299,12 @@ TEST_F(StateflowTree, SecondPhaseRefusals) {
         o_instance({id(4), name("a"), machine(1), chart(2), name("b")})},
        "stateflow tree building: find_single_item: duplicate item"},
   };
-  for (const refusal& c : cases) EXPECT_EQ(error_of(c.section), c.message) << c.what;
+  expect_refusals(cases);
 }
 
 // ---- Malformed chains: refused, never walked forever -------------------------------------------
 
 TEST_F(StateflowTree, CyclesAreRefused) {
-  struct refusal {
-    const char* what;
-    objects section;
-    std::string message;
-  };
   const std::vector<refusal> cases = {
       {"data chain back to its start",
        {o_machine({id(1), first_data(5)}), o_data({id(5), machine(1), link(1, 6)}),
@@ -325,7 +326,7 @@ TEST_F(StateflowTree, CyclesAreRefused) {
        {o_machine({id(1)}), o_chart({id(2), machine(1), tree(0, 3, 0)}), o_state({id(3), chart(2), tree(2, 3, 0)})},
        "stateflow tree building: state tree reference 3 is reached twice"},
   };
-  for (const refusal& c : cases) EXPECT_EQ(error_of(c.section), c.message) << c.what;
+  expect_refusals(cases);
 }
 
 // A chart whose states nest `depth` levels: state k has the single sub-state k + 1.
@@ -394,12 +395,8 @@ TEST_F(StateflowTree, EachStateflowSectionOfAFileIsBuiltOnItsOwn) {
                                              P_section{P::Mdl_stateflow_section{flat}},
                                              P_section{P::Mdl_stateflow_section{{o_machine({id(1), chart(2)})}}},
                                          }}};
-  try {
-    T::parsing_simulink_file_to_ast_simulink_file(faulty);
-    ADD_FAILURE() << "no error";
-  } catch (const Say::Error& e) {
-    EXPECT_EQ(e.message(), "stateflow tree building: spurious key chart in machine (id: 1)");
-  }
+  EXPECT_EQ(error_of([&] { T::parsing_simulink_file_to_ast_simulink_file(faulty); }),
+            "stateflow tree building: spurious key chart in machine (id: 1)");
 }
 
 TEST_F(StateflowTree, InterfaceFilesPassUnchanged) {
