@@ -14,8 +14,10 @@
 #include "infra/ast_types.hpp"
 
 // Every type of the model tree is immutable plain data built once by a reader. Texts, numbers
-// included, are kept as written; the later passes decide how to read them. Where a member has
-// the name of a type, the type is written qualified (Mdl_ast::...), as C++ requires.
+// included, are kept as written; the later passes decide how to read them. A variant type is a
+// std::variant of its constructors in declaration order; a type with a single constructor is
+// that constructor (`line` is `Line`). Where a member has the name of a type, the type is
+// written qualified (Mdl_ast::...), as C++ requires.
 namespace quillon::Mdl_ast {
 
 // Other names of foundation types, with no wrapper of their own.

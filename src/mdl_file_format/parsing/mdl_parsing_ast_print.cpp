@@ -2,6 +2,7 @@
 #include "mdl_file_format/parsing/mdl_parsing_ast_print.hpp"
 
 #include "basics/format.hpp"
+#include "mdl_file_format/parsing/mdl_ast_print.hpp"
 
 namespace quillon::Mdl_parsing_ast_print {
 
@@ -24,7 +25,18 @@ QUILLON_PRINTERS_DEFINE(mdl_stateflow_section_item, Mdl_parsing_ast::mdl_statefl
 QUILLON_PRINTERS_DEFINE(mdl_stateflow_section_items, Mdl_parsing_ast::mdl_stateflow_section_items)
 QUILLON_PRINTERS_DEFINE(mdl_stateflow_section, Mdl_parsing_ast::mdl_stateflow_section)
 
-// File.
-QUILLON_PRINTERS_DEFINE(simulink_file_contents, Mdl_parsing_ast::simulink_file_contents)
-QUILLON_PRINTERS_DEFINE(simulink_file, Mdl_parsing_ast::simulink_file)
+// File: the model tree's generic printers, given the printer of the flat section.
+void printer_simulink_file_contents(Og_printer::context c, Format::formatter& f,
+                                    const Mdl_parsing_ast::simulink_file_contents& v) {
+  Mdl_ast_print::printer_poly_simulink_file_contents(printer_mdl_stateflow_section, c, f, v);
+}
+void print_simulink_file_contents(Format::formatter& f, const Mdl_parsing_ast::simulink_file_contents& v) {
+  printer_simulink_file_contents(Og_printer::context::Context_plain, f, v);
+}
+void printer_simulink_file(Og_printer::context c, Format::formatter& f, const Mdl_parsing_ast::simulink_file& v) {
+  Mdl_ast_print::printer_poly_simulink_file(printer_mdl_stateflow_section, c, f, v);
+}
+void print_simulink_file(Format::formatter& f, const Mdl_parsing_ast::simulink_file& v) {
+  printer_simulink_file(Og_printer::context::Context_plain, f, v);
+}
 }  // namespace quillon::Mdl_parsing_ast_print

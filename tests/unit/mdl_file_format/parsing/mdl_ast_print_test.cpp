@@ -153,6 +153,13 @@ TEST(MdlParsingAstPrint, FlatStateflowItems) {
               P::print_poly_implementation_section_item(PP::printer_mdl_stateflow_section, f, item);
             }),
             "Mdl_ast.Implementation_stateflow (Mdl_parsing_ast.Mdl_stateflow_section [])");
+  // The element fits the 76 columns left after the indentation exactly, so it stays on one line.
+  const Mdl_parsing_ast::simulink_file file{"m.mdl", Implementation<Mdl_parsing_ast::mdl_stateflow_section>{{item}}};
+  EXPECT_EQ(show(PP::print_simulink_file, file),
+            "\"m.mdl\",\n"
+            "Mdl_ast.Implementation [\n"
+            "  Mdl_ast.Implementation_stateflow (Mdl_parsing_ast.Mdl_stateflow_section []);\n"
+            "]");
 }
 
 }  // namespace
