@@ -1,4 +1,4 @@
-// Stateflow tree building: the objects of each Stateflow section are checked and registered by id, then assembled into the nested Stateflow tree.
+// Stateflow tree building: each section's objects are checked, registered by id, then assembled into a tree.
 #include "mdl_file_format/parsing/mdl_parsing_ast_to_mdl_ast.hpp"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ enum class key {
 constexpr std::size_t key_count = 10;
 
 constexpr std::array<const char*, key_count> key_names = {
-    "id",       "machine",    "chart",         "linkNode",        "treeNode",
+    "id",        "machine",    "chart",         "linkNode",        "treeNode",
     "firstData", "firstEvent", "firstJunction", "firstTransition", "firstTarget",
 };
 
@@ -85,16 +85,26 @@ struct key_record {
 
   bool has(key k) const {
     switch (k) {
-      case key::id: return id.has_value();
-      case key::machine: return machine.has_value();
-      case key::chart: return chart.has_value();
-      case key::link_node: return link_node.has_value();
-      case key::tree_node: return tree_node.has_value();
-      case key::first_data: return first_data.has_value();
-      case key::first_event: return first_event.has_value();
-      case key::first_junction: return first_junction.has_value();
-      case key::first_transition: return first_transition.has_value();
-      case key::first_target: return first_target.has_value();
+      case key::id:
+        return id.has_value();
+      case key::machine:
+        return machine.has_value();
+      case key::chart:
+        return chart.has_value();
+      case key::link_node:
+        return link_node.has_value();
+      case key::tree_node:
+        return tree_node.has_value();
+      case key::first_data:
+        return first_data.has_value();
+      case key::first_event:
+        return first_event.has_value();
+      case key::first_junction:
+        return first_junction.has_value();
+      case key::first_transition:
+        return first_transition.has_value();
+      case key::first_target:
+        return first_target.has_value();
     }
     return false;
   }
@@ -135,9 +145,7 @@ struct classifier {
   void operator()(const P::Mdl_stateflow_first_transition& x) {
     set(key::first_transition, keys.first_transition, payload(x));
   }
-  void operator()(const P::Mdl_stateflow_first_target& x) {
-    set(key::first_target, keys.first_target, payload(x));
-  }
+  void operator()(const P::Mdl_stateflow_first_target& x) { set(key::first_target, keys.first_target, payload(x)); }
 
   void operator()(const P::Mdl_stateflow_binding& x) { rest.push_back(A::Stateflow_binding{payload(x)}); }
   void operator()(const P::Mdl_stateflow_eml& x) { rest.push_back(A::Stateflow_eml{payload(x)}); }
@@ -174,8 +182,8 @@ std::pair<key_record, A::stateflow_items> classify_and_check(kind k, const P::md
     const bool allowed = std::find(rule.mandatory.begin(), rule.mandatory.end(), f) != rule.mandatory.end() ||
                          std::find(rule.optional.begin(), rule.optional.end(), f) != rule.optional.end();
     if (!allowed && c.keys.has(f))
-      fail_building(Format::sprintf("spurious key %s in %s (id: %s)", name_of(f), rule.name,
-                                    std::to_string(*c.keys.id)));
+      fail_building(
+          Format::sprintf("spurious key %s in %s (id: %s)", name_of(f), rule.name, std::to_string(*c.keys.id)));
   }
   return {std::move(c.keys), std::move(c.rest)};
 }
@@ -213,7 +221,8 @@ void add_object(stateflow_tables& tables, kind k, const P::mdl_stateflow_items& 
         fail_declared_twice(k, id);
       return;
     case kind::state:
-      register_record(tables.states, k, state_record{id, *keys.chart, *keys.tree_node, firsts_of(keys), std::move(rest)});
+      register_record(tables.states, k,
+                      state_record{id, *keys.chart, *keys.tree_node, firsts_of(keys), std::move(rest)});
       return;
     case kind::data:
       register_record(tables.datas, k, linked_record{id, *keys.machine, *keys.link_node, std::move(rest)});
@@ -268,8 +277,7 @@ constexpr std::int64_t max_state_depth = 1000;
 // already reached (a number reached again would make the walk endless).
 template <class R, class Next>
 std::vector<const R*> walk_chain(const Hash_table::t<stateflow_id, R>& table, const char* list,
-                                 std::optional<std::int64_t> first, Next next,
-                                 std::unordered_set<std::int64_t>& seen) {
+                                 std::optional<std::int64_t> first, Next next, std::unordered_set<std::int64_t>& seen) {
   std::vector<const R*> chain;
   if (!first) return chain;
   if (!table.mem(*first)) {
@@ -299,19 +307,16 @@ std::vector<T> convert_chain(const std::vector<const R*>& chain, Convert convert
   return converted;
 }
 
-// A chain of data, events, targets, junctions or transitions; `owner_kind` names the owner in the
-// message of an object that belongs to another one.
-template <class T>
+// A chain of data, events, targets, junctions or transitions, each object tested against its
+// owner; `incompatible(owner, id)` is the message of an object that belongs to another owner.
+template <class T, class Message>
 std::vector<T> find_linked(const Hash_table::t<stateflow_id, linked_record>& table, const char* list,
-                           const char* owner_kind, const char* object_kind, std::int64_t owner,
-                           std::optional<std::int64_t> first) {
+                           std::int64_t owner, std::optional<std::int64_t> first, Message incompatible) {
   std::unordered_set<std::int64_t> seen;
   const auto chain = walk_chain(
       table, list, first, [](const linked_record& r) { return r.link_node.link_node_next_ref; }, seen);
   return convert_chain<T>(chain, [&](const linked_record& r) {
-    if (r.owner != owner)
-      fail(Format::sprintf("incompatible reference between %s %a and %s %a", owner_kind, print_number, owner,
-                           object_kind, print_number, r.id));
+    if (r.owner != owner) fail(incompatible(owner, r.id));
     return T{r.id, r.items};
   });
 }
@@ -336,8 +341,8 @@ struct state_walk {
 
   A::stateflow_state state(const state_record& r, std::int64_t depth) {
     if (r.chart != chart)
-      fail(Format::sprintf("incompatible reference between chart %a and state %a", print_number, chart,
-                           print_number, r.id));
+      fail(Format::sprintf("incompatible reference between chart %a and state %a", print_number, chart, print_number,
+                           r.id));
     A::stateflow_state s;
     s.stateflow_state_id = r.id;
     s.stateflow_state_datas = find_stateflow_datas(tables, machine, r.firsts.first_data);
@@ -410,28 +415,47 @@ A::stateflow_charts find_stateflow_charts(const stateflow_tables& tables, std::i
 
 A::stateflow_datas find_stateflow_datas(const stateflow_tables& tables, std::int64_t machine,
                                         std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_data>(tables.datas, "data list", "machine", "data", machine, first);
+  return find_linked<A::stateflow_data>(
+      tables.datas, "data list", machine, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between machine %a and data %a", print_number, owner,
+                               print_number, id);
+      });
 }
 
 A::stateflow_events find_stateflow_events(const stateflow_tables& tables, std::int64_t machine,
                                           std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_event>(tables.events, "event list", "machine", "event", machine, first);
+  return find_linked<A::stateflow_event>(
+      tables.events, "event list", machine, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between machine %a and event %a", print_number, owner,
+                               print_number, id);
+      });
 }
 
 A::stateflow_targets find_stateflow_targets(const stateflow_tables& tables, std::int64_t machine,
                                             std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_target>(tables.targets, "target list", "machine", "target", machine, first);
+  return find_linked<A::stateflow_target>(
+      tables.targets, "target list", machine, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between machine %a and target %a", print_number, owner,
+                               print_number, id);
+      });
 }
 
 A::stateflow_junctions find_stateflow_junctions(const stateflow_tables& tables, std::int64_t chart,
                                                 std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_junction>(tables.junctions, "junction list", "chart", "junction", chart, first);
+  return find_linked<A::stateflow_junction>(
+      tables.junctions, "junction list", chart, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between chart %a and junction %a", print_number, owner,
+                               print_number, id);
+      });
 }
 
 A::stateflow_transitions find_stateflow_transitions(const stateflow_tables& tables, std::int64_t chart,
                                                     std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_transition>(tables.transitions, "transition list", "chart", "transition", chart,
-                                              first);
+  return find_linked<A::stateflow_transition>(
+      tables.transitions, "transition list", chart, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between chart %a and transition %a", print_number, owner,
+                               print_number, id);
+      });
 }
 
 A::stateflow_states find_stateflow_states(const stateflow_tables& tables, std::int64_t machine, std::int64_t chart,
@@ -453,15 +477,15 @@ A::stateflow_machine stateflow_machine(const stateflow_tables& tables, const mac
 
 A::stateflow_instance stateflow_instance(const stateflow_tables& tables, const instance_record& r) {
   if (!tables.machines.mem(r.machine))
-    fail_building(Format::sprintf("unkown machine %a referenced by instance %a", print_number, r.machine,
-                                  print_number, r.id));
+    fail_building(
+        Format::sprintf("unkown machine %a referenced by instance %a", print_number, r.machine, print_number, r.id));
   const auto* charts = tables.charts.of_machine(r.machine);
   if (charts == nullptr)
     fail_building(Format::sprintf("missing chart referencing machine %a in instance %a", print_number, r.machine,
                                   print_number, r.id));
   if (!charts->mem(r.chart))
-    fail_building(Format::sprintf("unkown chart %a referenced by instance %a", print_number, r.chart, print_number,
-                                  r.id));
+    fail_building(
+        Format::sprintf("unkown chart %a referenced by instance %a", print_number, r.chart, print_number, r.id));
   const Ast_types::mdl_name* name = nullptr;
   for (const A::stateflow_item& item : r.items) {
     const auto* n = std::get_if<A::Stateflow_name>(&item);

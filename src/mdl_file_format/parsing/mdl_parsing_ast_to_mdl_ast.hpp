@@ -1,4 +1,4 @@
-// Mdl_parsing_ast_to_mdl_ast: turns the flat, number-linked Stateflow objects of a parsing tree into the model tree's Stateflow trees.
+// Mdl_parsing_ast_to_mdl_ast: the parsing tree's flat, number-linked Stateflow objects made into Stateflow trees.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -55,7 +55,8 @@ using objects = P::mdl_stateflow_section_items;
 template <class C>
 const auto& payload_of(const C& c) {
   if constexpr (requires { c.index(); }) {
-    return std::visit([](const auto& alternative) -> const auto& { return payload_of(alternative); }, c);
+    return std::visit(
+        [](const auto& alternative) -> const auto& { return payload_of(alternative); }, c);
   } else {
     const auto& [p] = c;
     return p;
@@ -104,27 +105,36 @@ TEST_F(StateflowTree, EmptySectionGivesEmptyTree) {
 
 TEST_F(StateflowTree, FirstPhaseRefusals) {
   const std::vector<refusal> cases = {
-      {"data without linkNode", {o_data({id(2), machine(1), name("d")})},
+      {"data without linkNode",
+       {o_data({id(2), machine(1), name("d")})},
        "stateflow tree building: key linkNode not found in data"},
-      {"machine with chart", {o_machine({id(1), chart(3)})},
+      {"machine with chart",
+       {o_machine({id(1), chart(3)})},
        "stateflow tree building: spurious key chart in machine (id: 1)"},
-      {"event with two ids", {o_event({id(2), machine(1), link(1, 0), id(3)})},
+      {"event with two ids",
+       {o_event({id(2), machine(1), link(1, 0), id(3)})},
        "stateflow tree building: id was set twice in event"},
       {"two states with id 7",
        {o_state({id(7), chart(1), tree(1, 0, 0)}), o_state({id(7), chart(1), tree(1, 0, 0)})},
        "stateflow tree building: state with id 7 is declared twice in stateflow"},
-      {"two charts with id 3 under one machine", {o_chart({id(3), machine(1)}), o_chart({id(3), machine(1)})},
+      {"two charts with id 3 under one machine",
+       {o_chart({id(3), machine(1)}), o_chart({id(3), machine(1)})},
        "stateflow tree building: chart with id 3 is declared twice in stateflow"},
       // Items are taken from the last: the later of two repeated keys is named.
-      {"two keys repeated", {o_data({id(1), machine(1), id(2), machine(2), link(1, 0)})},
+      {"two keys repeated",
+       {o_data({id(1), machine(1), id(2), machine(2), link(1, 0)})},
        "stateflow tree building: machine was set twice in data"},
-      {"a repeated key before a missing one", {o_transition({id(1), id(2)})},
+      {"a repeated key before a missing one",
+       {o_transition({id(1), id(2)})},
        "stateflow tree building: id was set twice in transition"},
-      {"missing keys in the order of the rules", {o_instance({name("i"), chart(2)})},
+      {"missing keys in the order of the rules",
+       {o_instance({name("i"), chart(2)})},
        "stateflow tree building: key id not found in instance"},
-      {"missing key after id", {o_instance({id(4), chart(2)})},
+      {"missing key after id",
+       {o_instance({id(4), chart(2)})},
        "stateflow tree building: key machine not found in instance"},
-      {"a missing key before a forbidden one", {o_junction({id(4), chart(2), first_data(3)})},
+      {"a missing key before a forbidden one",
+       {o_junction({id(4), chart(2), first_data(3)})},
        "stateflow tree building: key linkNode not found in junction"},
       {"a forbidden key before a duplicate id",
        {o_target({id(4), machine(2), link(2, 0)}), o_target({id(4), machine(2), link(2, 0), tree(1, 0, 0)})},
@@ -132,9 +142,11 @@ TEST_F(StateflowTree, FirstPhaseRefusals) {
       {"the first faulty object in file order",
        {o_machine({id(1), first_junction(3)}), o_state({id(2), tree(1, 0, 0)})},
        "stateflow tree building: spurious key firstJunction in machine (id: 1)"},
-      {"state without treeNode", {o_state({id(2), chart(1)})},
+      {"state without treeNode",
+       {o_state({id(2), chart(1)})},
        "stateflow tree building: key treeNode not found in state"},
-      {"chart with linkNode", {o_chart({id(2), machine(1), link(1, 0)})},
+      {"chart with linkNode",
+       {o_chart({id(2), machine(1), link(1, 0)})},
        "stateflow tree building: spurious key linkNode in chart (id: 2)"},
   };
   expect_refusals(cases);
@@ -182,7 +194,13 @@ TEST_F(StateflowTree, AssemblesMachinesChartsStatesAndLists) {
       o_target({id(50), machine(1), link(1, 0), name("sfun")}),
       o_instance({id(41), machine(1), chart(2), name("model/Other")}),
   };
-  A::stateflow_state a{3, {}, {}, {A::stateflow_junction{30, {}}}, {state_of(5)}, {}, {A::Stateflow_label_string{Ast_types::Mdl_text{"A"}}}};
+  A::stateflow_state a{3,
+                       {},
+                       {},
+                       {A::stateflow_junction{30, {}}},
+                       {state_of(5)},
+                       {},
+                       {A::Stateflow_label_string{Ast_types::Mdl_text{"A"}}}};
   A::stateflow_state b = state_of(4, {}, {A::Stateflow_label_string{Ast_types::Mdl_text{"B"}}});
   A::stateflow_chart c{2,
                        {A::stateflow_data{11, {}}},
@@ -192,12 +210,13 @@ TEST_F(StateflowTree, AssemblesMachinesChartsStatesAndLists) {
                        {A::stateflow_transition{20, {}}, A::stateflow_transition{21, {}}},
                        {A::Stateflow_name{Ast_types::Mdl_name{"Chart"}}}};
   // Charts come in the order they were declared.
-  A::stateflow_machine m{1,
-                         {A::stateflow_chart{6, {}, {}, {}, {}, {}, {}}, c},
-                         {A::stateflow_data{10, {A::Stateflow_name{Ast_types::Mdl_name{"a"}}}}, A::stateflow_data{12, {}}},
-                         {A::stateflow_event{15, {}}},
-                         {A::stateflow_target{50, {A::Stateflow_name{Ast_types::Mdl_name{"sfun"}}}}},
-                         {A::Stateflow_name{Ast_types::Mdl_name{"m"}}}};
+  A::stateflow_machine m{
+      1,
+      {A::stateflow_chart{6, {}, {}, {}, {}, {}, {}}, c},
+      {A::stateflow_data{10, {A::Stateflow_name{Ast_types::Mdl_name{"a"}}}}, A::stateflow_data{12, {}}},
+      {A::stateflow_event{15, {}}},
+      {A::stateflow_target{50, {A::Stateflow_name{Ast_types::Mdl_name{"sfun"}}}}},
+      {A::Stateflow_name{Ast_types::Mdl_name{"m"}}}};
   const A::stateflow_section expected = A::Stateflow_section{{
       A::Stateflow_section_machine{m},
       A::Stateflow_section_instance{A::stateflow_instance{40, Ast_types::Mdl_name{"model/Chart"}, 1, 2}},
@@ -211,12 +230,13 @@ TEST_F(StateflowTree, ObjectsThatNoChainReachesAreLeftOut) {
   const objects section = {
       o_machine({id(1)}),
       o_chart({id(2), machine(1), tree(0, 0, 0)}),  // first child 0: no states
-      o_chart({id(3), machine(9)}),                  // no machine 9
+      o_chart({id(3), machine(9)}),                 // no machine 9
       o_data({id(5), machine(1), link(1, 0)}),
       o_state({id(6), chart(2), tree(2, 0, 0)}),
   };
   const A::stateflow_section expected = A::Stateflow_section{{
-      A::Stateflow_section_machine{A::stateflow_machine{1, {A::stateflow_chart{2, {}, {}, {}, {}, {}, {}}}, {}, {}, {}, {}}},
+      A::Stateflow_section_machine{
+          A::stateflow_machine{1, {A::stateflow_chart{2, {}, {}, {}, {}, {}, {}}}, {}, {}, {}, {}}},
   }};
   EXPECT_EQ(T::tree_section_items(section), expected);
 }
@@ -284,9 +304,11 @@ TEST_F(StateflowTree, SecondPhaseRefusals) {
        {o_instance({id(4), machine(9), chart(2), name("i")}), o_machine({id(1), first_data(5)}),
         o_data({id(5), machine(2), link(1, 0)})},
        "incompatible reference between machine 1 and data 5"},
-      {"unknown machine", {o_instance({id(4), machine(9), chart(2), name("i")})},
+      {"unknown machine",
+       {o_instance({id(4), machine(9), chart(2), name("i")})},
        "stateflow tree building: unkown machine 9 referenced by instance 4"},
-      {"no chart under the machine", {o_machine({id(1)}), o_instance({id(4), machine(1), chart(2), name("i")})},
+      {"no chart under the machine",
+       {o_machine({id(1)}), o_instance({id(4), machine(1), chart(2), name("i")})},
        "stateflow tree building: missing chart referencing machine 1 in instance 4"},
       {"unknown chart",
        {o_machine({id(1)}), o_chart({id(3), machine(1)}), o_instance({id(4), machine(1), chart(2), name("i")})},
@@ -400,7 +422,9 @@ TEST_F(StateflowTree, EachStateflowSectionOfAFileIsBuiltOnItsOwn) {
 }
 
 TEST_F(StateflowTree, InterfaceFilesPassUnchanged) {
-  const A::interface interface{Ident::Ident{"lib"}, {}};
+  const A::interface interface {
+    Ident::Ident{"lib"}, {}
+  };
   const P::simulink_file file{"lib.mdli", A::Interface{interface}};
   EXPECT_EQ(T::parsing_simulink_file_to_ast_simulink_file(file), A::simulink_file("lib.mdli", A::Interface{interface}));
 }
@@ -412,7 +436,8 @@ TEST_F(StateflowTree, BuiltTreesPrintStructurally) {
       o_junction({id(30), chart(2), link(2, 0), order(1)}),
       o_instance({id(4), machine(1), chart(2), name("m/C")}),
   };
-  const std::string printed = Format::asprintf("%a", Mdl_ast_print::print_stateflow_section, T::tree_section_items(section));
+  const std::string printed =
+      Format::asprintf("%a", Mdl_ast_print::print_stateflow_section, T::tree_section_items(section));
   // The machine with its chart and the chart's junction, then the instance; the junction keeps
   // its executionOrder as its one item.
   EXPECT_EQ(printed, R"(Mdl_ast.Stateflow_section [
