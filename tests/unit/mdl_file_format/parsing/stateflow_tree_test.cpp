@@ -152,6 +152,45 @@ TEST_F(StateflowTree, FirstPhaseRefusals) {
   expect_refusals(cases);
 }
 
+TEST_F(StateflowTree, OtherItemsBecomeModelTreeItemsInFileOrder) {
+  const A::binding binding{Ident::Ident{"decomposition"}, A::Value_simple{A::Ident{Ident::Ident{"CLUSTER_CHART"}}}};
+  const A::stateflow_eml_items eml = {A::Stateflow_eml_name{Ast_types::Mdl_name{"f"}},
+                                      A::Stateflow_eml_script{Ast_types::Mdl_code{"function y = f(u)"}}};
+  const A::stateflow_props_items props = {A::Stateflow_props_binding{binding}};
+  const A::stateflow_src_dst_items src = {A::Stateflow_src_dst_ref{3}};
+  const A::stateflow_src_dst_items dst = {
+      A::Stateflow_intersection{{A::Stateflow_int{"1"}, A::Stateflow_float{"-0.5"}}}};
+  // The structural keys, interleaved, are taken out; the rest keep their order and payloads.
+  const objects section = {
+      o_machine({id(1), first_data(5)}),
+      o_data({P::Mdl_stateflow_binding{binding}, id(5), P::Mdl_stateflow_eml{eml}, order(2), machine(1), label("l"),
+              P::Mdl_stateflow_chart_file_number{4}, name("n"), link(1, 0),
+              P::Mdl_stateflow_scope{Ident::Ident{"LOCAL_DATA"}}, P::Mdl_stateflow_props{props},
+              P::Mdl_stateflow_ssid_number{9}, P::Mdl_stateflow_trigger{Ident::Ident{"RISING_EDGE_EVENT"}},
+              P::Mdl_stateflow_type{Ident::Ident{"CONNECTIVE_JUNCTION"}}, P::Mdl_stateflow_src{src},
+              P::Mdl_stateflow_dst{dst}}),
+  };
+  const A::stateflow_items expected = {
+      A::Stateflow_binding{binding},
+      A::Stateflow_eml{eml},
+      A::Stateflow_execution_order{2},
+      A::Stateflow_label_string{Ast_types::Mdl_text{"l"}},
+      A::Stateflow_chart_file_number{4},
+      A::Stateflow_name{Ast_types::Mdl_name{"n"}},
+      A::Stateflow_scope{Ident::Ident{"LOCAL_DATA"}},
+      A::Stateflow_props{props},
+      A::Stateflow_ssid_number{9},
+      A::Stateflow_trigger{Ident::Ident{"RISING_EDGE_EVENT"}},
+      A::Stateflow_type{Ident::Ident{"CONNECTIVE_JUNCTION"}},
+      A::Stateflow_src{src},
+      A::Stateflow_dst{dst},
+  };
+  const A::stateflow_section built = T::tree_section_items(section);
+  const A::stateflow_machine& m = payload_of(std::get<A::Stateflow_section_machine>(payload_of(built).front()));
+  ASSERT_EQ(m.stateflow_machine_datas.size(), 1u);
+  EXPECT_EQ(m.stateflow_machine_datas.front().stateflow_data_items, expected);
+}
+
 TEST_F(StateflowTree, IdsAreUniqueWithinOneKindOnly) {
   // A state and a transition may share an id; charts may share one across machines.
   const objects section = {
