@@ -269,12 +269,16 @@ std::vector<const R*> in_order(const Hash_table::t<stateflow_id, R>& table) {
 // Real models nest states a few levels deep; this bound keeps malformed input off the stack's end.
 constexpr std::int64_t max_state_depth = 1000;
 
-[[noreturn]] void fail_reached_twice(const char* list, std::int64_t number) {
-  fail_building(Format::sprintf("%s reference %a is reached twice", list, print_number, number));
-}
+// The tables of one section and the objects already placed in its tree. In a sound section every
+// object has one owner; one reached again (a chain that closes on itself, a state below itself,
+// two owners sharing a list) is refused, so that no walk is endless and the tree never outgrows
+// its input.
+struct assembly {
+  const stateflow_tables& tables;
+  std::unordered_set<std::int64_t> datas{}, events{}, targets{}, junctions{}, transitions{}, states{};
+};
 
-// The objects of a chain from `first` through `next`, in chain order. `seen` holds the numbers
-// already reached (a number reached again would make the walk endless).
+// The objects of a chain from `first` through `next`, in chain order.
 template <class R, class Next>
 std::vector<const R*> walk_chain(const Hash_table::t<stateflow_id, R>& table, const char* list,
                                  std::optional<std::int64_t> first, Next next, std::unordered_set<std::int64_t>& seen) {
@@ -290,7 +294,8 @@ std::vector<const R*> walk_chain(const Hash_table::t<stateflow_id, R>& table, co
     if (object == nullptr)
       fail(Format::sprintf("Key was not found in table: %s",
                            Format::sprintf("%s reference %s", list, std::to_string(number))));
-    if (!seen.insert(number).second) fail_reached_twice(list, number);
+    if (!seen.insert(number).second)
+      fail_building(Format::sprintf("%s reference %a is reached twice", list, print_number, number));
     chain.push_back(object);
     number = next(*object);
   } while (number != 0);
@@ -310,9 +315,8 @@ std::vector<T> convert_chain(const std::vector<const R*>& chain, Convert convert
 // A chain of data, events, targets, junctions or transitions, each object tested against its
 // owner; `incompatible(owner, id)` is the message of an object that belongs to another owner.
 template <class T, class Message>
-std::vector<T> find_linked(const Hash_table::t<stateflow_id, linked_record>& table, const char* list,
-                           std::int64_t owner, std::optional<std::int64_t> first, Message incompatible) {
-  std::unordered_set<std::int64_t> seen;
+std::vector<T> linked(const Hash_table::t<stateflow_id, linked_record>& table, std::unordered_set<std::int64_t>& seen,
+                      const char* list, std::int64_t owner, std::optional<std::int64_t> first, Message incompatible) {
   const auto chain = walk_chain(
       table, list, first, [](const linked_record& r) { return r.link_node.link_node_next_ref; }, seen);
   return convert_chain<T>(chain, [&](const linked_record& r) {
@@ -321,52 +325,108 @@ std::vector<T> find_linked(const Hash_table::t<stateflow_id, linked_record>& tab
   });
 }
 
-// The walk of one chart's state tree: every state is reached once, at a bounded depth.
-struct state_walk {
-  const stateflow_tables& tables;
-  std::int64_t machine;
-  std::int64_t chart;
-  std::unordered_set<std::int64_t> seen;
+A::stateflow_datas datas(assembly& a, std::int64_t machine, std::optional<std::int64_t> first) {
+  return linked<A::stateflow_data>(a.tables.datas, a.datas, "data list", machine, first,
+                                   [](std::int64_t owner, std::int64_t id) {
+                                     return Format::sprintf("incompatible reference between machine %a and data %a",
+                                                            print_number, owner, print_number, id);
+                                   });
+}
 
-  A::stateflow_states states(std::int64_t first_child, std::int64_t depth) {
-    if (first_child == 0) return {};
-    if (depth > max_state_depth)
-      fail_building(Format::sprintf("state tree of chart %a nested deeper than %a levels", print_number, chart,
-                                    print_number, max_state_depth));
-    const auto chain = walk_chain(
-        tables.states, "state tree", std::optional<std::int64_t>(first_child),
-        [](const state_record& r) { return r.tree_node.tree_node_next_ref; }, seen);
-    return convert_chain<A::stateflow_state>(chain, [&](const state_record& r) { return state(r, depth); });
-  }
+A::stateflow_events events(assembly& a, std::int64_t machine, std::optional<std::int64_t> first) {
+  return linked<A::stateflow_event>(a.tables.events, a.events, "event list", machine, first,
+                                    [](std::int64_t owner, std::int64_t id) {
+                                      return Format::sprintf("incompatible reference between machine %a and event %a",
+                                                             print_number, owner, print_number, id);
+                                    });
+}
 
-  A::stateflow_state state(const state_record& r, std::int64_t depth) {
-    if (r.chart != chart)
-      fail(Format::sprintf("incompatible reference between chart %a and state %a", print_number, chart, print_number,
-                           r.id));
-    A::stateflow_state s;
-    s.stateflow_state_id = r.id;
-    s.stateflow_state_datas = find_stateflow_datas(tables, machine, r.firsts.first_data);
-    s.stateflow_state_events = find_stateflow_events(tables, machine, r.firsts.first_event);
-    s.stateflow_state_junctions = find_stateflow_junctions(tables, chart, r.firsts.first_junction);
-    s.stateflow_state_states = states(r.tree_node.tree_node_first_child_ref, depth + 1);
-    s.stateflow_state_transitions = find_stateflow_transitions(tables, chart, r.firsts.first_transition);
-    s.stateflow_state_items = r.items;
-    return s;
-  }
-};
+A::stateflow_targets targets(assembly& a, std::int64_t machine, std::optional<std::int64_t> first) {
+  return linked<A::stateflow_target>(a.tables.targets, a.targets, "target list", machine, first,
+                                     [](std::int64_t owner, std::int64_t id) {
+                                       return Format::sprintf("incompatible reference between machine %a and target %a",
+                                                              print_number, owner, print_number, id);
+                                     });
+}
 
-A::stateflow_chart stateflow_chart(const stateflow_tables& tables, const chart_record& r) {
+A::stateflow_junctions junctions(assembly& a, std::int64_t chart, std::optional<std::int64_t> first) {
+  return linked<A::stateflow_junction>(
+      a.tables.junctions, a.junctions, "junction list", chart, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between chart %a and junction %a", print_number, owner,
+                               print_number, id);
+      });
+}
+
+A::stateflow_transitions transitions(assembly& a, std::int64_t chart, std::optional<std::int64_t> first) {
+  return linked<A::stateflow_transition>(
+      a.tables.transitions, a.transitions, "transition list", chart, first, [](std::int64_t owner, std::int64_t id) {
+        return Format::sprintf("incompatible reference between chart %a and transition %a", print_number, owner,
+                               print_number, id);
+      });
+}
+
+A::stateflow_state state(assembly& a, std::int64_t machine, std::int64_t chart, const state_record& r,
+                         std::int64_t depth);
+
+// The states of a chart or state from a first-child number; `depth` is their nesting level.
+A::stateflow_states states(assembly& a, std::int64_t machine, std::int64_t chart, std::int64_t first_child,
+                           std::int64_t depth) {
+  if (first_child == 0) return {};
+  if (depth > max_state_depth)
+    fail_building(Format::sprintf("state tree of chart %a nested deeper than %a levels", print_number, chart,
+                                  print_number, max_state_depth));
+  const auto chain = walk_chain(
+      a.tables.states, "state tree", std::optional<std::int64_t>(first_child),
+      [](const state_record& r) { return r.tree_node.tree_node_next_ref; }, a.states);
+  return convert_chain<A::stateflow_state>(chain,
+                                           [&](const state_record& r) { return state(a, machine, chart, r, depth); });
+}
+
+A::stateflow_state state(assembly& a, std::int64_t machine, std::int64_t chart, const state_record& r,
+                         std::int64_t depth) {
+  if (r.chart != chart)
+    fail(Format::sprintf("incompatible reference between chart %a and state %a", print_number, chart, print_number,
+                         r.id));
+  A::stateflow_state s;
+  s.stateflow_state_id = r.id;
+  s.stateflow_state_datas = datas(a, machine, r.firsts.first_data);
+  s.stateflow_state_events = events(a, machine, r.firsts.first_event);
+  s.stateflow_state_junctions = junctions(a, chart, r.firsts.first_junction);
+  s.stateflow_state_states = states(a, machine, chart, r.tree_node.tree_node_first_child_ref, depth + 1);
+  s.stateflow_state_transitions = transitions(a, chart, r.firsts.first_transition);
+  s.stateflow_state_items = r.items;
+  return s;
+}
+
+A::stateflow_chart chart(assembly& a, const chart_record& r) {
   A::stateflow_chart c;
   c.stateflow_chart_id = r.id;
-  c.stateflow_chart_datas = find_stateflow_datas(tables, r.machine, r.firsts.first_data);
-  c.stateflow_chart_events = find_stateflow_events(tables, r.machine, r.firsts.first_event);
-  c.stateflow_chart_junctions = find_stateflow_junctions(tables, r.id, r.firsts.first_junction);
-  c.stateflow_chart_states =
-      r.tree_node ? find_stateflow_states(tables, r.machine, r.id, r.tree_node->tree_node_first_child_ref)
-                  : A::stateflow_states{};
-  c.stateflow_chart_transitions = find_stateflow_transitions(tables, r.id, r.firsts.first_transition);
+  c.stateflow_chart_datas = datas(a, r.machine, r.firsts.first_data);
+  c.stateflow_chart_events = events(a, r.machine, r.firsts.first_event);
+  c.stateflow_chart_junctions = junctions(a, r.id, r.firsts.first_junction);
+  if (r.tree_node) c.stateflow_chart_states = states(a, r.machine, r.id, r.tree_node->tree_node_first_child_ref, 1);
+  c.stateflow_chart_transitions = transitions(a, r.id, r.firsts.first_transition);
   c.stateflow_chart_items = r.items;
   return c;
+}
+
+A::stateflow_charts charts(assembly& a, std::int64_t machine) {
+  A::stateflow_charts result;
+  const auto* registered = a.tables.charts.of_machine(machine);
+  if (registered == nullptr) return result;
+  for (const chart_record* r : in_order(*registered)) result.push_back(chart(a, *r));
+  return result;
+}
+
+A::stateflow_machine machine(assembly& a, const machine_record& r) {
+  A::stateflow_machine m;
+  m.stateflow_machine_id = r.id;
+  m.stateflow_machine_charts = charts(a, r.id);
+  m.stateflow_machine_datas = datas(a, r.id, r.first_data);
+  m.stateflow_machine_events = events(a, r.id, r.first_event);
+  m.stateflow_machine_targets = targets(a, r.id, r.first_target);
+  m.stateflow_machine_items = r.items;
+  return m;
 }
 
 }  // namespace
@@ -405,74 +465,52 @@ stateflow_tables make_stateflow_tables(const P::mdl_stateflow_section_items& obj
 
 // ---- Second phase ----------------------------------------------------------------------------
 
+// Each entry point below assembles on its own: objects count as reached within its result only.
+
 A::stateflow_charts find_stateflow_charts(const stateflow_tables& tables, std::int64_t machine) {
-  A::stateflow_charts charts;
-  const auto* registered = tables.charts.of_machine(machine);
-  if (registered == nullptr) return charts;
-  for (const chart_record* r : in_order(*registered)) charts.push_back(stateflow_chart(tables, *r));
-  return charts;
+  assembly a{tables};
+  return charts(a, machine);
 }
 
 A::stateflow_datas find_stateflow_datas(const stateflow_tables& tables, std::int64_t machine,
                                         std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_data>(
-      tables.datas, "data list", machine, first, [](std::int64_t owner, std::int64_t id) {
-        return Format::sprintf("incompatible reference between machine %a and data %a", print_number, owner,
-                               print_number, id);
-      });
+  assembly a{tables};
+  return datas(a, machine, first);
 }
 
 A::stateflow_events find_stateflow_events(const stateflow_tables& tables, std::int64_t machine,
                                           std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_event>(
-      tables.events, "event list", machine, first, [](std::int64_t owner, std::int64_t id) {
-        return Format::sprintf("incompatible reference between machine %a and event %a", print_number, owner,
-                               print_number, id);
-      });
+  assembly a{tables};
+  return events(a, machine, first);
 }
 
 A::stateflow_targets find_stateflow_targets(const stateflow_tables& tables, std::int64_t machine,
                                             std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_target>(
-      tables.targets, "target list", machine, first, [](std::int64_t owner, std::int64_t id) {
-        return Format::sprintf("incompatible reference between machine %a and target %a", print_number, owner,
-                               print_number, id);
-      });
+  assembly a{tables};
+  return targets(a, machine, first);
 }
 
 A::stateflow_junctions find_stateflow_junctions(const stateflow_tables& tables, std::int64_t chart,
                                                 std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_junction>(
-      tables.junctions, "junction list", chart, first, [](std::int64_t owner, std::int64_t id) {
-        return Format::sprintf("incompatible reference between chart %a and junction %a", print_number, owner,
-                               print_number, id);
-      });
+  assembly a{tables};
+  return junctions(a, chart, first);
 }
 
 A::stateflow_transitions find_stateflow_transitions(const stateflow_tables& tables, std::int64_t chart,
                                                     std::optional<std::int64_t> first) {
-  return find_linked<A::stateflow_transition>(
-      tables.transitions, "transition list", chart, first, [](std::int64_t owner, std::int64_t id) {
-        return Format::sprintf("incompatible reference between chart %a and transition %a", print_number, owner,
-                               print_number, id);
-      });
+  assembly a{tables};
+  return transitions(a, chart, first);
 }
 
 A::stateflow_states find_stateflow_states(const stateflow_tables& tables, std::int64_t machine, std::int64_t chart,
                                           std::int64_t first_child) {
-  state_walk walk{tables, machine, chart, {}};
-  return walk.states(first_child, 1);
+  assembly a{tables};
+  return states(a, machine, chart, first_child, 1);
 }
 
 A::stateflow_machine stateflow_machine(const stateflow_tables& tables, const machine_record& r) {
-  A::stateflow_machine m;
-  m.stateflow_machine_id = r.id;
-  m.stateflow_machine_charts = find_stateflow_charts(tables, r.id);
-  m.stateflow_machine_datas = find_stateflow_datas(tables, r.id, r.first_data);
-  m.stateflow_machine_events = find_stateflow_events(tables, r.id, r.first_event);
-  m.stateflow_machine_targets = find_stateflow_targets(tables, r.id, r.first_target);
-  m.stateflow_machine_items = r.items;
-  return m;
+  assembly a{tables};
+  return machine(a, r);
 }
 
 A::stateflow_instance stateflow_instance(const stateflow_tables& tables, const instance_record& r) {
@@ -500,8 +538,9 @@ A::stateflow_instance stateflow_instance(const stateflow_tables& tables, const i
 A::stateflow_section build_stateflow_tree(const stateflow_tables& tables) {
   A::stateflow_section_items items;
   items.reserve(tables.machines.length() + tables.instances.length());
+  assembly a{tables};
   for (const machine_record* r : in_order(tables.machines))
-    items.push_back(A::Stateflow_section_machine{stateflow_machine(tables, *r)});
+    items.push_back(A::Stateflow_section_machine{machine(a, *r)});
   for (const instance_record* r : in_order(tables.instances))
     items.push_back(A::Stateflow_section_instance{stateflow_instance(tables, *r)});
   return A::Stateflow_section{std::move(items)};

@@ -97,6 +97,7 @@ stateflow_tables make_stateflow_tables(const Mdl_parsing_ast::mdl_stateflow_sect
 // ---- Second phase: assemble the tree from the tables ----------------------------------------
 
 // Machines first, then instances. Fails with Say::Error; a dangling first reference is a warning.
+// Every object has one owner: an object reached a second time in the section is refused.
 Mdl_ast::stateflow_section build_stateflow_tree(const stateflow_tables& tables);
 
 Mdl_ast::stateflow_machine stateflow_machine(const stateflow_tables& tables, const machine_record& machine);
@@ -104,6 +105,7 @@ Mdl_ast::stateflow_instance stateflow_instance(const stateflow_tables& tables, c
 
 // The list of one kind for one owner: `owner` is the machine id (data, events, targets) or the
 // chart id (junctions, transitions); `first` the chain's first number, absent when the owner has none.
+// Each call counts objects as reached within its own result only.
 Mdl_ast::stateflow_charts find_stateflow_charts(const stateflow_tables& tables, std::int64_t machine);
 Mdl_ast::stateflow_datas find_stateflow_datas(const stateflow_tables& tables, std::int64_t machine,
                                               std::optional<std::int64_t> first);

@@ -365,7 +365,9 @@ TEST_F(StateflowTree, SecondPhaseRefusals) {
 
 // ---- Malformed chains: refused, never walked forever -------------------------------------------
 
-TEST_F(StateflowTree, CyclesAreRefused) {
+// Every object has one owner: one reached again is refused, so no walk is endless and the tree
+// never grows beyond its input.
+TEST_F(StateflowTree, ObjectsReachedTwiceAreRefused) {
   const std::vector<refusal> cases = {
       {"data chain back to its start",
        {o_machine({id(1), first_data(5)}), o_data({id(5), machine(1), link(1, 6)}),
@@ -386,6 +388,18 @@ TEST_F(StateflowTree, CyclesAreRefused) {
       {"a state that is its own first child",
        {o_machine({id(1)}), o_chart({id(2), machine(1), tree(0, 3, 0)}), o_state({id(3), chart(2), tree(2, 3, 0)})},
        "stateflow tree building: state tree reference 3 is reached twice"},
+      {"a data list shared by a machine and its chart",
+       {o_machine({id(1), first_data(5)}), o_chart({id(2), machine(1), first_data(5)}),
+        o_data({id(5), machine(1), link(1, 0)})},
+       "stateflow tree building: data list reference 5 is reached twice"},
+      {"two states sharing their sub-states",
+       {o_machine({id(1)}), o_chart({id(2), machine(1), tree(0, 3, 0)}), o_state({id(3), chart(2), tree(2, 5, 4)}),
+        o_state({id(4), chart(2), tree(2, 5, 0)}), o_state({id(5), chart(2), tree(3, 0, 0)})},
+       "stateflow tree building: state tree reference 5 is reached twice"},
+      {"charts of two machines sharing their states",
+       {o_machine({id(1)}), o_machine({id(2)}), o_chart({id(3), machine(1), tree(0, 5, 0)}),
+        o_chart({id(3), machine(2), tree(0, 5, 0)}), o_state({id(5), chart(3), tree(3, 0, 0)})},
+       "stateflow tree building: state tree reference 5 is reached twice"},
   };
   expect_refusals(cases);
 }
