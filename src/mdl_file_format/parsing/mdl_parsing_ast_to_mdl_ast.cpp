@@ -83,31 +83,9 @@ struct key_record {
   std::optional<P::stateflow_tree_node> tree_node;
   std::optional<std::int64_t> first_data, first_event, first_junction, first_transition, first_target;
 
-  bool has(key k) const {
-    switch (k) {
-      case key::id:
-        return id.has_value();
-      case key::machine:
-        return machine.has_value();
-      case key::chart:
-        return chart.has_value();
-      case key::link_node:
-        return link_node.has_value();
-      case key::tree_node:
-        return tree_node.has_value();
-      case key::first_data:
-        return first_data.has_value();
-      case key::first_event:
-        return first_event.has_value();
-      case key::first_junction:
-        return first_junction.has_value();
-      case key::first_transition:
-        return first_transition.has_value();
-      case key::first_target:
-        return first_target.has_value();
-    }
-    return false;
-  }
+  std::array<bool, key_count> present{};
+
+  bool has(key k) const { return present[static_cast<std::size_t>(k)]; }
 };
 
 // The single payload of a constructor, whatever its member is called.
@@ -128,7 +106,8 @@ struct classifier {
 
   template <class V>
   void set(key k, std::optional<V>& slot, const V& value) {
-    if (slot) fail_building(Format::sprintf("%s was set twice in %s", name_of(k), kind_name));
+    if (keys.has(k)) fail_building(Format::sprintf("%s was set twice in %s", name_of(k), kind_name));
+    keys.present[static_cast<std::size_t>(k)] = true;
     slot = value;
   }
 
@@ -466,51 +445,50 @@ stateflow_tables make_stateflow_tables(const P::mdl_stateflow_section_items& obj
 // ---- Second phase ----------------------------------------------------------------------------
 
 // Each entry point below assembles on its own: objects count as reached within its result only.
+namespace {
+template <class F, class... X>
+auto on_its_own(const stateflow_tables& tables, F f, const X&... x) {
+  assembly a{tables};
+  return f(a, x...);
+}
+}  // namespace
 
 A::stateflow_charts find_stateflow_charts(const stateflow_tables& tables, std::int64_t machine) {
-  assembly a{tables};
-  return charts(a, machine);
+  return on_its_own(tables, charts, machine);
 }
 
 A::stateflow_datas find_stateflow_datas(const stateflow_tables& tables, std::int64_t machine,
                                         std::optional<std::int64_t> first) {
-  assembly a{tables};
-  return datas(a, machine, first);
+  return on_its_own(tables, datas, machine, first);
 }
 
 A::stateflow_events find_stateflow_events(const stateflow_tables& tables, std::int64_t machine,
                                           std::optional<std::int64_t> first) {
-  assembly a{tables};
-  return events(a, machine, first);
+  return on_its_own(tables, events, machine, first);
 }
 
 A::stateflow_targets find_stateflow_targets(const stateflow_tables& tables, std::int64_t machine,
                                             std::optional<std::int64_t> first) {
-  assembly a{tables};
-  return targets(a, machine, first);
+  return on_its_own(tables, targets, machine, first);
 }
 
 A::stateflow_junctions find_stateflow_junctions(const stateflow_tables& tables, std::int64_t chart,
                                                 std::optional<std::int64_t> first) {
-  assembly a{tables};
-  return junctions(a, chart, first);
+  return on_its_own(tables, junctions, chart, first);
 }
 
 A::stateflow_transitions find_stateflow_transitions(const stateflow_tables& tables, std::int64_t chart,
                                                     std::optional<std::int64_t> first) {
-  assembly a{tables};
-  return transitions(a, chart, first);
+  return on_its_own(tables, transitions, chart, first);
 }
 
 A::stateflow_states find_stateflow_states(const stateflow_tables& tables, std::int64_t machine, std::int64_t chart,
                                           std::int64_t first_child) {
-  assembly a{tables};
-  return states(a, machine, chart, first_child, 1);
+  return on_its_own(tables, states, machine, chart, first_child, 1);
 }
 
 A::stateflow_machine stateflow_machine(const stateflow_tables& tables, const machine_record& r) {
-  assembly a{tables};
-  return machine(a, r);
+  return on_its_own(tables, machine, r);
 }
 
 A::stateflow_instance stateflow_instance(const stateflow_tables& tables, const instance_record& r) {
