@@ -1,5 +1,13 @@
 // Structural printers: the source-like layout (qualified constructors, records in braces, lists
 // in brackets) of every described value, the base printers and the layout pieces it is made of.
+//
+// Entry points:
+//   Og_printer::printer(context, ppf, v)      // any described type and the shapes built from them
+//   Og_printer::print(ppf, v)                 // at Context_plain: Format::fprintf(ppf, "%a@.", Og_printer::print<T>, v)
+//   QUILLON_PRINTERS(system, Mdl_ast::system) // printer_system / print_system of a printer module
+//   Og_printer::with(Og_printer::for_type<V>(pv))(context, ppf, v)   // a type parameter's printer
+// A type of its own layout declares a quillon_print hook in its namespace (see detail::hook); a
+// record printed without its module name declares quillon_print_unqualified (see detail::qualified).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -258,7 +266,8 @@ void print_value(context c, Format::formatter& f, const T& v, const Sub& sub) {
       print_wrapped(c, f, "lazy", v.force(), sub);
     else
       layout::atom(c, f, "<lazy>");
-  } else if constexpr (is_instance<T, std::function>) {
+  } else if constexpr (is_instance<T, std::function> ||
+                       (std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>)) {
     layout::atom(c, f, "<fun>");
   } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
     printer_String(c, f, v);

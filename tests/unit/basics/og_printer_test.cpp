@@ -121,6 +121,7 @@ TEST(OgPrinter, BaseValuesByContext) {
       {[](context c) { return show(Array<std::int64_t>{}, c); }, "[||]", " [||]", "[||]", " [||]"},
       {[](context c) { return show(std::optional<std::int64_t>{}, c); }, "None", " None", "None", " None"},
       {[](context c) { return show(std::function<void()>{}, c); }, "<fun>", " <fun>", "<fun>", " <fun>"},
+      {[](context c) { return show(&Og_printer::escape_char, c); }, "<fun>", " <fun>", "<fun>", " <fun>"},
       {[](context c) { return show(M::colour::Green, c); }, "M.Green", " M.Green", "M.Green", " M.Green"},
   };
   for (const auto& r : rows) {
