@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,21 @@ TEST_F(Parser, VendorClassesAndIntersections) {
   EXPECT_EQ(on(Mdl_parser::intersection_entry, "[1 0 -0.5 2]"),
             (A::stateflow_numbers{A::Stateflow_int{"1"}, A::Stateflow_int{"0"}, A::Stateflow_float{"-0.5"},
                                   A::Stateflow_int{"2"}}));
+}
+
+TEST_F(Parser, DebugParsingTurnsOnTheParserTrace) {
+  const auto traced = [] {
+    std::stringstream trace;
+    std::streambuf* const saved = std::cerr.rdbuf(trace.rdbuf());
+    on(Mdl_parser::position_entry, "[1]");
+    std::cerr.rdbuf(saved);
+    return trace.str();
+  };
+  EXPECT_EQ(traced(), "");
+  Configuration::set_debug_parsing();
+  const std::string trace = traced();
+  EXPECT_NE(trace.find("Starting parse"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Reducing stack by rule"), std::string::npos) << trace;
 }
 
 TEST_F(Parser, AnEntryReadsItsWholeInput) {
