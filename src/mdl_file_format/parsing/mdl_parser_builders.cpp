@@ -22,7 +22,7 @@ namespace {
 namespace E = Mdl_parse_error;
 namespace A = Mdl_ast;
 
-[[noreturn]] void fail(const Location::t& loc, E::error kind) { throw E::Error(loc, std::move(kind)); }
+[[noreturn]] void fail(const where& loc, E::error kind) { throw E::Error(location_of(loc), std::move(kind)); }
 
 // The value of the text in `table`, or nothing.
 template <class T, std::size_t N>
@@ -38,9 +38,14 @@ bool is_on_off(const std::string& text) { return text == "on" || text == "off"; 
 
 }  // namespace
 
+Location::t location_of(const where& w) {
+  return Location::mk_loc({w.file_name, w.at.start_lnum, w.at.start_bol, w.at.start_cnum},
+                          {w.file_name, w.at.end_lnum, w.at.end_bol, w.at.end_cnum});
+}
+
 // ---- Numbers --------------------------------------------------------------------------------------
 
-Ast_types::natural natural(const std::string& text, const std::string& what, const Location::t& loc) {
+Ast_types::natural natural(const std::string& text, const std::string& what, const where& loc) {
   try {
     return Unatural::of_string(text);
   } catch (const Failure& f) {
@@ -48,7 +53,7 @@ Ast_types::natural natural(const std::string& text, const std::string& what, con
   }
 }
 
-std::int64_t integer(const std::string& text, const Location::t& loc) {
+std::int64_t integer(const std::string& text, const where& loc) {
   try {
     return int_of_string(text);
   } catch (const Failure&) {
@@ -56,7 +61,7 @@ std::int64_t integer(const std::string& text, const Location::t& loc) {
   }
 }
 
-std::vector<std::int64_t> location(const std::vector<std::string>& texts, const Location::t& loc) {
+std::vector<std::int64_t> location(const std::vector<std::string>& texts, const where& loc) {
   std::vector<std::int64_t> r;
   r.reserve(texts.size());
   for (const std::string& text : texts) {
@@ -69,17 +74,17 @@ std::vector<std::int64_t> location(const std::vector<std::string>& texts, const 
   return r;
 }
 
-A::simple_value dimension_int(const std::string& text, const Location::t& loc) {
+A::simple_value dimension_int(const std::string& text, const where& loc) {
   natural(text, "a natural", loc);
   return A::Int{text};
 }
 
-A::simple_value dimension_string(const std::string& text, const Location::t& loc) {
+A::simple_value dimension_string(const std::string& text, const where& loc) {
   natural(text, "a string natural", loc);
   return A::String{text};
 }
 
-A::object_id object_id(const std::string& text, const Location::t& loc) {
+A::object_id object_id(const std::string& text, const where& loc) {
   std::int64_t n = 0;
   try {
     n = int_of_string(text);
@@ -91,11 +96,11 @@ A::object_id object_id(const std::string& text, const Location::t& loc) {
   return {std::string(Configuration::config_set_info_file_name), n};
 }
 
-std::int64_t record_count(const std::string& text, const Location::t& loc) {
+std::int64_t record_count(const std::string& text, const where& loc) {
   return Unatural::to_int(natural(text, "a matdata section", loc));
 }
 
-A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const Location::t& loc) {
+A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const where& loc) {
   const std::string what = E::while_parsing("an integer matrix");
   const auto entry = [&](const A::simple_value& v) -> std::int64_t {
     if (const auto* i = std::get_if<A::Int>(&v)) {
@@ -197,7 +202,7 @@ class matrix_reader {
 
 }  // namespace
 
-A::integer_matrix integer_matrix_of_string(const std::string& text, const Location::t& loc) {
+A::integer_matrix integer_matrix_of_string(const std::string& text, const where& loc) {
   auto m = matrix_reader(text).read();
   if (!m) fail(loc, E::Invalid_string_specification{text, "an integer matrix"});
   return std::move(*m);
@@ -242,17 +247,17 @@ A::block_source_path block_source_path(const std::string& text) {
 
 void vendor_source_type() { throw Failure("VENDOR source type!"); }
 
-Ast_types::mdl_bool mdl_bool_of_on_off_string(const std::string& text, const Location::t& loc) {
+Ast_types::mdl_bool mdl_bool_of_on_off_string(const std::string& text, const where& loc) {
   if (!is_on_off(text)) fail(loc, E::Not_a_boolean{text, should_be_on_off});
   return Ast_types::mdl_bool_of_string(text);
 }
 
-A::model_value on_off_string(const std::string& text, const Location::t& loc) {
+A::model_value on_off_string(const std::string& text, const where& loc) {
   if (!is_on_off(text)) fail(loc, E::Not_a_boolean{text, should_be_on_off});
   return A::Value_simple{A::String{text}};
 }
 
-Ident::ident tag_ident(const std::string& text, const Location::t& loc) {
+Ident::ident tag_ident(const std::string& text, const where& loc) {
   try {
     return Ast_types::ident_from_string(text);
   } catch (const Failure&) {
@@ -268,7 +273,7 @@ A::model_configuration_parameter saved_character_encoding(const std::string& tex
 
 // ---- Enumerations read from a string ---------------------------------------------------------------
 
-Mdl_block_types::block_type string_specified_block_type(const std::string& text, const Location::t& loc) {
+Mdl_block_types::block_type string_specified_block_type(const std::string& text, const where& loc) {
   const std::string quoted = "\"" + text + "\"";
   try {
     return Mdl_block_types_tables::string_specified_block_type_of_string(quoted);
@@ -277,7 +282,7 @@ Mdl_block_types::block_type string_specified_block_type(const std::string& text,
   }
 }
 
-A::block_sf_block_type sf_block_type(const std::string& text, const Location::t& loc) {
+A::block_sf_block_type sf_block_type(const std::string& text, const where& loc) {
   static constexpr std::array<std::pair<std::string_view, A::block_sf_block_type>, 3> table = {{
       {"NONE", A::block_sf_block_type::Block_sf_block_type_none},
       {"MATLAB Function", A::block_sf_block_type::Block_sf_block_type_matlab_function},
@@ -287,7 +292,7 @@ A::block_sf_block_type sf_block_type(const std::string& text, const Location::t&
   fail(loc, E::Unknown_sf_block_type{Format::sprintf("%s (a string specified sf block type)", "\"" + text + "\"")});
 }
 
-A::binding sf_block_type_binding(const std::string& text, const Location::t& loc) {
+A::binding sf_block_type_binding(const std::string& text, const where& loc) {
   sf_block_type(text, loc);
   return Mdl_ast_functions::make_sf_block_type_binding(A::model_value(A::Value_simple{A::String{text}}));
 }
@@ -299,12 +304,12 @@ A::array_type array_type(const std::string& text) {
   return A::Array_type{text};
 }
 
-A::line_type line_type(const std::string& text, const Location::t& loc) {
+A::line_type line_type(const std::string& text, const where& loc) {
   if (text == "Connection") return A::line_type::Connection;
   fail(loc, E::Unknown_line_type{text});
 }
 
-A::connection_type connection_type(const std::string& text, const Location::t& loc) {
+A::connection_type connection_type(const std::string& text, const where& loc) {
   static constexpr std::array<std::pair<std::string_view, A::connection_type>, 4> table = {{
       {"DEST_SRC", A::connection_type::Dest_src},
       {"DEST_DEST", A::connection_type::Dest_dest},
@@ -315,7 +320,7 @@ A::connection_type connection_type(const std::string& text, const Location::t& l
   fail(loc, E::Unknown_connection_type{text});
 }
 
-A::horizontal_alignment horizontal_alignment(const std::string& text, const Location::t& loc) {
+A::horizontal_alignment horizontal_alignment(const std::string& text, const where& loc) {
   static constexpr std::array<std::pair<std::string_view, A::horizontal_alignment>, 3> table = {{
       {"center", A::horizontal_alignment::Alignment_Center},
       {"left", A::horizontal_alignment::Alignment_Left},
@@ -325,7 +330,7 @@ A::horizontal_alignment horizontal_alignment(const std::string& text, const Loca
   fail(loc, E::Unknown_alignment{text});
 }
 
-A::vertical_alignment vertical_alignment(const std::string& text, const Location::t& loc) {
+A::vertical_alignment vertical_alignment(const std::string& text, const where& loc) {
   static constexpr std::array<std::pair<std::string_view, A::vertical_alignment>, 3> table = {{
       {"top", A::vertical_alignment::Alignment_Top},
       {"middle", A::vertical_alignment::Alignment_Middle},
@@ -335,7 +340,7 @@ A::vertical_alignment vertical_alignment(const std::string& text, const Location
   fail(loc, E::Unknown_alignment{text});
 }
 
-A::workspace_data_source_type workspace_data_source_type(const std::string& text, const Location::t& loc) {
+A::workspace_data_source_type workspace_data_source_type(const std::string& text, const where& loc) {
   static constexpr std::array<std::pair<std::string_view, A::workspace_data_source_type>, 4> table = {{
       {"M-Code", A::workspace_data_source_type::M_Code},
       {"MATLAB Code", A::workspace_data_source_type::MATLAB_Code},
@@ -365,7 +370,7 @@ A::custom_property_type custom_property_type(const std::string& text) {
 
 // ---- Ports -----------------------------------------------------------------------------------------
 
-A::port_value connection_port(const Ident::ident& id, const Location::t& loc) {
+A::port_value connection_port(const Ident::ident& id, const where& loc) {
   const std::string& text = id.name;
   // One character, "Conn", a decimal integer, the end of the text.
   const auto number = [&]() -> std::optional<std::int64_t> {
@@ -387,7 +392,7 @@ A::port_value connection_port(const Ident::ident& id, const Location::t& loc) {
   return A::Port_rconn{n};
 }
 
-A::port_value slx_port_kind(const Ident::ident& kind, Ast_types::mdl_port_number n, const Location::t& loc) {
+A::port_value slx_port_kind(const Ident::ident& kind, Ast_types::mdl_port_number n, const where& loc) {
   const std::string& text = kind.name;
   if (text == "in" || text == "out") return A::Port_number{n};
   if (text == "lconn") return A::Port_lconn{n};
@@ -410,7 +415,7 @@ namespace {
 // Puts a defaults section into its field of the model section, refusing a second non-empty one.
 struct defaults_filler {
   A::model_section& m;
-  const Location::t& loc;
+  const where& loc;
 
   template <class Items>
   void fill(Items& field, Items items, const char* field_name) const {
@@ -441,7 +446,7 @@ struct defaults_filler {
 
 A::model_section model_section(A::model_ident ident, A::model_version version, std::vector<model_parameter> parameters,
                                std::optional<A::model_workspace_datas> workspace,
-                               std::vector<defaults_section> defaults, A::system root, const Location::t& loc) {
+                               std::vector<defaults_section> defaults, A::system root, const where& loc) {
   A::model_section m{std::move(ident), std::move(version), {}, {}, std::nullopt, std::move(workspace), {}, {}, {},
                      {}, {}, {}, std::move(root)};
   for (model_parameter& p : parameters) {

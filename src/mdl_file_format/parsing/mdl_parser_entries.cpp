@@ -10,11 +10,12 @@
 #include "mdl_file_format/parsing/mdl_parser.hpp"
 #include "mdl_parser.tab.hpp"
 
-namespace quillon::Location {
-std::ostream& operator<<(std::ostream& out, const t& loc) {
-  return out << Format::asprintf("%a", print_token_location, loc);
+namespace quillon::Mdl_parser_builders {
+std::ostream& operator<<(std::ostream& out, const span& s) {
+  return out << s.start_lnum << '.' << (s.start_cnum - s.start_bol) << '-' << s.end_lnum << '.'
+             << (s.end_cnum - s.end_bol);
 }
-}  // namespace quillon::Location
+}  // namespace quillon::Mdl_parser_builders
 
 namespace quillon::Mdl_parser {
 namespace {
@@ -40,41 +41,51 @@ T run(Mdl_lexer::lexbuf& buf, parser::token_kind_type selector) {
 }  // namespace
 
 void parser::error(const location_type& loc, const std::string&) {
-  throw Mdl_parse_error::Error(loc, Mdl_parse_error::Invalid_file_format{});
+  throw Mdl_parse_error::Error(Mdl_parser_builders::location_of(ctx.at(loc)), Mdl_parse_error::Invalid_file_format{});
 }
+
+namespace {
+Mdl_parser_builders::span token_span(const Mdl_lexer::lexbuf& buf) {
+  const Lexing::position& s = buf.lex_start_p;
+  const Lexing::position& e = buf.lex_curr_p;
+  return {s.pos_lnum, s.pos_bol, s.pos_cnum, e.pos_lnum, e.pos_bol, e.pos_cnum};
+}
+}  // namespace
 
 parser::symbol_type yylex(parse_context& ctx) {
   if (!ctx.selector_sent) {
     ctx.selector_sent = true;
-    return parser::symbol_type(ctx.selector, Location::mk_loc(ctx.buf.lex_curr_p, ctx.buf.lex_curr_p));
+    const Mdl_parser_builders::span here = token_span(ctx.buf);
+    return parser::symbol_type(ctx.selector, {here.end_lnum, here.end_bol, here.end_cnum, here.end_lnum,
+                                              here.end_bol, here.end_cnum});
   }
   Mdl_lexer::lexeme t = Mdl_lexer::token(ctx.buf);
-  Location::t loc = Location::get_lexbuf_loc(ctx.buf);
+  const Mdl_parser_builders::span loc = token_span(ctx.buf);
   const parser::token_kind_type kind = token_table[static_cast<std::size_t>(t.kind)];
   switch (t.kind) {
     case K::OPEN_BRACE:
     case K::OPEN_BRACKET:
       if (++ctx.depth > max_nesting_depth)
-        throw Failure(Format::asprintf("%a nesting deeper than %d levels", Location::print_location, loc,
-                                       max_nesting_depth));
+        throw Failure(Format::asprintf("%a nesting deeper than %d levels", Location::print_location,
+                                       Mdl_parser_builders::location_of(ctx.at(loc)), max_nesting_depth));
       break;
     case K::CLOSE_BRACE:
     case K::CLOSE_BRACKET:
       if (ctx.depth > 0) --ctx.depth;
       break;
     case K::BLOCKTYPENAME:
-      return parser::symbol_type(kind, t.block_type, std::move(loc));
+      return parser::symbol_type(kind, t.block_type, loc);
     case K::IDENT:
     case K::VENDOR:
     case K::FLOAT:
     case K::INT:
     case K::STRING:
     case K::BOOL:
-      return parser::symbol_type(kind, std::move(t.text), std::move(loc));
+      return parser::symbol_type(kind, std::move(t.text), loc);
     default:
       break;
   }
-  return parser::symbol_type(kind, std::move(loc));
+  return parser::symbol_type(kind, loc);
 }
 
 Mdl_parsing_ast::simulink_file_contents mdl_file(Mdl_lexer::lexbuf& buf) {
