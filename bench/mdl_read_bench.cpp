@@ -65,7 +65,7 @@ void read(benchmark::State& state, const std::string& text) {
 }
 
 void generated(benchmark::State& state) {
-  static const std::string text = generated_model(3700);
+  static const std::string text = generated_model(5900);
   read(state, text);
 }
 BENCHMARK(generated)->Unit(benchmark::kMillisecond)->Iterations(3);

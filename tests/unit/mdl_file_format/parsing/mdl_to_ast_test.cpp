@@ -158,37 +158,32 @@ TEST_F(Reading, TheTwoStepsGiveTheModelTree) {
   }
 }
 
-TEST_F(Reading, ReaderMessages) {
-  const std::string lexical = write_file("lexical.mdl", "Model {\n Name \"m\" *");
+// What the program prints when reading the file fails ("" when it does not fail).
+std::string reader_message(const std::string& path) {
   std::string text;
+  auto ppf = Format::formatter_of_buffer(text);
   try {
-    Mdl_to_parsing_ast::pass(lexical);
-    FAIL() << "no error";
+    Mdl_to_parsing_ast::pass(path);
   } catch (const Mdl_lexer::Error& e) {
-    auto ppf = Format::formatter_of_buffer(text);
     Mdl_to_parsing_ast::report_lexical_error(*ppf, e);
-  }
-  EXPECT_EQ(text, "Lexical error: file " + lexical + ", line 2, characters 10-11, Illegal character ('*')\n");
-  const std::string unterminated = write_file("unterminated.mdl", "Model {\n Name \"m");
-  text.clear();
-  try {
-    Mdl_to_parsing_ast::pass(unterminated);
-  } catch (const Mdl_lexer::Error& e) {
-    auto ppf = Format::formatter_of_buffer(text);
-    Mdl_to_parsing_ast::report_lexical_error(*ppf, e);
-  }
-  EXPECT_EQ(text, "Lexical error: file " + unterminated + ", line 2, characters 6-7, Unterminated string\n");
-  const std::string syntax = write_file("syntax.mdl", "Modle {\n}\n");
-  text.clear();
-  try {
-    Mdl_to_parsing_ast::pass(syntax);
   } catch (const Mdl_parse_error::Error& e) {
-    auto ppf = Format::formatter_of_buffer(text);
     Mdl_to_parsing_ast::report_parse_error(*ppf, e);
   }
-  EXPECT_EQ(text, "Parse error: file " + syntax +
-                      ", line 1, characters 0-5, invalid file format\n"
-                      "Perhaps unsupported MDL version: only versions >= 6.0 supported\n");
+  return text;
+}
+
+TEST_F(Reading, ReaderMessages) {
+  const std::string lexical = write_file("lexical.mdl", "Model {\n Name \"m\" *");
+  EXPECT_EQ(reader_message(lexical),
+            "Lexical error: file " + lexical + ", line 2, characters 10-11, Illegal character ('*')\n");
+  const std::string unterminated = write_file("unterminated.mdl", "Model {\n Name \"m");
+  EXPECT_EQ(reader_message(unterminated),
+            "Lexical error: file " + unterminated + ", line 2, characters 6-7, Unterminated string\n");
+  const std::string syntax = write_file("syntax.mdl", "Modle {\n}\n");
+  EXPECT_EQ(reader_message(syntax), "Parse error: file " + syntax +
+                                        ", line 1, characters 0-5, invalid file format\n"
+                                        "Perhaps unsupported MDL version: only versions >= 6.0 supported\n");
+  EXPECT_EQ(reader_message(write_file("fine.mdl", model("", ""))), "");
   EXPECT_EQ(Mdl_to_parsing_ast::lexical_error_status, 4);
   EXPECT_EQ(Mdl_to_parsing_ast::parse_error_status, 5);
   EXPECT_THROW(Mdl_to_parsing_ast::pass(write_file("", "") + "/absent.mdl"), Sys_error);
