@@ -8,6 +8,7 @@
 
 #include "mdl_file_format/parsing/mdl_ast.hpp"
 #include "mdl_file_format/parsing/mdl_lexer.hpp"
+#include "mdl_file_format/parsing/mdl_parse_error.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast.hpp"
 
 // A token no rule accepts raises Mdl_parse_error::Error (Invalid_file_format) at that token; the

@@ -158,6 +158,19 @@ TEST_F(Parser, DebugParsingTurnsOnTheParserTrace) {
   EXPECT_NE(trace.find("Reducing stack by rule"), std::string::npos) << trace;
 }
 
+TEST_F(Parser, DottedNamesAreTracedInDebugMode) {
+  on(Mdl_parser::vendor_configuration_longident_entry, "Foo.a.b");
+  EXPECT_EQ(err, "");
+  Configuration::set_debug();
+  on(Mdl_parser::vendor_configuration_longident_entry, "Foo.a.b");
+  const std::size_t in = err.find("make_configuration_longident <-");
+  const std::size_t out = err.find("make_configuration_longident ->");
+  EXPECT_NE(in, std::string::npos) << err;
+  EXPECT_NE(out, std::string::npos) << err;
+  EXPECT_LT(in, out);
+  EXPECT_NE(err.find("Mdl_ast.Configuration_ldot"), std::string::npos) << err;
+}
+
 TEST_F(Parser, AnEntryReadsItsWholeInput) {
   EXPECT_EQ(parse_error(Mdl_parser::position_entry, "[1]\n  x"),
             std::make_pair(std::string("invalid file format"), std::string("line 2, characters 2-3")));
