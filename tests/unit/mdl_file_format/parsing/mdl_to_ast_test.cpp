@@ -106,6 +106,57 @@ TEST_F(Reading, AnnotationTextIsItsName) {
                           F::ident_text(), A::model_value(A::Value_simple{A::Bool{"on"}}))}));
 }
 
+TEST_F(Reading, BlocksLinesAndStateflowItems) {
+  const auto c = parse(model(
+      " BlockParameterDefaults {\n  Block {\n   BlockType Gain\n   Port 1\n   SFBlockType \"Chart\"\n  }\n }\n",
+      "  Block {\n   BlockType \"S-Function\"\n   Position [1, 2, 3, 4]\n   Position [5, 6]\n"
+      "   Port {\n    PortNumber 2\n    Name \"p\"\n   }\n   Port 3\n   TreatAsAtomicUnit \"on\"\n  }\n"
+      "  Line {\n   SrcBlock \"a\"\n   SrcPort LConn1\n   Branch {\n    Branch {\n     DstBlock \"b\"\n     DstPort RConn2\n"
+      "    }\n    ZOrder -1\n   }\n  }\n") +
+      "Stateflow {\n state {\n  id 3\n  treeNode [2 4 0 9]\n  labelString \"s\"\n  ssIdNumber 7\n }\n}\n");
+  const A::model_section& m = model_of(c);
+  ASSERT_EQ(m.block_parameter_defaults_section.size(), 1u);
+  EXPECT_EQ(m.block_parameter_defaults_section[0].parameter_defaults.size(), 2u);
+  const auto port = [](std::int64_t n) { return Ast_types::mdl_port_number_of_int(n); };
+  const A::block_items& block = std::get<A::Block>(m.model_system.system_blocks.at(0)).items;
+  ASSERT_EQ(block.size(), 6u);
+  EXPECT_EQ(block[0], A::block_item(A::Block_type{Mdl_block_types::block_type::S_Function}));
+  EXPECT_EQ(block[2], A::block_item(A::Block_position{{5, 6}}));
+  EXPECT_EQ(block[3], A::block_item(A::Block_port{A::block_port{port(2), Ast_types::mdl_name_of_string("p"), {}}}));
+  EXPECT_EQ(block[4], A::block_item(A::Block_binding{F::make_port_binding(A::model_value(A::Value_simple{A::Int{"3"}}))}));
+  EXPECT_EQ(block[5], A::block_item(A::Block_binding{F::make_treat_as_atomic_unit_binding(
+                          A::model_value(A::Value_simple{A::String{"on"}}))}));
+  const A::line_items& line = m.model_system.system_lines.at(0).items;
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_EQ(line[0], A::line_item(A::Line_source{A::Line_source_connector{
+                         A::line_connector{Ast_types::mdl_name_of_string("a"), A::Port_lconn{port(1)}}}}));
+  const A::line_target inner = A::Line_target_connector{A::line_connector{Ast_types::mdl_name_of_string("b"), A::Port_rconn{port(2)}}};
+  const A::line_target outer = A::Line_target_branch{{A::Line_target_branch_target{A::Line_target_branch{{A::Line_target_branch_target{inner}}}},
+                                                      A::Line_target_branch_zorder{"-1"}}};
+  EXPECT_EQ(line[1], A::line_item(A::Line_target{outer}));
+  const auto& sf = std::get<A::Implementation_stateflow<P::mdl_stateflow_section>>(sections(c).at(1)).section;
+  const P::mdl_stateflow_items& state = std::get<P::Mdl_stateflow_state>(sf.items.at(0)).items;
+  ASSERT_EQ(state.size(), 4u);
+  EXPECT_EQ(state[0], P::mdl_stateflow_item(P::Mdl_stateflow_id{3}));
+  EXPECT_EQ(state[1], P::mdl_stateflow_item(P::Mdl_stateflow_tree_node{P::stateflow_tree_node{2, 4, 0, 9}}));
+  EXPECT_EQ(state[2], P::mdl_stateflow_item(P::Mdl_stateflow_label_string{Ast_types::mdl_text_of_string("s")}));
+  EXPECT_TRUE(std::holds_alternative<P::Mdl_stateflow_binding>(state[3]));
+}
+
+TEST_F(Reading, PlainFailuresOfTheGrammar) {
+  const auto failure = [](const std::string& text) -> std::string {
+    try {
+      parse(text);
+    } catch (const Failure& f) {
+      return f.message();
+    }
+    return "no failure";
+  };
+  EXPECT_EQ(failure(model("", "  Block {\n   SourceType Simulink\n  }\n")), "VENDOR source type!");
+  EXPECT_EQ(failure(model("", "  Line {\n   DstBlock \"b\"\n   DstPort 0\n  }\n")),
+            "non positive integer 0 is not a valid mdl port number");
+}
+
 TEST_F(Reading, SavedCharacterEncodingSetsTheSourceEncoding) {
   const auto c = parse(model(" SavedCharacterEncoding \"UTF-8\"\n", ""));
   EXPECT_EQ(Configuration::get_source_encoding(), Uencoding_types::character_encoding::UTF_8);
