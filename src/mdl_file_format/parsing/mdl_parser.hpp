@@ -13,8 +13,8 @@
 
 // A token no rule accepts raises Mdl_parse_error::Error (Invalid_file_format) at that token; the
 // semantic checks raise it with their own kinds; the lexer raises Mdl_lexer::Error. Nesting of
-// braces and brackets deeper than max_nesting_depth fails (quillon::Failure) before any deep
-// structure is built.
+// braces and brackets, block SIDs and dotted class names deeper than max_nesting_depth fails
+// (quillon::Failure) before any deeper structure is built.
 namespace quillon::Mdl_parser {
 
 inline constexpr int max_nesting_depth = 1000;

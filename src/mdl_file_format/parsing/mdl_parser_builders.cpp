@@ -208,11 +208,35 @@ A::integer_matrix integer_matrix_of_string(const std::string& text, const where&
   return std::move(*m);
 }
 
-A::block_sid_compound sid_ref(Ast_types::natural n, A::block_sid_compound rest) {
+void too_deep(const where& loc) {
+  throw Failure(Format::asprintf("%a nesting deeper than %d levels", Location::print_location, location_of(loc),
+                                 Mdl_parser::max_nesting_depth));
+}
+
+namespace {
+// Refuses a chain that one more link would make deeper than the limit.
+void check_sid_depth(const A::block_sid_compound& rest, const where& loc) {
+  const A::block_sid_compound* link = &rest;
+  for (int depth = 1;; ++depth) {
+    if (depth >= Mdl_parser::max_nesting_depth) too_deep(loc);
+    if (const auto* r = std::get_if<Box<A::Sid_ref>>(link)) {
+      link = &(*r)->rest;
+    } else if (const auto* c = std::get_if<Box<A::Sid_child>>(link)) {
+      link = &(*c)->rest;
+    } else {
+      return;
+    }
+  }
+}
+}  // namespace
+
+A::block_sid_compound sid_ref(Ast_types::natural n, A::block_sid_compound rest, const where& loc) {
+  check_sid_depth(rest, loc);
   return A::Sid_ref{Unatural::to_int(n), std::move(rest)};
 }
 
-A::block_sid_compound sid_child(Ast_types::natural n, A::block_sid_compound rest) {
+A::block_sid_compound sid_child(Ast_types::natural n, A::block_sid_compound rest, const where& loc) {
+  check_sid_depth(rest, loc);
   return A::Sid_child{Unatural::to_int(n), std::move(rest)};
 }
 
@@ -229,7 +253,8 @@ A::vendor_ident vendor_of_string(const std::string& word) {
   return A::Rtw{};
 }
 
-A::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys) {
+A::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys, const where& loc) {
+  if (keys.size() > static_cast<std::size_t>(Mdl_parser::max_nesting_depth)) too_deep(loc);
   Configuration::fdebug([&](Format::formatter& ppf) {
     Format::fprintf(ppf, "make_configuration_longident <-@ %a", Og_printer::print<std::vector<Ident::ident>>, keys);
   });

@@ -13,6 +13,7 @@
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 #include "mdl_file_format/parsing/mdl_lexer.hpp"
 #include "mdl_file_format/parsing/mdl_parse_error.hpp"
+#include "mdl_file_format/parsing/mdl_parser.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast.hpp"
 
 namespace quillon::Mdl_parser_builders {
@@ -76,16 +77,19 @@ Mdl_ast::object_id object_id(const std::string& text, const where& loc);
 std::int64_t record_count(const std::string& text, const where& loc);
 Mdl_ast::integer_matrix integer_matrix_of_value(const Mdl_ast::model_value& matrix, const where& loc);
 Mdl_ast::integer_matrix integer_matrix_of_string(const std::string& text, const where& loc);
-Mdl_ast::block_sid_compound sid_ref(Ast_types::natural n, Mdl_ast::block_sid_compound rest);
-Mdl_ast::block_sid_compound sid_child(Ast_types::natural n, Mdl_ast::block_sid_compound rest);
+// A SID chain, like every nesting, holds at most Mdl_parser::max_nesting_depth levels.
+Mdl_ast::block_sid_compound sid_ref(Ast_types::natural n, Mdl_ast::block_sid_compound rest, const where& loc);
+Mdl_ast::block_sid_compound sid_child(Ast_types::natural n, Mdl_ast::block_sid_compound rest, const where& loc);
+// The failure of input nested deeper than Mdl_parser::max_nesting_depth.
+[[noreturn]] void too_deep(const where& loc);
 
 // ---- Values ---------------------------------------------------------------------------------------
 
 // One row is a Value_vector; two or more rows a Value_matrix.
 Mdl_ast::model_value matrix(Mdl_ast::model_values rows);
 Mdl_ast::vendor_ident vendor_of_string(const std::string& word);
-// a.b.c from its keys, with the two debug traces.
-Mdl_ast::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys);
+// a.b.c from its keys, with the two debug traces; at most Mdl_parser::max_nesting_depth keys.
+Mdl_ast::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys, const where& loc);
 Mdl_ast::block_source_path block_source_path(const std::string& text);
 // Raises the plain failure "VENDOR source type!".
 [[noreturn]] void vendor_source_type();

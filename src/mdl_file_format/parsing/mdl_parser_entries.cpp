@@ -65,9 +65,7 @@ parser::symbol_type yylex(parse_context& ctx) {
   switch (t.kind) {
     case K::OPEN_BRACE:
     case K::OPEN_BRACKET:
-      if (++ctx.depth > max_nesting_depth)
-        throw Failure(Format::asprintf("%a nesting deeper than %d levels", Location::print_location,
-                                       Mdl_parser_builders::location_of(ctx.at(loc)), max_nesting_depth));
+      if (++ctx.depth > max_nesting_depth) Mdl_parser_builders::too_deep(ctx.at(loc));
       break;
     case K::CLOSE_BRACE:
     case K::CLOSE_BRACKET:

@@ -188,6 +188,25 @@ TEST_F(Reading, NestingBeyondTheLimitFailsCleanly) {
   };
   EXPECT_NO_THROW(parse(branches(levels)));
   EXPECT_THROW(parse(branches(levels + 1)), Failure);
+  // Block SIDs and dotted class names are chains too.
+  const auto chain = [](int n, const std::string& first, const std::string& link) {
+    std::string s = first;
+    for (int i = 1; i < n; ++i) s += link;
+    return s;
+  };
+  const int most = Mdl_parser::max_nesting_depth;
+  const auto sid = [](const std::string& text) {
+    Mdl_lexer::lexbuf buf(text, "sid");
+    return Mdl_parser::block_sid_value_entry(buf);
+  };
+  EXPECT_NO_THROW(sid(chain(most, "1", ":1")));
+  EXPECT_THROW(sid(chain(most + 1, "1", "::1")), Failure);
+  const auto dotted = [](const std::string& text) {
+    Mdl_lexer::lexbuf buf(text, "dotted");
+    return Mdl_parser::vendor_configuration_longident_entry(buf);
+  };
+  EXPECT_NO_THROW(dotted(chain(most, "Simulink.a", ".a")));
+  EXPECT_THROW(dotted(chain(most + 1, "Simulink.a", ".a")), Failure);
 }
 
 TEST_F(Reading, TheTwoStepsGiveTheModelTree) {
