@@ -2,6 +2,7 @@
 #include "mdl_file_format/parsing/mdl_parser_builders.hpp"
 
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
