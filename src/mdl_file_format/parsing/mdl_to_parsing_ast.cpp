@@ -20,10 +20,22 @@ Mdl_parsing_ast::simulink_file_contents pass_ic(std::istream& ic, const Path::fi
   return contents;
 }
 
-Mdl_parsing_ast::simulink_file pass(const Path::file_name& file_name) {
+Mdl_parsing_ast::simulink_file read(const Path::file_name& file_name) {
   Mdl_parsing_ast::simulink_file_contents contents =
       Path::with_explicit_in_file_bin(file_name, [&](std::istream& ic) { return pass_ic(ic, file_name); });
   return {file_name, std::move(contents)};
+}
+
+Mdl_parsing_ast::simulink_file pass(const Path::file_name& file_name) {
+  try {
+    return read(file_name);
+  } catch (const Mdl_lexer::Error& e) {
+    report_lexical_error(Format::err_formatter(), e);
+    throw End_of_run{lexical_error_status};
+  } catch (const Mdl_parse_error::Error& e) {
+    report_parse_error(Format::err_formatter(), e);
+    throw End_of_run{parse_error_status};
+  }
 }
 
 void report_lexical_error(Format::formatter& ppf, const Mdl_lexer::Error& e) {

@@ -20,12 +20,15 @@ namespace quillon::Mdl_to_parsing_ast {
 Mdl_parsing_ast::simulink_file_contents pass_ic(std::istream& ic, const Path::file_name& file_name);
 
 // The file read in binary mode under its name as given ("-" is standard input), paired with
-// that name.
+// that name; Mdl_lexer::Error and Mdl_parse_error::Error pass to the caller.
+Mdl_parsing_ast::simulink_file read(const Path::file_name& file_name);
+
+// As `read`, but a lexical or parse error is reported on the error formatter and ends the run
+// with status 4 or 5 (an End_of_run request). Every other failure passes unchanged.
 Mdl_parsing_ast::simulink_file pass(const Path::file_name& file_name);
 
-// The program entry ends the run with these statuses after printing the message on the error
-// formatter: a lexical error with report_lexical_error (status 4), a parse error with
-// report_parse_error (status 5).
+// The statuses `pass` ends the run with, after printing the message on the error formatter:
+// a lexical error with report_lexical_error (status 4), a parse error with report_parse_error (status 5).
 inline constexpr int lexical_error_status = 4;
 inline constexpr int parse_error_status = 5;
 // "Lexical error: file %s, %a, %a@."

@@ -233,7 +233,7 @@ std::string reader_message(const std::string& path) {
   std::string text;
   auto ppf = Format::formatter_of_buffer(text);
   try {
-    Mdl_to_parsing_ast::pass(path);
+    Mdl_to_parsing_ast::read(path);
   } catch (const Mdl_lexer::Error& e) {
     Mdl_to_parsing_ast::report_lexical_error(*ppf, e);
   } catch (const Mdl_parse_error::Error& e) {
@@ -256,6 +256,7 @@ TEST_F(Reading, ReaderMessages) {
   EXPECT_EQ(reader_message(write_file("fine.mdl", model("", ""))), "");
   EXPECT_EQ(Mdl_to_parsing_ast::lexical_error_status, 4);
   EXPECT_EQ(Mdl_to_parsing_ast::parse_error_status, 5);
+  EXPECT_THROW(Mdl_to_parsing_ast::read(write_file("", "") + "/absent.mdl"), Sys_error);
   EXPECT_THROW(Mdl_to_parsing_ast::pass(write_file("", "") + "/absent.mdl"), Sys_error);
 }
 
@@ -290,7 +291,7 @@ std::string outcome(const std::string& path) {
   ss << in.rdbuf();
   const std::string text = ss.str();
   try {
-    Mdl_to_parsing_ast::pass(path);
+    Mdl_to_parsing_ast::read(path);
     return "ok";
   } catch (const Mdl_lexer::Error& e) {
     return "lexical error: " + e.message();
