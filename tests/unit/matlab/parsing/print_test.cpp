@@ -50,6 +50,12 @@ TEST(MtlbAstPrint, NodeOverSeveralLines) {
                                                            Og_printer::printer<info>, parsed.ident("x"));
   EXPECT_EQ(Format::asprintf("%t", node_printer), expected);
 
+  // The node printer prints the description and the information with the printers it is given.
+  const auto hidden = [](Og_printer::context c, Format::formatter& f, const info&) { Og_printer::layout::atom(c, f, "<info>"); };
+  const auto custom = Ast_node_print::print_ast_node(Og_printer::printer<identifier_desc>, hidden, parsed.ident("x"));
+  const std::string with_hidden = Format::asprintf("%t", custom);
+  EXPECT_NE(with_hidden.find("\n  ast_desc = \"x\";\n  ast_info = <info>;\n}"), std::string::npos) << with_hidden;
+
   // The empty information of a rewritten tree.
   const test::builder rewritten{info{}};
   const std::string tail = Format::asprintf("%a", Mtlb_ast_print::print_identifier, rewritten.ident("x"));
