@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         lex_case{"hold on", "NEWLINE_WCMD(hold: SQ\"on\" Newline) EOF"},
         lex_case{"x = 1", "IDENT(x) EQUAL NUM(1) EOF"},
         lex_case{"disp 'a b' c", "NEWLINE_WCMD(disp: SQ\"a b\" SQ\"c\" Newline) EOF"},
+        // blanks before a comment make no argument word
+        lex_case{"hold on   % c\n", "NEWLINE_WCMD(hold: SQ\"on\" Newline) PCOMMENT( c) NEWLINE(1) EOF"},
+        lex_case{"[~, i] = max(x)", "LBRACKET IDENT(~) COMMA IDENT(i) RBRACKET_EQUAL IDENT(max) LPAREN IDENT(x) RPAREN EOF"},
         lex_case{"x +1", "NEWLINE_WCMD(x: SQ\"+1\" Newline) EOF"},
         lex_case{"x + 1", "IDENT(x) ADDW NUM(1) EOF"},
         lex_case{"x (1)", "IDENT(x) LPAREN NUM(1) RPAREN EOF"},
