@@ -425,7 +425,6 @@ token_t token(lexbuf& lb) {
         keep(lb, at(p) + 1); return P::make_MINUS(finish(lb)); }
       blank+ lsp @p [!~] @q [^=] sp {
         if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
-        F();
         if (is_blank(static_cast<char>(*q))) { matched(); return P::make_NOT(finish(lb)); }
         keep(lb, at(q)); return P::make_NOT(finish(lb)); }
       blank+ lsp @p ["$'0-9@a-zA-Z_] {
