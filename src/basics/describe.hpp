@@ -172,3 +172,32 @@ std::size_t hash_value(const T& v) { return hasher<T>{}(v); }
     return {#Module, #T, ::quillon::describe::shape::constructor};                             \
   }                                                                                            \
   [[maybe_unused]] friend bool operator==(const T& a, const T& b) { return ::quillon::describe::equal(a, b); }
+
+// An enumeration longer than the 52 names one QUILLON_ENUM line takes (Boost.Describe's limit):
+//   QUILLON_ENUM_BEGIN(Module, E) QUILLON_ENUM_NAMES(E, A, B, ...) ... QUILLON_ENUM_END(E)
+// with the names in groups of at most 52, in the enumeration's order.
+#define QUILLON_ENUM_BEGIN(Module, E)                                                          \
+  static_assert(std::is_enum<E>::value, "QUILLON_ENUM_BEGIN describes an enumeration");        \
+  [[maybe_unused]] constexpr const char* quillon_describe_module(const E*) { return #Module; } \
+  BOOST_DESCRIBE_MAYBE_UNUSED BOOST_DESCRIBE_ENUM_BEGIN(E)
+#define QUILLON_ENUM_NAMES(E, ...) BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, E, __VA_ARGS__)
+#define QUILLON_ENUM_END(E) BOOST_DESCRIBE_ENUM_END(E)
+
+namespace quillon::describe {
+
+// The number of a variant's constructor as the design counts it: the constructors without
+// payload and those with payload are each numbered from 0 among themselves, in declaration
+// order. (The variant's index counts them all together.)
+template <class... Cs>
+constexpr std::size_t constructor_number(const std::variant<Cs...>& v) {
+  constexpr bool constant[] = {[] {
+    if constexpr (described<Cs>) return field_count<Cs>() == 0;
+    else return false;
+  }()...};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < v.index(); ++i)
+    if (constant[i] == constant[v.index()]) ++n;
+  return n;
+}
+
+}  // namespace quillon::describe

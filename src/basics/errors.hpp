@@ -31,4 +31,9 @@ struct End_of_file : Exception { End_of_file() : Exception("End_of_file") {} };
 // Integer division by zero (internal error, status 100).
 struct Division_by_zero : Exception { Division_by_zero() : Exception("Division_by_zero") {} };
 
+namespace Parsing {
+// The syntax error of a generated LALR(1) parser whose reader does not report it itself (status 80).
+struct Parse_error : Exception { Parse_error() : Exception("Parse_error") {} };
+}  // namespace Parsing
+
 }  // namespace quillon

@@ -1,0 +1,133 @@
+// The phase runner of the program entry: the command-line phase, the processing phase, and the
+// mapping of every error that reaches it to one message and one exit status.
+#include "compiler/main_gen.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+#include "basics/format.hpp"
+#include "configuration/arguments.hpp"
+#include "configuration/configuration.hpp"
+#include "configuration/say.hpp"
+
+namespace quillon::Main_gen {
+
+namespace {
+
+// "quillon::Mdl_lexer::Error" -> "Mdl_lexer.Error": the module-qualified name of the design.
+std::string kind_name(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  const std::string top = "quillon::";
+  std::string design_name;
+  for (std::size_t i = name.compare(0, top.size(), top) == 0 ? top.size() : 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      design_name += '.';
+      ++i;
+    } else {
+      design_name += name[i];
+    }
+  }
+  return design_name;
+}
+
+bool is_constant_kind(const std::exception& e) {
+  return dynamic_cast<const Not_found*>(&e) != nullptr || dynamic_cast<const End_of_file*>(&e) != nullptr ||
+         dynamic_cast<const Division_by_zero*>(&e) != nullptr ||
+         dynamic_cast<const Parsing::Parse_error*>(&e) != nullptr;
+}
+
+void flush_standard_channels() {
+  Format::pp_print_flush(Format::std_formatter());
+  Format::pp_print_flush(Format::err_formatter());
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
+
+int command_line_options_error(const Configuration::Error& error) {
+  Configuration::report_error(Format::err_formatter(), error);
+  return 2;
+}
+
+int uncaught(const std::string& description) {
+  flush_standard_channels();
+  std::fprintf(stderr, "Fatal error: exception %s\n", description.c_str());
+  std::fflush(stderr);
+  return 2;
+}
+
+int internal_error(const std::string& description) {
+  Format::fprintf(Format::err_formatter(),
+                  "@[<v>Internal error: spurious exception during evaluation:@ %s@ Please report@]@.", description);
+  return 100;
+}
+
+}  // namespace
+
+std::string describe_exception(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return "Out_of_memory";
+  std::string name = kind_name(typeid(e));
+  if (is_constant_kind(e)) return name;
+  return name + "(" + Format::sprintf("%S", std::string(e.what())) + ")";
+}
+
+int run_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase) {
+  Format::formatter& err = Format::err_formatter();
+  std::string source;
+  try {
+    source = Arguments::parse_and_get_source_file();
+  } catch (const Arguments::Help& e) {
+    Format::fprintf(Format::std_formatter(), "@[%s@]@.", e.message());
+    return 0;
+  } catch (const Arguments::Bad& e) {
+    Format::fprintf(err, "@[command line parsing failure: %s@]@.", e.message());
+    return 1;
+  } catch (const Configuration::Error& e) {
+    return command_line_options_error(e);
+  } catch (const std::exception& e) {
+    // Not handled here: the run ends as an uncaught error would, after the channels are flushed.
+    return uncaught(describe_exception(e));
+  } catch (...) {
+    return uncaught("unknown exception");
+  }
+  try {
+    if (Configuration::get_verbose()) Format::fprintf(err, "%s%,ing file %S@.", phase_name, source);
+    phase(source);
+    if (Configuration::get_verbose()) Format::fprintf(err, "File %S successfully %s%,ed@.", source, phase_name);
+  } catch (const Late_command_line_error& e) {
+    return command_line_options_error(Configuration::Error(e.message()));
+  } catch (const Say::Error& e) {
+    Say::report_error(err, e);
+    return 3;
+  } catch (const Parsing::Parse_error&) {
+    Format::fprintf(err, "Parsing error: bad file format@.");
+    return 80;
+  } catch (const Failure& e) {
+    Format::fprintf(err, "failure during evaluation: %s@.", e.message());
+    return 85;
+  } catch (const Sys_error& e) {
+    Format::fprintf(err, "system error: %s@.", e.message());
+    return 90;
+  } catch (const std::exception& e) {
+    const std::string description = describe_exception(e);
+    return internal_error(description);
+  } catch (...) {
+    return internal_error("unknown exception");
+  }
+  return 0;
+}
+
+void do_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase) {
+  const int status = run_phase(phase_name, phase);
+  flush_standard_channels();
+  if (status != 0) std::exit(status);
+}
+
+}  // namespace quillon::Main_gen

@@ -1,0 +1,198 @@
+// The compile driver: locates the source, chooses one of the five roads by its extension and runs it,
+// naming and writing every output file.
+#include "compiler/mdl_compile.hpp"
+
+#include <sys/stat.h>
+
+#include "basics/path.hpp"
+#include "basics/umarshal.hpp"
+#include "compiler/main_gen.hpp"
+#include "configuration/configuration.hpp"
+#include "configuration/configuration_files.hpp"
+#include "configuration/say.hpp"
+#include "matlab/translating/m_to_host.hpp"
+#include "mdl_file_format/parsing/mdl_ast_print.hpp"
+#include "simulink_embedded/mbd_to_target.hpp"
+
+namespace quillon::Mdl_compile {
+
+namespace {
+
+template <class R, class... A>
+std::function<R(A...)> not_built(const std::string& stage) {
+  return [stage](A...) -> R { Say::fatal_error(stage + " is not built yet"); };
+}
+
+// Refused before any output is opened: writing `output` would replace the located source, whatever
+// the spelling of the two names (a hard link, a symbolic link, "./m.m" for "m.m").
+void refuse_overwriting_source(const file_name& located, const file_name& output) {
+  if (located == "-" || output == "-") return;
+  struct stat source_status {};
+  struct stat output_status {};
+  if (::stat(located.c_str(), &source_status) != 0 || ::stat(output.c_str(), &output_status) != 0) return;
+  if (source_status.st_dev == output_status.st_dev && source_status.st_ino == output_status.st_ino)
+    throw Main_gen::Late_command_line_error("target file \"" + output + "\" \n  would overwrite source file \"" +
+                                            located + "\"");
+}
+
+// The whole-value file operations, taken once: a compiled file is refused where another kind is expected.
+const Umarshal::file_operations<code>& compiled_model_files() {
+  static const Umarshal::file_operations<code> files = Umarshal::of_to_file<code>("mdlo");
+  return files;
+}
+const Umarshal::file_operations<explicit_interface>& compiled_interface_files() {
+  static const Umarshal::file_operations<explicit_interface> files = Umarshal::of_to_file<explicit_interface>("mdlio");
+  return files;
+}
+
+// Prints "%a@." with the printer and the value on a box pretty-printer over the opened output.
+template <class Printer, class V>
+void print_on(std::ostream& out, const Printer& print, const V& value) {
+  const std::unique_ptr<Format::formatter> ppf = Format::make_formatter(
+      [&out](std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); },
+      [&out] { out.flush(); });
+  Format::fprintf(*ppf, "%a@.", print, value);
+}
+
+// Writes a target in text mode ("-" is standard output): opened first, then printed.
+template <class Printer, class V>
+void write_printed(const file_name& target, const Printer& print, const V& value) {
+  Path::with_explicit_out_file(target, [&](std::ostream& out) { print_on(out, print, value); });
+}
+
+// The MATLAB and expression roads: the target is refused when it is the source, else written.
+void translate_into(const file_name& located, const file_name& target,
+                    void (*write)(const file_name& target, const file_name& located)) {
+  refuse_overwriting_source(located, target);
+  write(target, located);
+}
+
+}  // namespace
+
+stages default_stages() {
+  stages s;
+  s.read_mdl_file = not_built<Mdl_ast::simulink_file, const file_name&>("mdl file parsing");
+  s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
+  s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
+  s.load_simulink_interface_source_file = not_built<explicit_interface, const file_name&>("mdl file parsing");
+  // No block generator is built yet: every modelling system's registration list is empty.
+  s.run_initializers = [](int) {};
+  s.set_current_model_system = [](int) {};
+  s.treat_simulink_ast = not_built<code, const Mdl_ast::simulink_file&>("pass dast");
+  s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
+  s.translate_matlab_file = M_to_host::translate_file;
+  s.translate_sime_file = &Mbd_to_target::translate_file;
+  return s;
+}
+
+stages& current_stages() {
+  static stages s = default_stages();
+  return s;
+}
+
+void compile(const file_name& source) {
+  const file_name located = Path::find(source);
+  // The kinds are tested on the name as given, in this order; "-" passes every test.
+  if (Configuration::is_simulink_interface_source_file_name(source)) {
+    compile_simulink_interface(located);
+  } else if (Configuration::is_simulink_implementation_source_file_name(source)) {
+    compile_simulink_implementation(located);
+  } else if (Configuration::is_simulink_implementation_marshaled_file_name(source)) {
+    translate_simulink_implementation_marshaled_file(located);
+  } else if (Configuration::is_mtlb_source_file_name(source)) {
+    translate_mtlb_source_file(located);
+  } else if (Configuration::is_sime_source_file_name(source)) {
+    translate_sime_source_file(located);
+  } else if (Configuration::is_matlab_source_file_name(source)) {
+    translate_matlab_source_file(located);
+  } else {
+    Say::fatal_error(Format::sprintf("do not know what to do with file %S", source));
+  }
+}
+
+void compile_simulink_interface(const file_name& located) {
+  // -o is not used on this road: the compiled interface always lies beside its source.
+  const file_name compiled = Configuration::simulink_interface_marshaled_file_name(located);
+  refuse_overwriting_source(located, compiled);
+  const explicit_interface interface = current_stages().load_simulink_interface_source_file(located);
+  compiled_interface_files().writer(compiled, interface);
+}
+
+void register_block_translators() {
+  if (Configuration::get_verbose())
+    Format::fprintf(Format::err_formatter(), "%,Registering simulink block translators.@.");
+  const int model_system = static_cast<int>(Configuration::get_target_model_system());
+  current_stages().run_initializers(model_system);
+  current_stages().set_current_model_system(model_system);
+}
+
+Mdl_ast::simulink_file read_mdl_ast(const file_name& located) { return current_stages().read_mdl_file(located); }
+Mdl_ast::simulink_file read_xml_ast(const file_name& located) { return current_stages().read_xml_file(located); }
+Mdl_ast::simulink_file read_slx_ast(const file_name& located) { return current_stages().read_slx_file(located); }
+
+Mdl_ast::simulink_file read_simulink_ast(const file_name& located) {
+  if (Configuration::is_mdl_implementation_source_file_name(located)) return read_mdl_ast(located);
+  if (Configuration::is_xml_implementation_source_file_name(located)) return read_xml_ast(located);
+  if (Configuration::is_slx_implementation_source_file_name(located)) return read_slx_ast(located);
+  throw Invalid_argument(Format::sprintf("Mdl_compile.read_simulink_ast: %S is not a model file", located));
+}
+
+file_name write_ast_to_temp_file(const file_name& located, const Mdl_ast::simulink_file& tree) {
+  const std::string base = Path::base_name(located);
+  const std::string stem = base.substr(0, base.size() - Path::get_extension(base).size());
+  const file_name dump = Path::with_temp_out_file(
+      stem + "-mdl-ast-", ".log", [&tree](std::ostream& out) { print_on(out, Mdl_ast_print::print_simulink_file, tree); });
+  Say::debug(Format::sprintf("mdl_compile: wrote temporary mdl ast to %s", dump));
+  return dump;
+}
+
+void compile_simulink_implementation(const file_name& located) {
+  const file_name compiled = Configuration::simulink_implementation_marshaled_file_name(located);
+  refuse_overwriting_source(located, compiled);
+  if (!Configuration::get_compile_only())
+    refuse_overwriting_source(located, Configuration::get_simulink_output_file_name(compiled));
+  register_block_translators();
+  const Mdl_ast::simulink_file tree = read_simulink_ast(located);
+  if (Configuration::get_debug()) write_ast_to_temp_file(located, tree);
+  const code c = current_stages().treat_simulink_ast(tree);
+  compiled_model_files().writer(compiled, c);
+  if (Configuration::get_compile_only()) return;
+  translate_simulink_implementation_marshaled_file(compiled);
+}
+
+void translate_simulink_implementation_marshaled_file(const file_name& compiled) {
+  const file_name target = Configuration::get_simulink_output_file_name(compiled);
+  refuse_overwriting_source(compiled, target);
+  const code c = compiled_model_files().reader(compiled);
+  Say::fdebug([&](Format::formatter& ppf) {
+    Format::fprintf(ppf, "@[<v 2>translate_simulink_implementation_marshaled_file:@,src_efname = %s@ dst_efname = %s@]",
+                    compiled, target);
+  });
+  write_translated_source_file(target, c);
+}
+
+void write_translated_source_file(const file_name& target, const code& c) {
+  write_printed(target, current_stages().print_translated_file, c);
+}
+
+void translate_matlab_source_file(const file_name& located) {
+  translate_into(located, Configuration::get_matlab_output_file_name(located), write_companion_translated_source_file);
+}
+
+void translate_mtlb_source_file(const file_name& located) {
+  translate_into(located, Configuration::get_mtlb_output_file_name(located), write_companion_translated_source_file);
+}
+
+void write_companion_translated_source_file(const file_name& target, const file_name& located) {
+  write_printed(target, current_stages().translate_matlab_file, located);
+}
+
+void translate_sime_source_file(const file_name& located) {
+  translate_into(located, Configuration::get_sime_output_file_name(located), write_sime_translated_source_file);
+}
+
+void write_sime_translated_source_file(const file_name& target, const file_name& located) {
+  write_printed(target, current_stages().translate_sime_file, located);
+}
+
+}  // namespace quillon::Mdl_compile

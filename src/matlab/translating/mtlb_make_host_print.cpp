@@ -1,0 +1,174 @@
+// Mtlb_make_host_print: statement lists, separators and comments, and the translator services.
+#include "matlab/translating/mtlb_make_host_print.hpp"
+
+#include "configuration/say.hpp"
+#include "matlab/parsing/mtlb_rewrite_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
+#include "matlab/translating/mtlb_ppf.hpp"
+#include "matlab/translating/mtlb_print_visit.hpp"
+
+namespace quillon::Mtlb_make_host_print {
+
+namespace {
+
+using detail::newlines_of;
+using detail::overloaded;
+
+}  // namespace
+
+// ---- Statement lists ---------------------------------------------------------------------------
+
+void printer::print_matlab_ast(formatter& f, const M::mtlb_ast& v) const { print_ast_desc(f, *v.ast_desc); }
+
+void printer::print_ast_desc(formatter& f, const M::mtlb_ast_desc& v) const {
+  Format::fprintf(f, "@[<v>%a@]", p(&printer::print_exprs_list), v.lists);
+}
+
+void printer::print_exprs_list(formatter& f, const std::vector<M::exprs>& v) const { exprs_list(f, v, true); }
+void printer::print_exprs_list_no_last_sep(formatter& f, const std::vector<M::exprs>& v) const {
+  exprs_list(f, v, false);
+}
+void printer::print_opt_list(formatter& f, const M::opt_list& v) const { exprs_list(f, *v.ast_desc, true); }
+void printer::print_opt_list_no_last_sep(formatter& f, const M::opt_list& v) const {
+  exprs_list(f, *v.ast_desc, false);
+}
+void printer::print_opt_list_with_delim(formatter& f, const M::opt_list& v) const {
+  exprs_list(f, *v.ast_desc, H.do_keyword.empty());
+}
+
+void printer::print_condition(formatter& f, const M::opt_list& v) const {
+  if (H.then_keyword.empty()) {
+    exprs_list(f, *v.ast_desc, true);
+  } else {
+    Format::fprintf(f, "%a%s", p(&printer::print_exprs_list_no_last_sep), *v.ast_desc, H.then_keyword);
+  }
+}
+
+// Each separator's count of line ends becomes as many breaks in the enclosing vertical box, so
+// the blank lines of the source survive.
+void printer::exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const {
+  std::optional<std::int64_t> count;
+  for (const M::exprs& l : lists) {
+    if (count)
+      for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
+    const M::exprs_desc& statements = *l.ast_desc;
+    Format::fprintf(f, "@[<hov>%t@]", [&](formatter& g) { exprsep_list(g, statements, with_seps); });
+    if (statements.empty())
+      count.reset();
+    else
+      count = newlines_of(*statements.back().ast_desc->separator.ast_desc);
+  }
+}
+
+void printer::print_exprsep_list(formatter& f, const M::exprs_desc& v) const { exprsep_list(f, v, true); }
+
+void printer::exprsep_list(formatter& f, const M::exprs_desc& list, bool with_seps) const {
+  std::optional<M::sep_desc> state;
+  for (const M::exprsep& e : list) state = exprsep(f, e, state, with_seps);
+}
+
+std::optional<M::sep_desc> printer::exprsep(formatter& f, const M::exprsep& e,
+                                            const std::optional<M::sep_desc>& state, bool with_seps) const {
+  const M::Exprsep& s = *e.ast_desc;
+  if (std::holds_alternative<M::Empty>(*s.statement.ast_desc))
+    return state ? state : std::optional<M::sep_desc>(M::Sep_None{-1});
+  if (state) Format::pp_print_cut(f);
+  if (with_seps)
+    Format::fprintf(f, "%a%a", p(&printer::print_expr), s.statement, p(&printer::print_sep), s.separator);
+  else
+    Format::fprintf(f, "%a", p(&printer::print_expr_no_comments), s.statement);
+  return *s.separator.ast_desc;
+}
+
+void printer::print_sep(formatter& f, const M::sep& v) const {
+  std::visit(overloaded{[&](const M::Comma&) { Format::pp_print_string(f, ","); },
+                        [&](const M::Semi&) { Format::pp_print_string(f, ";"); },
+                        [](const M::Newline&) {}, [](const M::Sep_None&) {}},
+             *v.ast_desc);
+}
+
+void printer::print_expr(formatter& f, const M::expr& v) const { expr(f, v, true); }
+void printer::print_expr_no_comments(formatter& f, const M::expr& v) const { expr(f, v, false); }
+
+void printer::expr(formatter& f, const M::expr& v, bool comments) const {
+  std::visit(overloaded{
+                 [](const M::Empty&) {},
+                 [&](const M::Expression& e) { print_expression(f, e.value); },
+                 [&](const M::Command& c) { print_command(f, c.value); },
+                 [&](const M::WordListCmd& w) {
+                   Format::fprintf(f, "%a(%a)", p(&printer::print_identifier), w.word, p(&printer::print_word_list),
+                                   w.words);
+                 },
+                 [&](const M::Comments& c) {
+                   if (comments) block_comment(f, c.text);
+                 },
+                 [&](const M::Pcomments& c) {
+                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('%'), c.text);
+                 },
+                 [&](const M::Dcomments& c) {
+                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('#'), c.text);
+                 },
+             },
+             *v.ast_desc);
+}
+
+// A host that reads %{ ... %} gets the comment as it stands; any other host gets each of its
+// lines behind its own comment marker.
+void printer::block_comment(formatter& f, const std::string& text) const {
+  std::string marker = H.comment_char_dict_fun('%');
+  marker.erase(0, marker.find_first_not_of(' '));
+  if (marker == "%") {
+    Format::fprintf(f, "%s", text);
+    return;
+  }
+  std::string out = marker;
+  out.reserve(text.size() + marker.size());
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += marker;
+  }
+  Format::fprintf(f, "%s", out);
+}
+
+// ---- Services ----------------------------------------------------------------------------------
+
+void printer::translate_file(formatter& f, const Path::file_name& name) const {
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_file(name));
+  const bool saved = Format::pp_get_mark_tags(f);
+  const Mtlb_ppf::handler_stack_guard guard;
+  print_matlab_ast(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), tree);
+  Format::pp_set_mark_tags(f, saved);
+}
+
+Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
+  Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
+  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_matlab_ast), tree);
+  Say::debug(Format::sprintf("--> translate_expression @%s@", out));
+  return {std::move(out)};
+}
+
+Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
+  Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
+  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_matlab_ast), tree);
+  Say::debug(Format::sprintf("--> translate_script @%s@", out));
+  return {std::move(out)};
+}
+
+Mtlb_host::quoted_text printer::quote_text(const Mtlb_host::quoted_text& t) const {
+  Say::debug(Format::sprintf("<-- quote_text @%s@", t.text));
+  std::string out = Mtlb_host::quote(H, t);
+  Say::debug(Format::sprintf("--> quote_text @%s@", out));
+  return {std::move(out)};
+}
+
+services Make_print(const Mtlb_host::host_dictionary& h) {
+  const printer pr(h);
+  return {[pr](formatter& f, const Path::file_name& name) { pr.translate_file(f, name); },
+          [pr](const Mtlb_host::quoted_text& t) { return pr.translate_expression(t); },
+          [pr](const Mtlb_host::quoted_text& t) { return pr.translate_script(t); },
+          [pr](const Mtlb_host::quoted_text& t) { return pr.quote_text(t); }};
+}
+
+}  // namespace quillon::Mtlb_make_host_print

@@ -1,0 +1,12 @@
+// Mtlb_modelica_host: the Modelica host dictionary and the translation functions it is made of.
+#pragma once
+#include <string>
+#include <utility>
+
+#include "matlab/translating/mtlb_host.hpp"
+
+namespace quillon::Mtlb_modelica_host {
+
+QUILLON_MTLB_HOST_FUNCTIONS
+
+}  // namespace quillon::Mtlb_modelica_host

@@ -1,0 +1,346 @@
+// Mtlb_make_host_print: expressions, literals, command syntax, matrices and cells.
+#include "matlab/translating/mtlb_make_host_print.hpp"
+#include "matlab/translating/mtlb_print_visit.hpp"
+
+namespace quillon::Mtlb_make_host_print {
+
+using detail::overloaded;
+
+// ---- Expressions and assignments ---------------------------------------------------------------
+
+void printer::print_expression(formatter& f, const M::expression& v) const {
+  std::visit(overloaded{
+                 [&](const M::SimpleExpr& s) { Format::fprintf(f, "@[<h>%a@]", p(&printer::print_simple_expr), s.value); },
+                 [&](const M::AssignExpr& a) { print_assign_expr(f, a.value); },
+                 [&](const M::AnonFcnHandle& a) {
+                   Format::fprintf(f, "@@%a %a", p(&printer::print_param_list), a.params, p(&printer::print_expression),
+                                   a.body);
+                 },
+             },
+             *v.ast_desc);
+}
+
+// The tree holds "=" or the operator of a compound assignment ("+" of "+="), which must keep
+// its "=": "x + 1" would be another statement.
+std::string printer::assignment_operator(const std::string& op) {
+  return !op.empty() && op.back() == '=' ? op : op + "=";
+}
+
+void printer::print_assign_expr(formatter& f, const M::assign_expr& v) const {
+  const M::Assign& a = *v.ast_desc;
+  Format::fprintf(f, "@[<h>%a %s %a@]", p(&printer::print_assign_lhs), a.lhs, assignment_operator(a.op),
+                  p(&printer::print_expression), a.value);
+}
+
+void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {
+  std::visit(overloaded{
+                 [&](const M::LhsSimple& s) { print_simple_expr(f, s.target); },
+                 [&](const M::LhsArgs& a) {
+                   const auto targets = p(&printer::print_exprsep_list);
+                   if (H.bracketed_multiple_assignment)
+                     Format::fprintf(f, "[%a]", targets, *a.targets.ast_desc);
+                   else
+                     Format::fprintf(f, "%a", targets, *a.targets.ast_desc);
+                 },
+             },
+             *v.ast_desc);
+}
+
+void printer::print_simple_expr(formatter& f, const M::simple_expr& v) const {
+  const auto operand = p(&printer::print_simple_expr);
+  auto binary = [&](const std::string& op, const M::simple_expr& a, const M::simple_expr& b) {
+    Format::fprintf(f, "%a %s@, %a", operand, a, op, operand, b);
+  };
+  std::visit(overloaded{
+                 [&](const M::ColonExpr& c) { print_colon_list_protect(f, c.operands); },
+                 [&](const M::Op_compare& c) {
+                   Format::fprintf(f, "%a %a@, %a", operand, c.left, p(&printer::print_compare), c.op, operand,
+                                   c.right);
+                 },
+                 [&](const M::SexpBinaryOp& b) { binary(b.op, b.left, b.right); },
+                 [&](const M::BooleanOp& b) { binary(b.op, b.left, b.right); },
+             },
+             *v.ast_desc);
+}
+
+void printer::print_compare(formatter& f, const M::compare& v) const {
+  switch (v.ast_desc->first) {
+    case M::op_compare_desc::Lt: Format::pp_print_string(f, "<"); break;
+    case M::op_compare_desc::Le: Format::pp_print_string(f, "<="); break;
+    case M::op_compare_desc::Eq: Format::pp_print_string(f, "=="); break;
+    case M::op_compare_desc::Ne: Format::pp_print_string(f, H.not_equal_operator); break;
+    case M::op_compare_desc::Ge: Format::pp_print_string(f, ">="); break;
+    case M::op_compare_desc::Gt: Format::pp_print_string(f, ">"); break;
+  }
+}
+
+void printer::print_colon_list_protect(formatter& f, const std::vector<M::oper_expr>& v) const {
+  if (v.size() >= 2 && H.bracketed_ranges)
+    Format::fprintf(f, "%s%a%s", "[", p(&printer::print_colon_list), v, "]");
+  else
+    print_colon_list_with_parenth(f, v);
+}
+
+void printer::print_colon_list_with_parenth(formatter& f, const std::vector<M::oper_expr>& v) const {
+  const auto part = p(&printer::print_oper_expr);
+  switch (v.size()) {
+    case 0: break;
+    case 1: print_oper_expr(f, v[0]); break;
+    case 2: Format::fprintf(f, "%s%a : %a%s", "(", part, v[0], part, v[1], ")"); break;
+    case 3: Format::fprintf(f, "%s%a : %a : %a%s", "(", part, v[0], part, v[1], part, v[2], ")"); break;
+    default: print_colon_list(f, v);
+  }
+}
+
+void printer::print_colon_list(formatter& f, const std::vector<M::oper_expr>& v) const {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i > 0) Format::pp_print_string(f, ": ");
+    print_oper_expr(f, v[i]);
+  }
+}
+
+// ---- Operator expressions ----------------------------------------------------------------------
+
+std::string printer::prefix_text(const std::string& op) const { return op == "!" ? H.not_operator : op; }
+
+// The prefix operator written first in an operand, if any.
+std::string printer::leading_prefix(const M::oper_expr& e) const {
+  return std::visit(overloaded{
+                        [](const M::PrimaryExpr&) { return std::string(); },
+                        [&](const M::PostfixOp& x) { return leading_prefix(x.operand); },
+                        [&](const M::IndexExpr& x) { return leading_prefix(x.indexed); },
+                        [&](const M::IndirectRef& x) { return leading_prefix(x.value); },
+                        [&](const M::IndirectRefU& x) { return leading_prefix(x.value); },
+                        [&](const M::PrefixOpUnary& x) { return prefix_text(x.op); },
+                        [&](const M::BinaryOp& x) { return leading_prefix(x.left); },
+                        [&](const M::Op_stars& x) { return leading_prefix(x.left); },
+                        [&](const M::Op_divs& x) { return leading_prefix(x.left); },
+                    },
+                    *e.ast_desc);
+}
+
+void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
+  const auto operand = p(&printer::print_oper_expr);
+  std::visit(
+      overloaded{
+          [&](const M::PrimaryExpr& x) { print_primary_expr(f, *x.value.ast_desc); },
+          [&](const M::PostfixOp& x) { Format::fprintf(f, "%a%s", operand, x.operand, H.postfix_op_dict_fun(x.op)); },
+          [&](const M::IndexExpr& x) {
+            Format::fprintf(f, "%a@[@{<m>%s%a%s@}@]", operand, x.indexed, H.extract_delim_start(x.opening),
+                            p(&printer::print_arg_list), x.args, H.extract_delim_end(x.closing));
+          },
+          [&](const M::IndirectRef& x) {
+            Format::fprintf(f, "%a.(%a)", operand, x.value, p(&printer::print_expression), x.field);
+          },
+          [&](const M::IndirectRefU& x) {
+            Format::fprintf(f, "%a.%a", operand, x.value, p(&printer::print_identifier), x.field);
+          },
+          [&](const M::PrefixOpUnary& x) {
+            // "- -a" must not become the decrement "--a".
+            const std::string op = prefix_text(x.op);
+            const std::string next = leading_prefix(x.operand);
+            const bool glue = !op.empty() && !next.empty() && op.back() == next.front() &&
+                              (op.back() == '+' || op.back() == '-');
+            Format::fprintf(f, "%s%s%a", op, glue ? " " : "", operand, x.operand);
+          },
+          [&](const M::BinaryOp& x) { Format::fprintf(f, "%a %s@, %a", operand, x.left, x.op, operand, x.right); },
+          [&](const M::Op_stars& x) {
+            const char* op = x.op.ast_desc->first == M::op_stars_desc::Star ? "*" : " .*";
+            Format::fprintf(f, "%a %s@, %a", operand, x.left, op, operand, x.right);
+          },
+          [&](const M::Op_divs& x) {
+            const char* op = "/";
+            switch (x.op.ast_desc->first) {
+              case M::op_divs_desc::Slash: op = "/"; break;
+              case M::op_divs_desc::Bslash: op = "\\"; break;
+              case M::op_divs_desc::Dot_slash: op = " ./"; break;
+              case M::op_divs_desc::Dot_bslash: op = " .\\"; break;
+            }
+            Format::fprintf(f, "%a %s@, %a", operand, x.left, op, operand, x.right);
+          },
+      },
+      *v.ast_desc);
+}
+
+void printer::print_arg_list(formatter& f, const M::arg_list& v) const {
+  const M::arg_list_desc& args = *v.ast_desc;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) Format::pp_print_string(f, ", ");
+    print_arg(f, args[i]);
+  }
+}
+
+void printer::print_arg(formatter& f, const M::arg& v) const {
+  std::visit(overloaded{
+                 [&](const M::ArgColon&) { Format::pp_print_string(f, ":"); },
+                 [&](const M::ArgTilde&) { Format::pp_print_string(f, "~"); },
+                 [&](const M::ArgExpression& e) { print_expression(f, e.value); },
+             },
+             *v.ast_desc);
+}
+
+void printer::print_identifier(formatter& f, const M::identifier& v) const {
+  Format::fprintf(f, "%s", H.dict_fun(*v.ast_desc));
+}
+
+void printer::print_primary_expr(formatter& f, const M::primary_expr_desc& v) const {
+  std::visit(overloaded{
+                 [&](const M::PexpIdentifier& x) { print_identifier(f, x.name); },
+                 [&](const M::PexpConstant& x) { print_constant(f, x.value); },
+                 [&](const M::PexpFcnHandle& x) { Format::fprintf(f, "@@%a", p(&printer::print_identifier), x.name); },
+                 [&](const M::PexpMatrix& x) { print_matrix(f, x.rows, "[", "]", true); },
+                 [&](const M::PexpCell& x) { print_matrix(f, x.rows, "{", "}", false); },
+                 [&](const M::PexpMetaIdentifier& x) { Format::fprintf(f, "%s", *x.name.ast_desc); },
+                 [&](const M::PexpSuperIdentifier& x) { Format::fprintf(f, "%s", *x.name.ast_desc); },
+                 [&](const M::PexpExpression& x) { Format::fprintf(f, "(%a)", p(&printer::print_expression), x.value); },
+             },
+             v);
+}
+
+// ---- Literals and command syntax ---------------------------------------------------------------
+
+void printer::print_constant(formatter& f, const M::constant& v) const {
+  std::visit(overloaded{
+                 [&](const M::Num& n) { Format::fprintf(f, "%s", n.text); },
+                 [&](const M::Imag_num& n) { Format::fprintf(f, "%s", H.imag(n.text)); },
+                 [&](const M::Dq_string& s) { print_dq_string(f, s.text); },
+                 [&](const M::Sq_string& s) { print_sq_string(f, s.text); },
+             },
+             v.ast_desc->value);
+}
+
+void printer::print_sq_string(formatter& f, const std::string& v) const {
+  std::string out(1, H.quote_char);
+  for (char c : v)
+    if (c != '\r') out += H.sq_char_dict_fun(c);
+  out += H.quote_char;
+  Format::fprintf(f, "%s", out);
+}
+
+// Between double quotes in every host. A double quote in the text is written as the host
+// writes it inside a double-quoted literal, so that it cannot end the literal: through the
+// host's own escapes when its strings are double-quoted (where the escape sequences the reader
+// keeps, a backslash and the character after it, stand as they are), doubled otherwise.
+void printer::print_dq_string(formatter& f, const std::string& v) const {
+  const bool host_quotes_double = H.quote_char == '"';
+  std::string out = "\"";
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      continue;
+    } else if (host_quotes_double && c == '\\' && i + 1 < v.size() && v[i + 1] != '\n' && v[i + 1] != '\r') {
+      out += c;
+      out += v[++i];
+    } else if (host_quotes_double) {
+      out += H.sq_char_dict_fun(c);
+    } else if (c == '"') {
+      out += "\"\"";
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  Format::fprintf(f, "%s", out);
+}
+
+// Command syntax becomes a call whose words are string literals of the host.
+void printer::print_word(formatter& f, const M::wcmds_desc& w) const {
+  std::visit(overloaded{
+                 [&](const M::SQ& s) { print_sq_string(f, s.text); },
+                 [&](const M::DQ& s) { print_dq_string(f, s.text); },
+             },
+             w);
+}
+
+void printer::print_word_list(formatter& f, const M::word_list& v) const {
+  const M::word_list_desc& words = *v.ast_desc;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) Format::pp_print_string(f, ", ");
+    print_word(f, words[i]);
+  }
+}
+
+// ---- Matrices and cells ------------------------------------------------------------------------
+
+namespace {
+
+bool is_comment(const M::exprsep& e) {
+  const M::expr_desc& d = *e.ast_desc->statement.ast_desc;
+  return std::holds_alternative<M::Empty>(d) || std::holds_alternative<M::Comments>(d) ||
+         std::holds_alternative<M::Pcomments>(d) || std::holds_alternative<M::Dcomments>(d);
+}
+
+}  // namespace
+
+bool printer::check_matrix_isrow(const std::vector<M::exprs>& rows) {
+  if (rows.size() != 1) return false;
+  const M::exprs_desc& row = *rows[0].ast_desc;
+  for (std::size_t i = 0; i + 1 < row.size(); ++i)
+    if (!std::holds_alternative<M::Comma>(*row[i].ast_desc->separator.ast_desc)) return false;
+  return true;
+}
+
+bool printer::check_exprs_list(const std::vector<M::exprs>& rows) {
+  if (rows.empty() || rows.back().ast_desc->empty()) return false;
+  const M::expr_desc& d = *rows.back().ast_desc->back().ast_desc->statement.ast_desc;
+  return std::holds_alternative<M::Pcomments>(d) || std::holds_alternative<M::Dcomments>(d);
+}
+
+void printer::print_rowmat(formatter& f, const std::vector<M::exprs>& rows) const {
+  auto elements = [&](formatter& g) {
+    for (const M::exprsep& e : *rows[0].ast_desc)
+      Format::fprintf(g, "%a%a@,", p(&printer::print_expr), e.ast_desc->statement, p(&printer::print_sep),
+                      e.ast_desc->separator);
+  };
+  Format::fprintf(f, "@[@{<m>[%t]@}@]", elements);
+}
+
+void printer::print_matrix(formatter& f, const std::vector<M::exprs>& rows, const char* open, const char* close,
+                           bool may_be_row) const {
+  const auto body = p(&printer::print_exprs_list_matrix);
+  if (may_be_row && check_matrix_isrow(rows))
+    print_rowmat(f, rows);
+  else if (check_exprs_list(rows))
+    Format::fprintf(f, "@[<h>%s@[<v>@{<m>%a@}@,%s@]@]", open, body, rows, close);
+  else
+    Format::fprintf(f, "@[<h>%s@[<v>@{<m>%a@}@]%s@]", open, body, rows, close);
+}
+
+// Rows after the first start on a plain new line, inside the continuation region.
+void printer::print_exprs_list_matrix(formatter& f, const std::vector<M::exprs>& rows) const {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool last_row = i + 1 == rows.size();
+    auto row = [&](formatter& g) { print_matrix_row(g, rows[i], last_row); };
+    if (i == 0)
+      Format::fprintf(f, "@[<hov>%t@]", row);
+    else
+      Format::fprintf(f, "@{<n>@,@}@[<hov>%t@]", row);
+  }
+}
+
+// Separators become "," and ";"; the element before a closing comment ends with ";".
+void printer::print_matrix_row(formatter& f, const M::exprs& row, bool last_row) const {
+  const M::exprs_desc& elements = *row.ast_desc;
+  for (std::size_t j = 0; j < elements.size(); ++j) {
+    const M::Exprsep& e = *elements[j].ast_desc;
+    const bool last = j + 1 == elements.size();
+    const bool comment = is_comment(elements[j]);
+    M::sep_desc value = *e.separator.ast_desc;
+    if (j + 2 == elements.size() && is_comment(elements[j + 1])) value = M::Semi{1};
+    const char* sep = "";
+    if (comment || (last && last_row))
+      sep = "";
+    else if (last)
+      sep = ";";
+    else
+      sep = std::holds_alternative<M::Comma>(value) ? "," : ";";
+    if (j > 0)
+      Format::fprintf(f, "@,%a%s", p(&printer::print_expr), e.statement, sep);
+    else
+      Format::fprintf(f, "%a%s", p(&printer::print_expr), e.statement, sep);
+  }
+}
+
+}  // namespace quillon::Mtlb_make_host_print
