@@ -72,6 +72,8 @@ TEST(MtlbGrammar, SeparatorCounts) {
   const mtlb_ast two = file({list({line(set("x", "1"), Comma{1}), line(set("y", "2"))})});
   expect_tree("x = 1, y = 2\n", two);
   expect_tree("x = 1,, y = 2\n", two);
+  // A separator right before the end of the input goes with the end.
+  expect_tree("x = 1;", file({list({line(set("x", "1"))})}));
   // Separators before the first statement are dropped.
   expect_tree(";x = 1\n", file({list({line(set("x", "1"))})}));
 }
