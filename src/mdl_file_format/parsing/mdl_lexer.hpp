@@ -84,6 +84,8 @@ class lexbuf {
   // Counts a line end whose text ends at the cursor.
   void new_line();
   Lexing::position position_at(std::size_t offset) const;
+  // Sets lex_start_p to that offset without copying the file name unless it changed.
+  void start_at(std::size_t offset, std::int64_t lnum, std::int64_t bol);
 
  private:
   std::string contents_;

@@ -201,19 +201,22 @@ const Hash_table::t<std::string, Mdl_block_types::block_type>& block_type_table(
 }
 
 // A word: a keyword first, then a block type, else an identifier.
-void classify(lexeme& result, std::string word) {
-  if (const auto kind = keyword_table().find_opt(word)) {
+// The word is looked up through one reused key, so that a keyword costs no allocation.
+void classify(lexeme& result, std::string_view word) {
+  thread_local std::string key;
+  key.assign(word);
+  if (const token_kind* kind = keyword_table().find_ptr(key)) {
     result.kind = *kind;
-    if (*kind == token_kind::VENDOR) result.text = std::move(word);
+    if (*kind == token_kind::VENDOR) result.text = key;
     return;
   }
-  if (const auto b = block_type_table().find_opt(word)) {
+  if (const Mdl_block_types::block_type* b = block_type_table().find_ptr(key)) {
     result.kind = token_kind::BLOCKTYPENAME;
     result.block_type = *b;
     return;
   }
   result.kind = token_kind::IDENT;
-  result.text = std::move(word);
+  result.text = key;
 }
 
 char escaped(char c) {
@@ -227,15 +230,15 @@ char escaped(char c) {
 }
 
 // The rest of a string whose opening quote ends just before the cursor; returns its text and
-// leaves the cursor after the last closing quote. `quote` is the position of the opening quote.
-std::string lex_string(lexbuf& buf, const Lexing::position& quote) {
+// leaves the cursor after the last closing quote. The opening quote is at offset `quote` of line
+// `quote_lnum` starting at `quote_bol`.
+std::string lex_string(lexbuf& buf, std::size_t quote, std::int64_t quote_lnum, std::int64_t quote_bol) {
   const std::string& s = buf.contents();
   const unsigned char* const base = reinterpret_cast<const unsigned char*>(s.data());
   const unsigned char* YYCURSOR = base + buf.cursor;
   const unsigned char* const YYLIMIT = base + s.size();
   const unsigned char* YYMARKER = YYCURSOR;
   std::string text;
-  text.reserve(256);
   for (;;) {
     const unsigned char* const tok = YYCURSOR;
     /*!re2c
@@ -261,9 +264,10 @@ std::string lex_string(lexbuf& buf, const Lexing::position& quote) {
       }
       "\"" { buf.cursor = YYCURSOR - base; return text; }
       $ {
-        Lexing::position after = quote;
+        const Lexing::position at{buf.lex_curr_p.pos_fname, quote_lnum, quote_bol, static_cast<std::int64_t>(quote)};
+        Lexing::position after = at;
         ++after.pos_cnum;
-        throw Error(Unterminated_string{}, quote, after);
+        throw Error(Unterminated_string{}, at, after);
       }
     */
   }
@@ -287,6 +291,13 @@ lexbuf::lexbuf(std::string contents, std::string file_name)
 void lexbuf::new_line() {
   ++lex_curr_p.pos_lnum;
   lex_curr_p.pos_bol = static_cast<std::int64_t>(cursor);
+}
+
+void lexbuf::start_at(std::size_t offset, std::int64_t lnum, std::int64_t bol) {
+  if (lex_start_p.pos_fname != lex_curr_p.pos_fname) lex_start_p.pos_fname = lex_curr_p.pos_fname;
+  lex_start_p.pos_lnum = lnum;
+  lex_start_p.pos_bol = bol;
+  lex_start_p.pos_cnum = static_cast<std::int64_t>(offset);
 }
 
 Lexing::position lexbuf::position_at(std::size_t offset) const {
@@ -331,7 +342,7 @@ lexeme token(lexbuf& buf) {
     const auto done = [&](token_kind kind) {
       result.kind = kind;
       buf.cursor = YYCURSOR - base;
-      buf.lex_start_p = buf.position_at(start);
+      buf.start_at(start, buf.lex_curr_p.pos_lnum, buf.lex_curr_p.pos_bol);
       buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
       return result;
     };
@@ -362,7 +373,7 @@ lexeme token(lexbuf& buf) {
       "." digits exponent? { return with_text(token_kind::FLOAT); }
       "on" | "off" { return with_text(token_kind::BOOL); }
       letter ident_char* | "$" letter ident_char* {
-        classify(result, text());
+        classify(result, std::string_view(reinterpret_cast<const char*>(tok), YYCURSOR - tok));
         return done(result.kind);
       }
       "#" [^\n\r]* eol { buf.cursor = YYCURSOR - base; buf.new_line(); continue; }
@@ -378,11 +389,12 @@ lexeme token(lexbuf& buf) {
       ";" { return done(token_kind::SEMICOLON); }
       "." { return done(token_kind::DOT); }
       "\"" {
-        const Lexing::position quote = buf.position_at(start);
+        const std::int64_t quote_lnum = buf.lex_curr_p.pos_lnum;
+        const std::int64_t quote_bol = buf.lex_curr_p.pos_bol;
         buf.cursor = YYCURSOR - base;
-        result.text = lex_string(buf, quote);
+        result.text = lex_string(buf, start, quote_lnum, quote_bol);
         result.kind = token_kind::STRING;
-        buf.lex_start_p = quote;
+        buf.start_at(start, quote_lnum, quote_bol);
         buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
         return result;
       }
