@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace quillon {
@@ -12,6 +14,8 @@ class Box {
  public:
   Box(const T& v) : p_(std::make_shared<const T>(v)) {}
   Box(T&& v) : p_(std::make_shared<const T>(std::move(v))) {}
+  // A shared text straight from a literal (positions' file names).
+  Box(const char* s) requires std::is_same_v<T, std::string> : p_(std::make_shared<const T>(s)) {}
   const T& operator*() const { return *p_; }
   const T* operator->() const { return p_.get(); }
   const T& get() const { return *p_; }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "basics/box.hpp"
 #include "basics/describe.hpp"
 
 namespace quillon::Lexing {
 
 struct position {
-  std::string pos_fname;   // the file name
+  // The file name, shared by every position of one reading: copying a position copies no text.
+  Box<std::string> pos_fname{std::string()};
   std::int64_t pos_lnum;   // the line number, from 1
   std::int64_t pos_bol;    // offset of the line's first character
   std::int64_t pos_cnum;   // offset of the character

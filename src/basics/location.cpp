@@ -18,7 +18,7 @@ void print_token_location(Format::formatter& ppf, const t& loc) {
 }
 
 void print_location(Format::formatter& ppf, const t& loc) {
-  Format::fprintf(ppf, "File \"%s\", %a:", loc.loc_start.pos_fname, print_token_location, loc);
+  Format::fprintf(ppf, "File \"%s\", %a:", *loc.loc_start.pos_fname, print_token_location, loc);
 }
 
 }  // namespace quillon::Location

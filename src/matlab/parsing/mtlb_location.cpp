@@ -15,7 +15,7 @@ t dummy_loc() {
 
 void print(Format::formatter& ppf, const t& loc) {
   const Location::t span = Location::mk_loc(loc.loc_beg, loc.loc_end);
-  Format::fprintf(ppf, "File \"%s\", %a", loc.loc_beg.pos_fname, Location::print_token_location, span);
+  Format::fprintf(ppf, "File \"%s\", %a", *loc.loc_beg.pos_fname, Location::print_token_location, span);
 }
 
 }  // namespace quillon::Mtlb_location

@@ -30,7 +30,7 @@ struct span {
 // A span in the file being read.
 struct where {
   const span& at;
-  const std::string& file_name;
+  const Box<std::string>& file_name;  // shared with the lexer's positions
 };
 Location::t location_of(const where& w);
 

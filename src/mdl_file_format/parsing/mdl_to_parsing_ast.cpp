@@ -40,12 +40,12 @@ Mdl_parsing_ast::simulink_file pass(const Path::file_name& file_name) {
 
 void report_lexical_error(Format::formatter& ppf, const Mdl_lexer::Error& e) {
   const Location::t loc = Location::mk_loc(e.start, e.end);
-  Format::fprintf(ppf, "Lexical error: file %s, %a, %a@.", e.start.pos_fname, Location::print_token_location, loc,
+  Format::fprintf(ppf, "Lexical error: file %s, %a, %a@.", *e.start.pos_fname, Location::print_token_location, loc,
                   Mdl_lexer::report_error, e.kind);
 }
 
 void report_parse_error(Format::formatter& ppf, const Mdl_parse_error::Error& e) {
-  Format::fprintf(ppf, "@[Parse error: file %s, %a, %a@]@.", e.location.loc_start.pos_fname,
+  Format::fprintf(ppf, "@[Parse error: file %s, %a, %a@]@.", *e.location.loc_start.pos_fname,
                   Location::print_token_location, e.location, Mdl_parse_error::report_error, e.kind);
   Format::fprintf(ppf, "@[Perhaps unsupported MDL version: only versions >= 6.0 supported@]@.");
 }
