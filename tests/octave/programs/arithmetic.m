@@ -22,3 +22,16 @@ u = !(a != 7)
 w = 3 + 4i;
 disp(abs(w))
 n = numel(x(x > 2))
+% Blanks decide the elements of a matrix.
+p = [1 -2]
+q = [1 - 2]
+r = [1 +2]
+disp(numel({1 -1}))
+s = [x(1, 1) -x(1, 2)]
+m = [x(1, :)' x(2, :)']
+k = [1, 2
+3, 4]
+disp(2 ^ -2 ^ 2)
+disp(3 - -2)
+disp(1:3 + 1)
+disp(size(x.'))

@@ -19,3 +19,6 @@ disp(upper("mixed 'Case'"))
 if strcmp('\', "\\")
   disp('same backslash')
 end
+disp('100% sure # really')
+disp("50% # off")
+k = [ 'ab' ; 'cd' ]
