@@ -12,11 +12,20 @@ import tempfile
 OCTAVE_FLAGS = ["--no-gui", "--norc", "--quiet", "--no-history", "--no-window-system"]
 
 
-def run_octave(octave, directory, script, timeout):
+# Runs a program, then prints every variable it left: for programs that print little.
+SHOW_WORKSPACE = ("%s; __names = who; for __k = 1:numel(__names), if !strcmp(__names{__k}, '__names'), "
+                  "printf('%%s =\\n', __names{__k}); disp(eval(__names{__k})); end, end")
+
+
+def run_octave(octave, directory, script, timeout, show_workspace):
     # Run from the script's own directory under its own name, so that both runs see the same
     # file name and the same neighbours.
     env = dict(os.environ, LC_ALL="C", TERM="dumb")
-    p = subprocess.run([octave, *OCTAVE_FLAGS, script], cwd=directory, env=env,
+    if show_workspace:
+        command = ["--eval", SHOW_WORKSPACE % os.path.splitext(script)[0]]
+    else:
+        command = [script]
+    p = subprocess.run([octave, *OCTAVE_FLAGS, *command], cwd=directory, env=env,
                        stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
     return p.returncode, p.stdout, p.stderr
 
@@ -28,9 +37,10 @@ def first_difference(a, b):
     return f"first difference at byte {i} (line {line})"
 
 
-def check(quillon, octave, program, work, timeout):
+def check(quillon, octave, program, work, timeout, show_workspace):
     """Returns a list of complaint lines; empty when the two runs agree."""
-    name = os.path.basename(program)
+    # A name Octave can call: corpus file names hold dashes.
+    name = os.path.basename(program).replace("-", "_")
     src_dir = os.path.join(work, "source")
     out_dir = os.path.join(work, "translated")
     for d in (src_dir, out_dir):
@@ -43,8 +53,8 @@ def check(quillon, octave, program, work, timeout):
     if t.returncode != 0:
         return [f"quillon failed with status {t.returncode}: {t.stderr.decode(errors='replace').strip()}"]
     try:
-        expected = run_octave(octave, src_dir, name, timeout)
-        got = run_octave(octave, out_dir, name, timeout)
+        expected = run_octave(octave, src_dir, name, timeout, show_workspace)
+        got = run_octave(octave, out_dir, name, timeout, show_workspace)
     except subprocess.TimeoutExpired:
         return [f"octave ran longer than {timeout} s"]
     problems = []
@@ -65,6 +75,8 @@ def main():
     ap.add_argument("--quillon", required=True, help="the built quillon")
     ap.add_argument("--octave", default="octave-cli", help="GNU Octave's command-line program")
     ap.add_argument("--timeout", type=float, default=120)
+    ap.add_argument("--show-workspace", action="store_true",
+                    help="after each program, print every variable it left")
     ap.add_argument("programs", nargs="+", help="MATLAB programs that run alone in Octave")
     a = ap.parse_args()
 
@@ -80,7 +92,8 @@ def main():
     failed = []
     with tempfile.TemporaryDirectory(prefix="quillon-octave-") as work:
         for program in a.programs:
-            problems = check(quillon, octave, os.path.abspath(program), work, a.timeout)
+            problems = check(quillon, octave, os.path.abspath(program), work, a.timeout,
+                             a.show_workspace)
             print(("FAIL " if problems else "ok   ") + program)
             for line in problems:
                 print("    " + line.replace("\n", "\n    "))
