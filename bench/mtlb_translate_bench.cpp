@@ -113,7 +113,11 @@ void translate_file_to_nsp(benchmark::State& state) {
   }
   close(fd);
   const std::string& in = program(state.range(0));
-  std::ofstream(name, std::ios::binary) << in;
+  if (!(std::ofstream(name, std::ios::binary) << in)) {
+    std::remove(name);
+    state.SkipWithError("cannot write the temporary file");
+    return;
+  }
   const auto& translate = M_to_host::file_translator_for(nsp);
   std::size_t out_size = 0;
   for (auto _ : state) {
@@ -129,11 +133,11 @@ void translate_file_to_nsp(benchmark::State& state) {
   report(state, in, out_size);
 }
 
-// Sizes in KB. The script service names its source "<string: TEXT>" and every tree node keeps
-// that name twice, so its memory grows with the square of the text: it is measured on small
-// scripts only. The file service is measured up to the 5 MB program.
-BENCHMARK(translate_script_to_nsp)->Unit(benchmark::kMillisecond)->Arg(8)->Arg(16)->Arg(32)->Complexity();
+// Sizes in KB, the file service first: the peak memory is the process's so far. The script
+// service names its source "<string: TEXT>" and every tree node keeps that name twice, so its
+// memory grows with the square of the text (1 GB at 16 KB): it is measured on small scripts only.
 BENCHMARK(translate_file_to_nsp)->Unit(benchmark::kMillisecond)->Arg(64)->Arg(256)->Arg(1 << 10)->Arg(5 << 10)->Complexity();
+BENCHMARK(translate_script_to_nsp)->Unit(benchmark::kMillisecond)->Arg(4)->Arg(8)->Arg(16)->Complexity();
 
 }  // namespace
 
