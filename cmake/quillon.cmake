@@ -20,8 +20,6 @@ function(quillon_library name dir)
     bison_target(${name}_${stem} ${y} ${gen}/${stem}.tab.cpp
       DEFINES_FILE ${gen}/${stem}.tab.hpp COMPILE_FLAGS "-Wall")
     list(APPEND sources ${BISON_${name}_${stem}_OUTPUTS})
-    # Bison's variant storage draws false -Wmaybe-uninitialized reports from g++ at -O3.
-    set_source_files_properties(${gen}/${stem}.tab.cpp PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
   endforeach()
   foreach(r ${lexers})
     get_filename_component(stem ${r} NAME_WE)

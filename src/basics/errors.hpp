@@ -29,6 +29,11 @@ struct Sys_error : Exception { using Exception::Exception; };
 // Reading past the end of an input.
 struct End_of_file : Exception { End_of_file() : Exception("End_of_file") {} };
 // Integer division by zero (internal error, status 100).
+// A request to end the run with a status, once the stack has unwound (so scoped files are
+// closed and unfinished outputs removed). Not an error kind: nothing but the program entry catches it.
+struct End_of_run {
+  int status;
+};
 struct Division_by_zero : Exception { Division_by_zero() : Exception("Division_by_zero") {} };
 
 namespace Parsing {

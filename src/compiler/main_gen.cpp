@@ -101,6 +101,8 @@ int run_phase(const std::string& phase_name, const std::function<void(const std:
     if (Configuration::get_verbose()) Format::fprintf(err, "%s%,ing file %S@.", phase_name, source);
     phase(source);
     if (Configuration::get_verbose()) Format::fprintf(err, "File %S successfully %s%,ed@.", source, phase_name);
+  } catch (const End_of_run& e) {
+    return e.status;
   } catch (const Late_command_line_error& e) {
     return command_line_options_error(Configuration::Error(e.message()));
   } catch (const Say::Error& e) {

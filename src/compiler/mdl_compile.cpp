@@ -12,6 +12,7 @@
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
+#include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
 
 namespace quillon::Mdl_compile {
@@ -71,10 +72,15 @@ void translate_into(const file_name& located, const file_name& target,
 
 stages default_stages() {
   stages s;
-  s.read_mdl_file = not_built<Mdl_ast::simulink_file, const file_name&>("mdl file parsing");
+  s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
   s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
   s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
-  s.load_simulink_interface_source_file = not_built<explicit_interface, const file_name&>("mdl file parsing");
+  // The interface source is read; making it explicit is the next stage to build.
+  s.load_simulink_interface_source_file = [](const file_name& located) -> explicit_interface {
+    const Mdl_ast::simulink_file read = Mdl_to_ast::read_mdl_file(located);
+    (void)read;
+    Say::fatal_error("explicit phase is not built yet");
+  };
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};

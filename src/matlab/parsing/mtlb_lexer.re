@@ -23,9 +23,6 @@ struct context {
   bool paren;
 };
 
-// Deeper bracket nesting than any real program is refused before the tree gets too deep to walk.
-constexpr std::size_t max_depth = 1000;
-
 struct lexer_state {
   bool transpose = false;
   std::vector<context> stack{{false, false}};
@@ -62,23 +59,16 @@ const std::unordered_map<std::string, T::token_kind_type>& keywords() {
 }
 
 bool is_keyword(std::string_view w) { return keywords().count(std::string(w)) != 0; }
-bool in_matrix() { return st().stack.front().matrix; }
-bool in_parens() { return st().stack.front().paren; }
+bool in_matrix() { return st().stack.back().matrix; }
+bool in_parens() { return st().stack.back().paren; }
 bool at_bottom() { return st().stack.size() == 1; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_nl(char c) { return c == '\n' || c == '\r'; }
 
-// The context stack is kept innermost first, as a vector whose front is the top.
-void push(lexbuf& lb, context c) {
-  if (st().stack.size() > max_depth) {
-    throw Failure(Format::asprintf("%a@.Brackets nested deeper than %d levels", Mtlb_location::print,
-                                   Mtlb_location::mk_loc(lb.lex_start_p, lb.lex_curr_p),
-                                   static_cast<int>(max_depth)));
-  }
-  st().stack.insert(st().stack.begin(), c);
-}
+// The innermost context is the vector's last element.
+void push(context c) { st().stack.push_back(c); }
 void pop() {
-  if (!at_bottom()) st().stack.erase(st().stack.begin());
+  if (!at_bottom()) st().stack.pop_back();
 }
 
 // Keeps the first n bytes of the lexeme; the rest is scanned again by the next call.
@@ -435,7 +425,6 @@ token_t token(lexbuf& lb) {
         keep(lb, at(p) + 1); return P::make_MINUS(finish(lb)); }
       blank+ lsp @p [!~] @q [^=] sp {
         if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
-        F();
         if (is_blank(static_cast<char>(*q))) { matched(); return P::make_NOT(finish(lb)); }
         keep(lb, at(q)); return P::make_NOT(finish(lb)); }
       blank+ lsp @p ["$'0-9@a-zA-Z_] {
@@ -530,7 +519,7 @@ token_t token(lexbuf& lb) {
       sp "]" sp "=" sp { matched(); pop(); F(); return P::make_RBRACKET_EQUAL(finish(lb)); }
       sp "]" sp eqop @b "=" sp {
         matched(); pop(); F(); return P::make_RBRACKET_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
-      sp "(" sp { matched(); F(); push(lb, {false, true}); return P::make_LPAREN(finish(lb)); }
+      sp "(" sp { matched(); F(); push({false, true}); return P::make_LPAREN(finish(lb)); }
       sp ")" { matched(); Tr(); pop(); return P::make_RPAREN(finish(lb)); }
       sp "*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Star, std::string(lexeme(lb))}, finish(lb)); }
       sp ".*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Dot_star, std::string(lexeme(lb))}, finish(lb)); }
@@ -558,10 +547,10 @@ token_t token(lexbuf& lb) {
       sp "=" sp { matched(); F(); return P::make_EQUAL(finish(lb)); }
       "!" sp { matched(); F(); return P::make_NOT(finish(lb)); }
       "~" sp { matched(); F(); return P::make_NOT(finish(lb)); }
-      "[" (blank* cont | (blank | nl)*) { matched(); F(); push(lb, {true, false}); return P::make_LBRACKET(finish(lb)); }
+      "[" (blank* cont | (blank | nl)*) { matched(); F(); push({true, false}); return P::make_LBRACKET(finish(lb)); }
       "{" (blank* cont | (blank | nl)*) {
         matched(); F();
-        push(lb, {!S.brace_index, false});
+        push({!S.brace_index, false});
         S.brace_index = false;
         return P::make_LBRACE(finish(lb)); }
       blank* nl (blank | nl)* "}" { matched(); Tr(); pop(); return P::make_RBRACE(finish(lb)); }

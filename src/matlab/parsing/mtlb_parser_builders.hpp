@@ -16,6 +16,20 @@
 namespace quillon::Mtlb_parser {
 
 using loc = Mtlb_location::t;
+
+// The engine's location: the span, and how deeply the value read over it nests. Recursion over
+// the tree (destruction included) follows that depth, so reading stops at a fixed one.
+struct span {
+  loc l;
+  int depth = 0;
+  span() = default;
+  span(loc x) : l(std::move(x)) {}
+  operator const loc&() const { return l; }
+};
+inline constexpr int max_depth = 1000;
+struct nesting_too_deep {
+  loc l;
+};
 // A command-syntax line: command word, argument words, the separator that the token includes.
 using wcmd_t = std::tuple<std::string, std::vector<Mtlb_ast::wcmds_desc>, Mtlb_ast::sep_desc>;
 // Expr_item (a statement node) or Sep_item (a separator node).

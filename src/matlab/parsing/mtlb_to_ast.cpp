@@ -29,6 +29,9 @@ Mtlb_ast::mtlb_ast parse(Mtlb_lexer::lexbuf& lexbuf) {
                                    e.kind()));
   } catch (const Mtlb_syntaxerr::Error& e) {
     throw Failure(syntax_report(e.value()));
+  } catch (const Mtlb_parser::nesting_too_deep& e) {
+    throw Failure(Format::asprintf("@[Nesting deeper than %d levels (matlab parser): %a@]@.", Mtlb_parser::max_depth,
+                                   Mtlb_location::print, e.l));
   } catch (const Mtlb_parser::syntax_error_at&) {
     // The token at which the grammar stopped.
     const Mtlb_location::t loc = Mtlb_location::mk_loc(lexbuf.lex_start_p, lexbuf.lex_curr_p);

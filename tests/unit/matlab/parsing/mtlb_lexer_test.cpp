@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         lex_case{"hold on", "NEWLINE_WCMD(hold: SQ\"on\" Newline) EOF"},
         lex_case{"x = 1", "IDENT(x) EQUAL NUM(1) EOF"},
         lex_case{"disp 'a b' c", "NEWLINE_WCMD(disp: SQ\"a b\" SQ\"c\" Newline) EOF"},
+        // blanks before a comment make no argument word
+        lex_case{"hold on   % c\n", "NEWLINE_WCMD(hold: SQ\"on\" Newline) PCOMMENT( c) NEWLINE(1) EOF"},
+        lex_case{"[~, i] = max(x)", "LBRACKET IDENT(~) COMMA IDENT(i) RBRACKET_EQUAL IDENT(max) LPAREN IDENT(x) RPAREN EOF"},
         lex_case{"x +1", "NEWLINE_WCMD(x: SQ\"+1\" Newline) EOF"},
         lex_case{"x + 1", "IDENT(x) ADDW NUM(1) EOF"},
         lex_case{"x (1)", "IDENT(x) LPAREN NUM(1) RPAREN EOF"},
@@ -147,7 +150,7 @@ TEST(MtlbLexer, LinesAdvanceThroughContinuationsStringsAndComments) {
   std::vector<std::int64_t> lines;
   for (;;) {
     const Mtlb_lexer::token_t t = Mtlb_lexer::token(lb);
-    lines.push_back(t.location.loc_beg.pos_lnum);
+    lines.push_back(t.location.l.loc_beg.pos_lnum);
     if (t.kind() == K::S_EOF) break;
   }
   // a, SPACE (continuation unread then skipped), b, SPACE, string, SPACE... the block comment
@@ -164,10 +167,10 @@ TEST(MtlbLexer, ColumnsAfterAMultiLineLexemeCountFromItsEnd) {
   Mtlb_location::init(lb, "t.m");
   Mtlb_lexer::token(lb);                                   // x
   const Mtlb_lexer::token_t nl = Mtlb_lexer::token(lb);    // "\n\n  "
-  EXPECT_EQ(nl.location.loc_end.pos_lnum, 3);
+  EXPECT_EQ(nl.location.l.loc_end.pos_lnum, 3);
   const Mtlb_lexer::token_t y = Mtlb_lexer::token(lb);
-  EXPECT_EQ(y.location.loc_beg.pos_cnum - y.location.loc_beg.pos_bol, 0);
-  EXPECT_EQ(y.location.loc_beg.pos_lnum, 3);
+  EXPECT_EQ(y.location.l.loc_beg.pos_cnum - y.location.l.loc_beg.pos_bol, 0);
+  EXPECT_EQ(y.location.l.loc_beg.pos_lnum, 3);
 }
 
 TEST(MtlbLexer, EofIsReturnedAgainAtTheEnd) {

@@ -45,6 +45,23 @@ void expect_tree(const std::string& text, const mtlb_ast& expected) {
   EXPECT_TRUE(got == expected) << text << "\n got: " << test::show(got) << "\n expected: " << test::show(expected);
 }
 
+TEST(MtlbGrammar, NodesSpanTheirText) {
+  const mtlb_ast t = Mtlb_to_ast::parse_string("x = 1;\nab = 2\n");
+  ASSERT_EQ(t.ast_desc->lists.size(), 2u);
+  const exprsep& s = (*t.ast_desc->lists[1].ast_desc).at(0);
+  EXPECT_EQ(s.ast_loc.loc_beg.pos_lnum, 2);
+  EXPECT_EQ(s.ast_loc.loc_beg.pos_cnum - s.ast_loc.loc_beg.pos_bol, 0);
+  EXPECT_EQ(s.ast_loc.loc_end.pos_cnum - s.ast_loc.loc_end.pos_bol, 6);
+  const auto& a = std::get<AssignExpr>(*std::get<Expression>(*s.ast_desc->statement.ast_desc).value.ast_desc);
+  // Nodes made by an action span the whole production; the target's own node spans "ab".
+  const Mtlb_location::t lhs = a.value.ast_desc->lhs.ast_loc;
+  EXPECT_EQ(lhs.loc_end.pos_cnum - lhs.loc_beg.pos_cnum, 6);
+  const Mtlb_location::t target = std::get<LhsSimple>(*a.value.ast_desc->lhs.ast_desc).target.ast_loc;
+  EXPECT_EQ(target.loc_end.pos_cnum - target.loc_beg.pos_cnum, 2);
+}
+
+TEST(MtlbGrammar, LeadingBlank) { EXPECT_TRUE(test::read(" x = 1\n") == test::read("x = 1\n")); }
+
 TEST(MtlbGrammar, EmptyInputs) {
   expect_tree("", file({}));
   expect_tree("\n", file({}));
@@ -55,6 +72,8 @@ TEST(MtlbGrammar, SeparatorCounts) {
   const mtlb_ast two = file({list({line(set("x", "1"), Comma{1}), line(set("y", "2"))})});
   expect_tree("x = 1, y = 2\n", two);
   expect_tree("x = 1,, y = 2\n", two);
+  // A separator right before the end of the input goes with the end.
+  expect_tree("x = 1;", file({list({line(set("x", "1"))})}));
   // Separators before the first statement are dropped.
   expect_tree(";x = 1\n", file({list({line(set("x", "1"))})}));
 }

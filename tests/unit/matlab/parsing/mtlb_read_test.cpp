@@ -69,11 +69,43 @@ TEST(MtlbRead, EachReadingStartsAfresh) {
   EXPECT_EQ(test::read_error("'s'"), "no failure");
 }
 
-TEST(MtlbRead, DeepBracketsAreRefusedClearly) {
-  const std::string deep = "x = " + std::string(5000, '(') + "1" + std::string(5000, ')');
-  EXPECT_THROW(Mtlb_to_ast::parse_string(deep), Failure);
-  const std::string fine = "x = " + std::string(200, '[') + "1" + std::string(200, ']');
-  EXPECT_EQ(test::read_error(fine), "no failure");
+// Nesting that no real program reaches is refused before the tree gets too deep to walk.
+TEST(MtlbRead, DeepNestingIsRefusedClearly) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const std::string too_deep[] = {
+      "x = " + repeat("(", 5000) + "1" + repeat(")", 5000),
+      "x = " + repeat("-", 10000) + "1",
+      "x = a" + repeat(" + a", 10000),
+      repeat("if x\n", 5000) + repeat("end\n", 5000),
+  };
+  // Read from a file: every position of a text read with parse_string names the whole text.
+  const std::filesystem::path f = std::filesystem::temp_directory_path() / "quillon_mread_deep.m";
+  for (const std::string& text : too_deep) {
+    {
+      std::ofstream out(f, std::ios::binary);
+      out << text;
+    }
+    std::string m = "no failure";
+    try {
+      Mtlb_to_ast::parse_file(f.string());
+    } catch (const Failure& e) {
+      m = e.message();
+    }
+    EXPECT_EQ(m.rfind("Nesting deeper than 1000 levels (matlab parser): File \"" + f.string() + "\", line ", 0), 0u)
+        << m;
+  }
+  std::filesystem::remove(f);
+  const std::string fine[] = {
+      "x = " + repeat("[", 100) + "1" + repeat("]", 100),
+      "x = a" + repeat(" + a", 500),
+      repeat("if x\n", 50) + repeat("end\n", 50),
+      repeat("function f\nx = 1\n", 100),
+  };
+  for (const std::string& text : fine) EXPECT_EQ(test::read_error(text), "no failure") << text.substr(0, 200);
 }
 
 // Arbitrary bytes: the lexer consumes at least one byte per token before the end, and a reading

@@ -1,0 +1,145 @@
+// Tests of the .mdl lexer: token kinds and texts on tricky inputs, line counting, errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basics/format.hpp"
+#include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
+#include "mdl_file_format/parsing/mdl_lexer.hpp"
+
+namespace quillon {
+namespace {
+
+using Mdl_lexer::token_kind;
+
+// "KIND" or "KIND text" for each token up to the end of input.
+std::vector<std::string> tokens(const std::string& input) {
+  Mdl_lexer::lexbuf buf(input, "t.mdl");
+  std::vector<std::string> r;
+  for (;;) {
+    const Mdl_lexer::lexeme t = Mdl_lexer::token(buf);
+    if (t.kind == token_kind::EOF_) return r;
+    std::string s(Mdl_lexer::token_kind_name(t.kind));
+    if (t.kind == token_kind::BLOCKTYPENAME) s += " " + Mdl_block_types_tables::string_of_block_type(t.block_type);
+    else if (!t.text.empty()) s += " " + t.text;
+    r.push_back(s);
+  }
+}
+
+struct token_case {
+  std::string input;
+  std::vector<std::string> expected;
+};
+
+class Lexer_tokens : public ::testing::TestWithParam<token_case> {};
+
+TEST_P(Lexer_tokens, GivesTheTokens) { EXPECT_EQ(tokens(GetParam().input), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Lexer_tokens,
+    ::testing::Values(
+        token_case{"-Infx", {"FLOAT -Inf", "IDENT x"}},
+        token_case{"Inf Infx inf NaN NaNa +inf", {"FLOAT Inf", "IDENT Infx", "FLOAT inf", "FLOAT NaN", "IDENT NaNa", "FLOAT +inf"}},
+        token_case{"12U 1_0U", {"INT 12U", "INT 1_0U"}},
+        token_case{"12e", {"INT 12", "IDENT e"}},
+        token_case{".5 1. 1d5 -0.5e-3 1E+2_0 -12 1_000", {"FLOAT .5", "FLOAT 1.", "FLOAT 1d5", "FLOAT -0.5e-3", "FLOAT 1E+2_0", "INT -12", "INT 1_000"}},
+        token_case{"1.5.2", {"FLOAT 1.5", "FLOAT .2"}},
+        token_case{"Simulink.ConfigSet", {"VENDOR Simulink", "DOT", "CONFIGSET"}},
+        token_case{"MySet.ConfigSet RTW Scicos", {"IDENT MySet", "DOT", "CONFIGSET", "VENDOR RTW", "VENDOR Scicos"}},
+        token_case{"Inport Gain S-Function gain", {"INPORT", "BLOCKTYPENAME Gain", "BLOCKTYPENAME S-Function", "IDENT gain"}},
+        token_case{"Enableport EnablePort String ssIdNumber", {"ENABLEPORT", "BLOCKTYPENAME EnablePort", "STR", "IDENT ssIdNumber"}},
+        token_case{"offset off, on", {"IDENT offset", "BOOL off", "COMMA", "BOOL on"}},
+        token_case{"$ObjectID $Foo", {"DOLLAR_OBJECTID", "IDENT $Foo"}},
+        token_case{"a # comment\nb", {"IDENT a", "IDENT b"}},
+        token_case{"a # last words", {"IDENT a", "SHARP", "IDENT last", "IDENT words"}},
+        token_case{"12#out:1", {"INT 12", "SHARP", "IDENT out", "COLON", "INT 1"}},
+        token_case{"([{}]);", {"OPEN_PAREN", "OPEN_BRACKET", "OPEN_BRACE", "CLOSE_BRACE", "CLOSE_BRACKET", "CLOSE_PAREN", "SEMICOLON"}},
+        token_case{"\"abc\"  \n\t \"def\"", {"STRING abcdef"}},
+        token_case{"\"abc\"\n\n\"def\"", {"STRING abc", "STRING def"}},
+        token_case{"\"abc\" x \"def\"", {"STRING abc", "IDENT x", "STRING def"}},
+        token_case{"\"a\\tb\\\\\\\"\\n\"", {"STRING a\tb\\\"\n"}},
+        token_case{"\"two\nlines\"", {"STRING two\nlines"}},
+        token_case{std::string("\"\xe9\0z\"", 5), {std::string("STRING \xe9\0z", 10)}}));
+
+// The position after the last token: line number, beginning of line, offset.
+std::vector<std::int64_t> end_position(const std::string& input) {
+  Mdl_lexer::lexbuf buf(input, "t.mdl");
+  while (Mdl_lexer::token(buf).kind != token_kind::EOF_) {
+  }
+  const Lexing::position& p = buf.lex_curr_p;
+  EXPECT_EQ(p.pos_fname, "t.mdl");
+  return {p.pos_lnum, p.pos_bol, p.pos_cnum};
+}
+
+TEST(Lexer, CountsEveryFormOfLineEnd) {
+  EXPECT_EQ(end_position("a\nb"), (std::vector<std::int64_t>{2, 2, 3}));
+  EXPECT_EQ(end_position("a\r\nb\r\nc"), (std::vector<std::int64_t>{3, 6, 7}));
+  EXPECT_EQ(end_position("a\rb\rc"), (std::vector<std::int64_t>{3, 4, 5}));
+  EXPECT_EQ(end_position("# c\r\nx"), (std::vector<std::int64_t>{2, 5, 6}));
+  // A joined string counts its one line end (the line starts after the join); a line end inside
+  // a string is not counted.
+  EXPECT_EQ(end_position("\"a\"\r\n\"b\""), (std::vector<std::int64_t>{2, 6, 8}));
+  EXPECT_EQ(end_position("\"a\nb\""), (std::vector<std::int64_t>{1, 0, 5}));
+}
+
+TEST(Lexer, TokenPositions) {
+  Mdl_lexer::lexbuf buf("x\n  \"a\"\n \"b\" 12", "f.mdl");
+  Mdl_lexer::token(buf);
+  EXPECT_EQ(Mdl_lexer::token(buf).text, "ab");
+  EXPECT_EQ(buf.lex_start_p, (Lexing::position{"f.mdl", 2, 2, 4}));
+  EXPECT_EQ(buf.lex_curr_p, (Lexing::position{"f.mdl", 3, 10, 12}));
+  Mdl_lexer::token(buf);
+  EXPECT_EQ(buf.lex_start_p, (Lexing::position{"f.mdl", 3, 10, 13}));
+  EXPECT_EQ(Mdl_lexer::token(buf).kind, token_kind::EOF_);
+  EXPECT_EQ(Mdl_lexer::token(buf).kind, token_kind::EOF_);
+}
+
+struct error_case {
+  std::string input;
+  std::string message;
+  std::int64_t start, end;
+};
+
+class Lexer_errors : public ::testing::TestWithParam<error_case> {};
+
+TEST_P(Lexer_errors, FailsAtOnce) {
+  Mdl_lexer::lexbuf buf(GetParam().input, "e.mdl");
+  try {
+    while (Mdl_lexer::token(buf).kind != token_kind::EOF_) {
+    }
+    FAIL() << "no error";
+  } catch (const Mdl_lexer::Error& e) {
+    std::string text;
+    {
+      auto ppf = Format::formatter_of_buffer(text);
+      Mdl_lexer::report_error(*ppf, e.kind);
+      Format::pp_print_flush(*ppf);
+    }
+    EXPECT_EQ(text, GetParam().message);
+    EXPECT_EQ(e.start.pos_cnum, GetParam().start);
+    EXPECT_EQ(e.end.pos_cnum, GetParam().end);
+    EXPECT_EQ(e.start.pos_fname, "e.mdl");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Lexer_errors,
+    ::testing::Values(error_case{"-.5", "Illegal character ('-')", 0, 1},
+                      error_case{"a _b", "Illegal character ('_')", 2, 3},
+                      error_case{"$1", "Illegal character ('$')", 0, 1},
+                      error_case{"x\x0b", "Illegal character ('\\011')", 1, 2},
+                      error_case{"\"a\\qb\"", "Illegal escape (\"\\\\q\")", 2, 4},
+                      error_case{"x \"abc", "Unterminated string", 2, 3},
+                      error_case{"\"abc\\", "Unterminated string", 0, 1},
+                      error_case{"\"a\" \n \"b", "Unterminated string", 0, 1}));
+
+TEST(Lexer, AStringAfterAFailedOneHoldsOnlyItsOwnBytes) {
+  Mdl_lexer::lexbuf bad("\"ab\\q", "s");
+  EXPECT_THROW(Mdl_lexer::token(bad), Mdl_lexer::Error);
+  Mdl_lexer::lexbuf good("\"cd\"", "s");
+  EXPECT_EQ(Mdl_lexer::token(good).text, "cd");
+}
+
+}  // namespace
+}  // namespace quillon
