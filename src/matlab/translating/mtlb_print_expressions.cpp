@@ -219,8 +219,10 @@ void printer::print_sq_string(formatter& f, const std::string& v) const {
 
 // Between double quotes in every host. A double quote in the text is written as the host
 // writes it inside a double-quoted literal, so that it cannot end the literal: through the
-// host's own escapes when its strings are double-quoted (where the escape sequences the reader
-// keeps, a backslash and the character after it, stand as they are), doubled otherwise.
+// host's own escapes when its strings are double-quoted, doubled otherwise. The escape
+// sequences the reader keeps, a backslash and the character after it, stand as they are, but
+// for an escaped quote in the hosts that double it: Octave would read `\""` as a quote that
+// ends the literal, while `""` means a quote to Octave and MATLAB alike.
 void printer::print_dq_string(formatter& f, const std::string& v) const {
   const bool host_quotes_double = H.quote_char == '"';
   std::string out = "\"";
@@ -230,9 +232,14 @@ void printer::print_dq_string(formatter& f, const std::string& v) const {
       out += "\\n";
     } else if (c == '\r') {
       continue;
-    } else if (host_quotes_double && c == '\\' && i + 1 < v.size() && v[i + 1] != '\n' && v[i + 1] != '\r') {
-      out += c;
-      out += v[++i];
+    } else if (c == '\\' && i + 1 < v.size() && v[i + 1] != '\n' && v[i + 1] != '\r') {
+      const char d = v[++i];
+      if (d == '"' && !host_quotes_double) {
+        out += "\"\"";
+      } else {
+        out += c;
+        out += d;
+      }
     } else if (host_quotes_double) {
       out += H.sq_char_dict_fun(c);
     } else if (c == '"') {

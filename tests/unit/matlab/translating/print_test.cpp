@@ -238,9 +238,11 @@ TEST(MtlbPrint, StringsAndCommandSyntax) {
                                                 {"ScicosLab", "\"say \"\"hi\"\"\\n\""},
                                                 {"CalVex", "\"say \\\"hi\\\"\\n\""}});
   expect_hosts(str(Dq_string{"it's"}), {{"MATLAB", "\"it's\""}, {"CalVex", "\"it\\'s\""}});
-  // Escape sequences kept by the reader stand as they are.
+  // Escape sequences kept by the reader stand as they are; an escaped quote is doubled where
+  // quotes are (Octave reads a backslash before a doubled quote as ending the literal).
   expect_hosts(str(Dq_string{"a\\nb\\\"c\"d\\"}), {{"CalVex", "\"a\\nb\\\"c\\\"d\\\\\""},
-                                                  {"MATLAB", "\"a\\nb\\\"\"c\"\"d\\\""}});
+                                                  {"MATLAB", "\"a\\nb\"\"c\"\"d\\\""},
+                                                  {"Octave", "\"a\\nb\"\"c\"\"d\\\""}});
   const auto command = [](std::vector<wcmds_desc> words) {
     return b.n(expr_desc{WordListCmd{b.ident("hold"), b.n(word_list_desc(std::move(words)))}});
   };
