@@ -32,7 +32,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-#include <deque>
 
 #include "basics/format_parse.hpp"
 
@@ -88,15 +87,21 @@ class formatter {
   std::function<void(std::int64_t)> default_out_spaces();
 
  private:
+  struct newline_writer;
+  struct spaces_writer;
   enum class token : unsigned char { text, brk, begin, end, newline, open_tag, close_tag, none };
+  // A pending token, 32 bytes. `a` is a text's or tag name's place in `texts_`, a box's
+  // indent, a break's offset; a break's blanks are its length.
   struct queue_elem {
-    queue_elem(std::int64_t s, std::int64_t l, token k) : size(s), length(l), kind(k) {}
+    queue_elem(token k, std::int64_t s, std::int64_t l, std::int64_t a_ = 0, std::uint32_t t = 0,
+               box_kind b = box_kind::b)
+        : size(s), length(l), a(a_), text_size(t), kind(k), box(b) {}
     std::int64_t size;
     std::int64_t length;
+    std::int64_t a;
+    std::uint32_t text_size;
     token kind;
-    box_kind box = box_kind::b;
-    std::int64_t a = 0, b = 0;  // break: spaces, offset; begin: indent
-    std::string text;           // text, or tag name
+    box_kind box;
   };
   struct scan_elem {
     std::int64_t left_total;
@@ -108,28 +113,47 @@ class formatter {
     std::int64_t width;
   };
 
-  void enqueue(queue_elem e);
+  // Queues a token built from the arguments of queue_elem's constructor.
+  template <class... A>
+  void enqueue(A... a) {
+    const queue_elem& e = queue_.emplace_back(a...);
+    right_total_ += e.length;
+  }
+  void enqueue_text(token kind, std::int64_t size, std::string_view text);
+  void compact();
   void advance_left();
-  void format_token(queue_elem& e, std::int64_t size);
+  void format_token(const queue_elem& e, std::int64_t size);
+  void pop_front();
   void break_new_line(std::int64_t offset, std::int64_t width);
   void break_same_line(std::int64_t spaces);
   void force_break_line();
   void set_size(bool is_break);
-  void scan_push(bool resolve_break, queue_elem e);
+  void scan_push(bool resolve_break);
   void initialize_scan_stack();
   void flush_queue(bool newline);
   void rinit();
+  void note_out_functions();
 
-  void out_string(std::string_view s);
+  void out_string(std::string_view s) {
+    if (to_buffer_) to_buffer_->append(s);
+    else call_out_string(s);
+  }
   void out_newline();
   void out_spaces(std::int64_t n);
   void out_flush();
+  void call_out_string(std::string_view s);
 
   std::shared_ptr<const formatter_out_functions> out_;
   std::shared_ptr<const formatter_tag_functions> tags_;
   // Output functions replaced while one of them runs stay alive until it returns.
   std::vector<std::shared_ptr<const formatter_out_functions>> retired_;
   int writing_ = 0;
+  // What the current output functions are known to do, so that the usual ones need no call:
+  // the string their out_string appends to, and whether line ends and blanks are this
+  // formatter's own defaults (written through out_string).
+  std::string* to_buffer_ = nullptr;
+  bool default_newline_ = false;
+  bool default_spaces_ = false;
 
   std::int64_t space_left_ = margin;
   std::int64_t current_indent_ = 0;
@@ -138,8 +162,11 @@ class formatter {
   std::int64_t right_total_ = 1;
   std::int64_t depth_ = 0;
   bool mark_tags_ = false;
-  std::deque<queue_elem> queue_;
-  std::uint64_t head_index_ = 0;  // index of queue_.front()
+  // The queue is queue_[head_..]; the entry at position p has index base_ + p for the scan stack.
+  std::vector<queue_elem> queue_;
+  std::size_t head_ = 0;
+  std::uint64_t base_ = 0;
+  std::string texts_;
   std::vector<scan_elem> scan_;
   std::vector<format_elem> format_stack_;
   std::vector<std::string> mark_stack_;

@@ -471,6 +471,32 @@ TEST(Formatters, MarkTagsSwitch) {
   EXPECT_EQ(out, "{qxyzq}\n");
 }
 
+// Hundreds of zero-width tag tokens pile up behind the paragraph's pending box; they are
+// printed, and the queue's storage reclaimed, while later tokens are still waiting. Every
+// text and tag name must come out as it went in. Words of 20 columns and 1-column breaks put
+// 3 words (62 columns) on a line of 78.
+TEST(Formatters, ManyPendingTokensKeepTheirTextsAndTagNames) {
+  std::string out;
+  auto ppf = Format::formatter_of_buffer(out);
+  Format::pp_set_mark_tags(*ppf, true);
+  std::string expected;
+  Format::fprintf(*ppf, "@[<hov 0>");
+  for (int word = 0; word < 30; ++word) {
+    if (word > 0) {
+      Format::fprintf(*ppf, "@ ");
+      expected += word % 3 == 0 ? "\n" : " ";
+    }
+    for (int j = 0; j < 20; ++j) {
+      const std::string outer = "o" + std::to_string(j % 7), inner = "i" + std::to_string((j + word) % 5);
+      const char letter = static_cast<char>('a' + (j + word) % 26);
+      Format::fprintf(*ppf, "@{<%s>@{<%s>%c@}@}", outer, inner, letter);
+      expected += "<" + outer + "><" + inner + ">" + letter + "</" + inner + "></" + outer + ">";
+    }
+  }
+  Format::fprintf(*ppf, "@]@?");
+  EXPECT_EQ(out, expected);
+}
+
 TEST(Formatters, FileFormatterWritesAndReportsFailures) {
   std::FILE* tmp = std::tmpfile();
   ASSERT_NE(tmp, nullptr);
