@@ -1,5 +1,6 @@
 // Printing with format strings: conversions of values to text and the directives that
 // drive a formatter.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -56,32 +57,43 @@ void escape_byte(std::string& out, unsigned char c, char quote) {
 }
 
 // The printf conversion text "%<flags><width>.<precision>" followed by `tail`.
-std::string c_format(const conversion& cv, const char* tail) {
-  std::string f = "%";
-  if (cv.minus) f += '-';
-  if (cv.zero) f += '0';
-  if (cv.plus) f += '+';
-  if (cv.space) f += ' ';
-  if (cv.hash) f += '#';
-  if (cv.width >= 0) f += std::to_string(cv.width);
-  if (cv.precision >= 0) f += '.' + std::to_string(cv.precision);
-  f += tail;
-  return f;
-}
+struct c_format {
+  char text[40];
+  c_format(const conversion& cv, const char* tail) {
+    char* p = text;
+    *p++ = '%';
+    if (cv.minus) *p++ = '-';
+    if (cv.zero) *p++ = '0';
+    if (cv.plus) *p++ = '+';
+    if (cv.space) *p++ = ' ';
+    if (cv.hash) *p++ = '#';
+    if (cv.width >= 0) p = std::to_chars(p, text + 20, cv.width).ptr;
+    if (cv.precision >= 0) {
+      *p++ = '.';
+      p = std::to_chars(p, text + 32, cv.precision).ptr;
+    }
+    while (*tail) *p++ = *tail++;
+    *p = 0;
+  }
+};
 
 template <class T>
-void c_print(std::string& out, const std::string& format, T value) {
+void c_print(std::string& out, const c_format& format, T value) {
   char small[64];
-  int n = std::snprintf(small, sizeof small, format.c_str(), value);
-  if (n < 0) throw Invalid_argument("Format: bad conversion " + format);
+  int n = std::snprintf(small, sizeof small, format.text, value);
+  if (n < 0) throw Invalid_argument(std::string("Format: bad conversion ") + format.text);
   if (static_cast<std::size_t>(n) < sizeof small) {
     out.append(small, static_cast<std::size_t>(n));
     return;
   }
   std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(n) + 1);
-  std::snprintf(out.data() + at, static_cast<std::size_t>(n) + 1, format.c_str(), value);
+  std::snprintf(out.data() + at, static_cast<std::size_t>(n) + 1, format.text, value);
   out.resize(at + static_cast<std::size_t>(n));
+}
+
+bool plain(const conversion& cv) {
+  return !cv.minus && !cv.zero && !cv.plus && !cv.space && !cv.hash && cv.width < 0 && cv.precision < 0;
 }
 
 // Appends the text of a value conversion (not %a / %t).
@@ -89,8 +101,12 @@ void convert(std::string& out, const conversion& cv, const arg& a) {
   switch (cv.letter) {
     case 'd':
     case 'i': {
-      long long v = static_cast<long long>(a.i);
-      c_print(out, c_format(cv, "lld"), v);
+      if (plain(cv)) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, a.i).ptr);
+        return;
+      }
+      c_print(out, c_format(cv, "lld"), static_cast<long long>(a.i));
       return;
     }
     case 'u':
@@ -168,16 +184,25 @@ void print_items(formatter& ppf, std::string_view fmt, const arg* args, std::siz
           if (!p.print_alone) throw Invalid_argument("Format: bad %t argument");
           p.print_alone(ppf, p.pack);
         } else {
-          text.clear();
-          convert(text, cv, args[next++]);
-          ppf.print_as(this_size.value_or(static_cast<std::int64_t>(text.size())), text);
+          const arg& v = args[next++];
+          std::string_view printed;
+          if (cv.letter == 's' && cv.width < 0) {
+            printed = v.s;
+          } else {
+            text.clear();
+            convert(text, cv, v);
+            printed = text;
+          }
+          ppf.print_as(this_size.value_or(static_cast<std::int64_t>(printed.size())), printed);
         }
         break;
       }
       case item_kind::open_box: {
-        std::string d = description(it.text, args, count, next);
-        auto box = parse_box_description(d);
-        if (!box) throw Failure("invalid box description \"" + d + "\"");
+        // Most descriptions hold no conversion and are read where they stand.
+        const bool plain_description = it.text.find('%') == std::string_view::npos;
+        const std::string d = plain_description ? std::string() : description(it.text, args, count, next);
+        const auto box = parse_box_description(plain_description ? it.text : std::string_view(d));
+        if (!box) throw Failure("invalid box description \"" + (plain_description ? std::string(it.text) : d) + "\"");
         ppf.open_box_gen(box->indent, box->kind);
         break;
       }
