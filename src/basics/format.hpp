@@ -311,7 +311,9 @@ std::array<arg, sizeof...(I)> erase(const Pack& pack, std::index_sequence<I...>)
 
 // Throws Invalid_argument when a run-time format does not match.
 void require_format(std::string_view fmt, bool boxes, const arg_type* types, std::size_t count);
-void print_items(formatter& ppf, std::string_view fmt, const arg* args, std::size_t count);
+// Prints fmt, from its compiled form when there is one.
+void print_items(formatter& ppf, std::string_view fmt, const compiled_format* compiled, const arg* args,
+                 std::size_t count);
 std::string print_plain(std::string_view fmt, const arg* args, std::size_t count);
 
 }  // namespace detail
@@ -330,10 +332,13 @@ class basic_format_string {
   consteval basic_format_string(const S& s) : text_(s) {
     if (const char* why = detail::check_format(text_, Boxes, detail::arg_types<A...>::value.data(), sizeof...(A)))
       detail::format_does_not_match_its_arguments(why);
+    if constexpr (Boxes) compiled_ = detail::compile_format(text_);
   }
   basic_format_string(runtime_format r) : text_(r.text), runtime_(true) {}
 
   constexpr std::string_view get() const { return text_; }
+  // The format read at compile time, or nullptr when it is read as it prints.
+  const detail::compiled_format* compiled() const { return compiled_.ok ? &compiled_ : nullptr; }
   void require() const {
     if (runtime_) detail::require_format(text_, Boxes, detail::arg_types<A...>::value.data(), sizeof...(A));
   }
@@ -341,6 +346,7 @@ class basic_format_string {
  private:
   std::string_view text_;
   bool runtime_ = false;
+  detail::compiled_format compiled_{};
 };
 
 template <class... A>
@@ -359,7 +365,7 @@ void fprintf(formatter& ppf, format_string<A...> fmt, const A&... args) {
   fmt.require();
   std::tuple<const A&...> pack(args...);
   auto erased = detail::erase(pack, std::index_sequence_for<A...>{});
-  detail::print_items(ppf, fmt.get(), erased.data(), erased.size());
+  detail::print_items(ppf, fmt.get(), fmt.compiled(), erased.data(), erased.size());
 }
 
 template <class... A>
@@ -369,7 +375,7 @@ std::string asprintf(format_string<A...> fmt, const A&... args) {
   auto ppf = formatter_of_buffer(out);
   std::tuple<const A&...> pack(args...);
   auto erased = detail::erase(pack, std::index_sequence_for<A...>{});
-  detail::print_items(*ppf, fmt.get(), erased.data(), erased.size());
+  detail::print_items(*ppf, fmt.get(), fmt.compiled(), erased.data(), erased.size());
   ppf->print_flush();
   return out;
 }

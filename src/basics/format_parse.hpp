@@ -1,6 +1,7 @@
 // Reading of format strings: one constexpr reader serves both the check of a format against
 // its argument types (at compile time for literals) and the printing itself.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -360,6 +361,87 @@ constexpr const char* check_format(std::string_view fmt, bool boxes, const arg_t
   if (const char* e = check_items(fmt, boxes, false, types, count, next)) return e;
   if (next != count) return "more arguments than conversions";
   return nullptr;
+}
+
+// An item in the compact form a literal format is kept in once read at compile time. `x` and
+// `y` hold what the kind needs: a literal's or a description's place in the format, a
+// conversion's width and precision, a box's indent, a break's blanks and offset, a size.
+struct op {
+  item_kind kind = item_kind::end;
+  char letter = 0;
+  unsigned char flags = 0;
+  box_kind box = box_kind::b;
+  std::int32_t x = 0, y = 0;
+};
+enum op_flag : unsigned char {
+  flag_minus = 1, flag_zero = 2, flag_plus = 4, flag_space = 8, flag_hash = 16,
+  described = 32,  // a box description read when printing (it holds conversions)
+};
+
+constexpr std::int32_t narrow(std::size_t v) { return static_cast<std::int32_t>(v); }
+
+// The op of an item of `fmt` (item texts lie inside fmt).
+constexpr op to_op(const item& it, std::string_view fmt) {
+  op o;
+  o.kind = it.kind;
+  const std::size_t at = it.text.empty() ? 0 : static_cast<std::size_t>(it.text.data() - fmt.data());
+  switch (it.kind) {
+    case item_kind::literal:
+    case item_kind::open_tag:
+      o.x = narrow(at);
+      o.y = narrow(it.text.size());
+      break;
+    case item_kind::open_box: {
+      auto box = it.text.find('%') == std::string_view::npos ? parse_box_description(it.text) : std::nullopt;
+      if (box) {
+        o.box = box->kind;
+        o.x = static_cast<std::int32_t>(box->indent);
+      } else {
+        o.flags = described;
+        o.x = narrow(at);
+        o.y = narrow(it.text.size());
+      }
+      break;
+    }
+    case item_kind::conversion: {
+      const conversion& cv = it.conv;
+      o.letter = cv.letter;
+      o.flags = static_cast<unsigned char>((cv.minus ? flag_minus : 0) | (cv.zero ? flag_zero : 0) |
+                                           (cv.plus ? flag_plus : 0) | (cv.space ? flag_space : 0) |
+                                           (cv.hash ? flag_hash : 0));
+      o.x = cv.width;
+      o.y = cv.precision;
+      break;
+    }
+    case item_kind::brk:
+      o.x = static_cast<std::int32_t>(it.n);
+      o.y = static_cast<std::int32_t>(it.off);
+      break;
+    case item_kind::magic_size: o.x = static_cast<std::int32_t>(it.n); break;
+    default: break;
+  }
+  return o;
+}
+
+// A literal format's ops, when it has no more than `capacity` items; longer ones are read
+// again at each use.
+struct compiled_format {
+  static constexpr std::size_t capacity = 12;
+  std::array<op, capacity> ops{};
+  std::uint8_t count = 0;
+  bool ok = false;
+};
+
+// Only for a format that check_format accepts.
+constexpr compiled_format compile_format(std::string_view fmt) {
+  compiled_format c;
+  reader rd(fmt, true);
+  for (item it = rd.next(); it.kind != item_kind::end; it = rd.next()) {
+    if (c.count == compiled_format::capacity || it.kind == item_kind::error) return compiled_format{};
+    c.ops[c.count++] = to_op(it, fmt);
+  }
+  c.ok = true;
+  return c;
 }
 
 }  // namespace detail

@@ -159,64 +159,101 @@ std::string description(std::string_view spec, const arg* args, std::size_t coun
 
 }  // namespace
 
-void print_items(formatter& ppf, std::string_view fmt, const arg* args, std::size_t count) {
-  reader rd(fmt, true);
+namespace {
+
+// Prints the items of one format in turn; `text` is an item's literal text or description.
+struct item_printer {
+  formatter& ppf;
+  const arg* args;
+  std::size_t count;
   std::size_t next = 0;
-  std::optional<std::int64_t> size;  // set by @<n> for the text right after it
-  std::string text;
-  for (item it = rd.next(); it.kind != item_kind::end; it = rd.next()) {
+  std::optional<std::int64_t> size = {};  // set by @<n> for the text right after it
+  std::string converted = {};
+
+  void print(const op& o, std::string_view text) {
     std::optional<std::int64_t> this_size = size;
     size.reset();
-    switch (it.kind) {
+    switch (o.kind) {
       case item_kind::literal:
-        ppf.print_as(this_size.value_or(static_cast<std::int64_t>(it.text.size())), it.text);
+        ppf.print_as(this_size.value_or(static_cast<std::int64_t>(text.size())), text);
         break;
       case item_kind::conversion: {
-        const conversion& cv = it.conv;
         if (next >= count) throw Invalid_argument("Format: missing argument");
-        if (cv.letter == 'a') {
+        if (o.letter == 'a') {
           const arg& p = args[next];
           next += 2;
           if (!p.print_next || next > count) throw Invalid_argument("Format: bad %a argument");
           p.print_next(ppf, p.pack);
-        } else if (cv.letter == 't') {
+        } else if (o.letter == 't') {
           const arg& p = args[next++];
           if (!p.print_alone) throw Invalid_argument("Format: bad %t argument");
           p.print_alone(ppf, p.pack);
         } else {
           const arg& v = args[next++];
           std::string_view printed;
-          if (cv.letter == 's' && cv.width < 0) {
+          if (o.letter == 's' && o.x < 0) {
             printed = v.s;
           } else {
-            text.clear();
-            convert(text, cv, v);
-            printed = text;
+            conversion cv;
+            cv.letter = o.letter;
+            cv.minus = o.flags & flag_minus;
+            cv.zero = o.flags & flag_zero;
+            cv.plus = o.flags & flag_plus;
+            cv.space = o.flags & flag_space;
+            cv.hash = o.flags & flag_hash;
+            cv.width = o.x;
+            cv.precision = o.y;
+            converted.clear();
+            convert(converted, cv, v);
+            printed = converted;
           }
           ppf.print_as(this_size.value_or(static_cast<std::int64_t>(printed.size())), printed);
         }
         break;
       }
       case item_kind::open_box: {
-        // Most descriptions hold no conversion and are read where they stand.
-        const bool plain_description = it.text.find('%') == std::string_view::npos;
-        const std::string d = plain_description ? std::string() : description(it.text, args, count, next);
-        const auto box = parse_box_description(plain_description ? it.text : std::string_view(d));
-        if (!box) throw Failure("invalid box description \"" + (plain_description ? std::string(it.text) : d) + "\"");
+        if (!(o.flags & described)) {
+          ppf.open_box_gen(o.x, o.box);
+          break;
+        }
+        const std::string d = description(text, args, count, next);
+        const auto box = parse_box_description(d);
+        if (!box) throw Failure("invalid box description \"" + d + "\"");
         ppf.open_box_gen(box->indent, box->kind);
         break;
       }
-      case item_kind::open_tag: ppf.open_tag(description(it.text, args, count, next)); break;
+      case item_kind::open_tag: ppf.open_tag(description(text, args, count, next)); break;
       case item_kind::close_box: ppf.close_box(); break;
       case item_kind::close_tag: ppf.close_tag(); break;
-      case item_kind::brk: ppf.print_break(it.n, it.off); break;
+      case item_kind::brk: ppf.print_break(o.x, o.y); break;
       case item_kind::force_newline: ppf.force_newline(); break;
       case item_kind::flush_newline: ppf.print_newline(); break;
       case item_kind::flush: ppf.print_flush(); break;
-      case item_kind::magic_size: size = it.n; break;
-      case item_kind::error: throw Invalid_argument(std::string("Format: ") + it.error);
+      case item_kind::magic_size: size = o.x; break;
+      case item_kind::error:
       case item_kind::end: break;
     }
+  }
+};
+
+}  // namespace
+
+void print_items(formatter& ppf, std::string_view fmt, const compiled_format* compiled, const arg* args,
+                 std::size_t count) {
+  item_printer p{ppf, args, count};
+  if (compiled) {
+    for (std::size_t i = 0; i < compiled->count; ++i) {
+      const op& o = compiled->ops[i];
+      const bool has_text = o.kind == item_kind::literal || o.kind == item_kind::open_tag ||
+                            (o.kind == item_kind::open_box && (o.flags & described));
+      p.print(o, has_text ? fmt.substr(static_cast<std::size_t>(o.x), static_cast<std::size_t>(o.y)) : std::string_view());
+    }
+    return;
+  }
+  reader rd(fmt, true);
+  for (item it = rd.next(); it.kind != item_kind::end; it = rd.next()) {
+    if (it.kind == item_kind::error) throw Invalid_argument(std::string("Format: ") + it.error);
+    p.print(to_op(it, fmt), it.text);
   }
 }
 

@@ -418,6 +418,26 @@ TEST(FormatCheck, RuntimeFormatsAreCheckedWhenUsed) {
   EXPECT_THROW(Format::asprintf("%s", static_cast<const char*>(nullptr)), Invalid_argument);
 }
 
+// A literal format is read once at compile time, a run-time one as it prints (and so is a
+// literal one of many items): every kind of item must print alike either way.
+TEST(FormatCheck, LiteralAndRuntimeFormatsPrintAlike) {
+#define QUILLON_BOTH_WAYS(fmt, ...) \
+  {Format::asprintf(fmt, __VA_ARGS__), Format::asprintf(Format::runtime(fmt), __VA_ARGS__), fmt}
+  struct both_ways {
+    std::string literal, runtime;
+    const char* fmt;
+  };
+  const both_ways cases[] = {
+      QUILLON_BOTH_WAYS("@[<hv 2>%s@ %s@;<1 -2>%s@]", a(40), b(30), c(10)),
+      QUILLON_BOTH_WAYS("@[<%s %d>%s@,%s@]", "hov", 3, a(50), b(40)),
+      QUILLON_BOTH_WAYS("@[<2>%s@ @<3>%s@ %-6s|%5d|%+.2f@]", a(60), b(10), "x", 42, 2.5),
+      QUILLON_BOTH_WAYS("@[<v 0>%S@\n%C %B@@%%%,x@?%s@]@.", "q\"", '\'', true, a(5)),
+      QUILLON_BOTH_WAYS("@{<t%d>%s@}@ %a@ %t", 1, "x", pp_word, std::string("w"), pp_greet),
+  };
+#undef QUILLON_BOTH_WAYS
+  for (const auto& k : cases) EXPECT_EQ(k.literal, k.runtime) << k.fmt;
+}
+
 TEST(FormatPlain, SprintfLeavesDirectivesAsText) {
   EXPECT_EQ(Format::sprintf("%s, version %s\n", "quillon", "1.2.0"), "quillon, version 1.2.0\n");
   EXPECT_EQ(Format::sprintf("@[<v 2>%d@ %%@.%!%,x", 5), "@[<v 2>5@ %@.x");
