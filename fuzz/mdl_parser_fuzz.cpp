@@ -1,26 +1,68 @@
-// libFuzzer target of the .mdl lexer and grammar: the first byte picks the whole-file entry or a
-// value entry, the rest is the text. Every refusal must be one of the reader's own errors.
+// libFuzzer target of the .mdl reader: the first byte picks the whole-file entry (followed by
+// Stateflow tree building) or one of the value entries, the rest is the text. Every refusal must
+// be one of the reader's own errors.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "basics/errors.hpp"
+#include "configuration/configuration.hpp"
+#include "configuration/say.hpp"
 #include "mdl_file_format/parsing/mdl_parser.hpp"
+#include "mdl_file_format/parsing/mdl_parsing_ast_to_mdl_ast.hpp"
+
+namespace {
+using namespace quillon;
+
+void whole_file(Mdl_lexer::lexbuf& buf) {
+  Mdl_parsing_ast::simulink_file parsed{"fuzz.mdl", Mdl_parser::mdl_file(buf)};
+  Mdl_parsing_ast_to_mdl_ast::parsing_simulink_file_to_ast_simulink_file(std::move(parsed));
+}
+
+template <auto entry>
+void value(Mdl_lexer::lexbuf& buf) {
+  entry(buf);
+}
+
+using reader = void (*)(Mdl_lexer::lexbuf&);
+constexpr reader readers[] = {
+    whole_file,
+    value<Mdl_parser::position_entry>,
+    value<Mdl_parser::location_entry>,
+    value<Mdl_parser::simple_value_entry>,
+    value<Mdl_parser::slx_model_value_entry>,
+    value<Mdl_parser::block_type_value_entry>,
+    value<Mdl_parser::array_type_entry>,
+    value<Mdl_parser::line_type_entry>,
+    value<Mdl_parser::connection_type_entry>,
+    value<Mdl_parser::naturals_entry>,
+    value<Mdl_parser::natural_vector_entry>,
+    value<Mdl_parser::horizontal_alignment_entry>,
+    value<Mdl_parser::vertical_alignment_entry>,
+    value<Mdl_parser::integer_matrix_entry>,
+    value<Mdl_parser::block_sid_value_entry>,
+    value<Mdl_parser::slx_port_connector_entry>,
+    value<Mdl_parser::vendor_configuration_longident_entry>,
+    value<Mdl_parser::workspace_data_source_type_entry>,
+    value<Mdl_parser::custom_property_type_entry>,
+    value<Mdl_parser::intersection_entry>,
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quillon::Configuration::set_no_warnings();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quillon;
   if (size == 0) return 0;
   Mdl_lexer::lexbuf buf(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), "fuzz.mdl");
   try {
-    switch (data[0] % 6) {
-      case 0: Mdl_parser::slx_model_value_entry(buf); break;
-      case 1: Mdl_parser::integer_matrix_entry(buf); break;
-      case 2: Mdl_parser::slx_port_connector_entry(buf); break;
-      case 3: Mdl_parser::vendor_configuration_longident_entry(buf); break;
-      default: Mdl_parser::mdl_file(buf); break;
-    }
+    readers[data[0] % std::size(readers)](buf);
   } catch (const Mdl_lexer::Error&) {
   } catch (const Mdl_parse_error::Error&) {
+  } catch (const Say::Error&) {
+    // Stateflow sections whose objects do not make a tree
   } catch (const Failure&) {
     // port numbers below 1, texts that are not identifiers, nesting beyond the limit
   }

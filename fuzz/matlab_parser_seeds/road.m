@@ -1,0 +1,4 @@
+if ~a
+  disp(b(end));
+end
+x += 1 % more
