@@ -345,8 +345,10 @@ class basic_format_string {
 
  private:
   std::string_view text_;
-  bool runtime_ = false;
+  // Before the bool: clang lays out the constant a consteval constructor makes without the
+  // padding a member after a bool needs, and the callee then reads shifted bytes.
   detail::compiled_format compiled_{};
+  bool runtime_ = false;
 };
 
 template <class... A>
