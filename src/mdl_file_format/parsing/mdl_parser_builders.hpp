@@ -2,7 +2,9 @@
 // checks with their parse errors, and the assembly of the model section.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -46,6 +48,15 @@ span symbol_span(const Rhs& rhs, int n) {
       return {s.start_lnum, s.start_bol, s.start_cnum, last.end_lnum, last.end_bol, last.end_cnum};
   }
   return {last.end_lnum, last.end_bol, last.end_cnum, last.end_lnum, last.end_bol, last.end_cnum};
+}
+
+// A value of more than a few words rides the parser's stack behind a pointer: every stack slot is
+// as large as the largest value, and every shift and reduce moves slots.
+template <class T>
+using held = std::unique_ptr<T>;
+template <class T, class V>
+held<T> hold(V&& v) {
+  return std::make_unique<T>(std::forward<V>(v));
 }
 
 // A defaults section tagged with its kind, in the order of the model section's fields.
