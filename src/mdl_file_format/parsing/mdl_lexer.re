@@ -158,16 +158,16 @@ lexeme token(lexbuf& buf) {
   for (;;) {
     const unsigned char* const tok = YYCURSOR;
     const std::size_t start = tok - base;
-    const auto text = [&] { return std::string(reinterpret_cast<const char*>(tok), YYCURSOR - tok); };
+    // The token leaves by a move: `result` outlives the lambda, so a plain return would copy it.
     const auto done = [&](token_kind kind) {
       result.kind = kind;
       buf.cursor = YYCURSOR - base;
       buf.start_at(start, buf.lex_curr_p.pos_lnum, buf.lex_curr_p.pos_bol);
       buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
-      return result;
+      return std::move(result);
     };
     const auto with_text = [&](token_kind kind) {
-      result.text = text();
+      result.text.assign(reinterpret_cast<const char*>(tok), YYCURSOR - tok);
       return done(kind);
     };
     /*!re2c
