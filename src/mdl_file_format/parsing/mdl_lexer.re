@@ -1,17 +1,199 @@
 // The .mdl lexer (Mdl_lexer): an re2c automaton over the whole text, longest match first and the
-// earlier rule on a tie, so a keyword is a rule of its own; block-type names are found by hash
-// lookup after the match of a word.
+// earlier rule on a tie; keywords and block-type names are found by hash lookup after the match.
 #include <array>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "basics/format.hpp"
+#include "basics/hash_table.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 #include "mdl_file_format/parsing/mdl_lexer.hpp"
 
 namespace quillon::Mdl_lexer {
 namespace {
+
+// The 162 keywords, as a reader checks them against the token list.
+const std::vector<std::pair<std::string, token_kind>>& keyword_bindings() {
+  static const std::vector<std::pair<std::string, token_kind>> bindings = {
+    {"Annotation", token_kind::ANNOTATION},
+    {"AnnotationDefaults", token_kind::ANNOTATIONDEFAULTS},
+    {"Array", token_kind::ARRAY},
+    {"AutoSize", token_kind::AUTOSIZE},
+    {"BackgroundColor", token_kind::BACKGROUNDCOLOR},
+    {"Block", token_kind::BLOCK},
+    {"BlockDefaults", token_kind::BLOCKDEFAULTS},
+    {"BlockInterfaceParameters", token_kind::BLOCKINTERFACEPARAMETERS},
+    {"BlockInterfaces", token_kind::BLOCKINTERFACES},
+    {"BlockMirror", token_kind::BLOCKMIRROR},
+    {"BlockParameterDefaults", token_kind::BLOCKPARAMETERDEFAULTS},
+    {"BlockRotation", token_kind::BLOCKROTATION},
+    {"BlockType", token_kind::BLOCKTYPE},
+    {"Branch", token_kind::BRANCH},
+    {"ClickFcn", token_kind::CLICKFCN},
+    {"ConfigSet", token_kind::CONFIGSET},
+    {"ConnectType", token_kind::CONNECTTYPE},
+    {"CustomProperty", token_kind::CUSTOMPROPERTY},
+    {"Data", token_kind::DATA},
+    {"DataRecord", token_kind::DATARECORD},
+    {"DataType", token_kind::DATATYPE},
+    {"Dimension", token_kind::DIMENSION},
+    {"DropShadow", token_kind::DROPSHADOW},
+    {"DstBlock", token_kind::DSTBLOCK},
+    {"DstPort", token_kind::DSTPORT},
+    {"Enableport", token_kind::ENABLEPORT},
+    {"EnumStrPairs", token_kind::ENUMSTRPAIRS},
+    {"FontAngle", token_kind::FONTANGLE},
+    {"FontName", token_kind::FONTNAME},
+    {"FontSize", token_kind::FONTSIZE},
+    {"FontWeight", token_kind::FONTWEIGHT},
+    {"ForegroundColor", token_kind::FOREGROUNDCOLOR},
+    {"GraphicalInterface", token_kind::GRAPHICALINTERFACE},
+    {"HideAutomaticName", token_kind::HIDEAUTOMATICNAME},
+    {"HorizontalAlignment", token_kind::HORIZONTALALIGNMENT},
+    {"Inport", token_kind::INPORT},
+    {"InterfaceName", token_kind::INTERFACENAME},
+    {"Interpreter", token_kind::INTERPRETER},
+    {"Labels", token_kind::LABELS},
+    {"Library", token_kind::LIBRARY},
+    {"Line", token_kind::LINE},
+    {"LineDefaults", token_kind::LINEDEFAULTS},
+    {"LineType", token_kind::LINETYPE},
+    {"List", token_kind::LIST},
+    {"ListType", token_kind::LISTTYPE},
+    {"Location", token_kind::LOCATION},
+    {"MATStruct", token_kind::MATSTRUCT},
+    {"MaskCallbackString", token_kind::MASKCALLBACKSTRING},
+    {"MaskCapabilities", token_kind::MASKCAPABILITIES},
+    {"MaskDefaults", token_kind::MASKDEFAULTS},
+    {"MaskDescription", token_kind::MASKDESCRIPTION},
+    {"MaskDisplay", token_kind::MASKDISPLAY},
+    {"MaskDisplayString", token_kind::MASKDISPLAYSTRING},
+    {"MaskEnableString", token_kind::MASKENABLESTRING},
+    {"MaskHelp", token_kind::MASKHELP},
+    {"MaskIconFrame", token_kind::MASKICONFRAME},
+    {"MaskIconOpaque", token_kind::MASKICONOPAQUE},
+    {"MaskIconRotate", token_kind::MASKICONROTATE},
+    {"MaskIconUnits", token_kind::MASKICONUNITS},
+    {"MaskInitialization", token_kind::MASKINITIALIZATION},
+    {"MaskParameterDefaults", token_kind::MASKPARAMETERDEFAULTS},
+    {"MaskPortRotate", token_kind::MASKPORTROTATE},
+    {"MaskPromptString", token_kind::MASKPROMPTSTRING},
+    {"MaskRunInitForIconRedraw", token_kind::MASKRUNINITFORICONREDRAW},
+    {"MaskSelfModifiable", token_kind::MASKSELFMODIFIABLE},
+    {"MaskStyleString", token_kind::MASKSTYLESTRING},
+    {"MaskTabNameString", token_kind::MASKTABNAMESTRING},
+    {"MaskToolTipString", token_kind::MASKTOOLTIPSTRING},
+    {"MaskTunableValueString", token_kind::MASKTUNABLEVALUESTRING},
+    {"MaskType", token_kind::MASKTYPE},
+    {"MaskValueString", token_kind::MASKVALUESTRING},
+    {"MaskVarAliasString", token_kind::MASKVARALIASSTRING},
+    {"MaskVariables", token_kind::MASKVARIABLES},
+    {"MaskVisibilityString", token_kind::MASKVISIBILITYSTRING},
+    {"MatData", token_kind::MATDATA},
+    {"Model", token_kind::MODEL},
+    {"Name", token_kind::NAME},
+    {"NamePlacement", token_kind::NAMEPLACEMENT},
+    {"NumRecords", token_kind::NUMRECORDS},
+    {"NumRootInports", token_kind::NUMROOTINPORTS},
+    {"NumRootOutports", token_kind::NUMROOTOUTPORTS},
+    {"NumRootTrigports", token_kind::NUMROOTTRIGPORTS},
+    {"Object", token_kind::OBJECT},
+    {"Orientation", token_kind::ORIENTATION},
+    {"Outport", token_kind::OUTPORT},
+    {"Points", token_kind::POINTS},
+    {"Port", token_kind::PORT},
+    {"PortNumber", token_kind::PORTNUMBER},
+    {"Ports", token_kind::PORTS},
+    {"Position", token_kind::POSITION},
+    {"PropName", token_kind::PROPNAME},
+    {"SFBlockType", token_kind::SFBLOCKTYPE},
+    {"SID", token_kind::SID},
+    {"SavedCharacterEncoding", token_kind::SAVEDCHARACTERENCODING},
+    {"ShowName", token_kind::SHOWNAME},
+    {"SourceBlock", token_kind::SOURCEBLOCK},
+    {"SourceType", token_kind::SOURCETYPE},
+    {"SrcBlock", token_kind::SRCBLOCK},
+    {"SrcPort", token_kind::SRCPORT},
+    {"Stateflow", token_kind::STATEFLOW},
+    {"System", token_kind::SYSTEM},
+    {"Tag", token_kind::TAG},
+    {"TeXMode", token_kind::TEXMODE},
+    {"Text", token_kind::TEXT},
+    {"TreatAsAtomicUnit", token_kind::TREATASATOMICUNIT},
+    {"Trigport", token_kind::TRIGPORT},
+    {"Type", token_kind::TYPE},
+    {"UseDisplayTextAsClickCallback", token_kind::USEDISPLAYTEXTASCLICKCALLBACK},
+    {"Value", token_kind::VALUE},
+    {"Version", token_kind::VERSION},
+    {"VerticalAlignment", token_kind::VERTICALALIGNMENT},
+    {"WSDataSource", token_kind::WSDATASOURCE},
+    {"WSMATFileName", token_kind::WSMATFILENAME},
+    {"WSMATLABCode", token_kind::WSMATLABCODE},
+    {"WSMCode", token_kind::WSMCODE},
+    {"WSMdlFileData", token_kind::WSMDLFILEDATA},
+    {"WSSourceFileName", token_kind::WSSOURCEFILENAME},
+    {"WordWrap", token_kind::WORDWRAP},
+    {"ZOrder", token_kind::ZORDER},
+    {"$BackupClass", token_kind::DOLLAR_BACKUPCLASS},
+    {"$ClassName", token_kind::DOLLAR_CLASSNAME},
+    {"$ObjectID", token_kind::DOLLAR_OBJECTID},
+    {"$PropName", token_kind::DOLLAR_PROPNAME},
+    {"array", token_kind::LARRAY},
+    {"chart", token_kind::LCHART},
+    {"chartFileNumber", token_kind::LCHARTFILENUMBER},
+    {"data", token_kind::LDATA},
+    {"dst", token_kind::LDST},
+    {"eml", token_kind::LEML},
+    {"enable", token_kind::LENABLE},
+    {"event", token_kind::LEVENT},
+    {"executionOrder", token_kind::LEXECUTIONORDER},
+    {"firstData", token_kind::LFIRSTDATA},
+    {"firstEvent", token_kind::LFIRSTEVENT},
+    {"firstJunction", token_kind::LFIRSTJUNCTION},
+    {"firstIndex", token_kind::LFIRSTINDEX},
+    {"firstTransition", token_kind::LFIRSTTRANSITION},
+    {"firstTarget", token_kind::LFIRSTTARGET},
+    {"id", token_kind::LID},
+    {"ifaction", token_kind::LIFACTION},
+    {"instance", token_kind::LINSTANCE},
+    {"intersection", token_kind::LINTERSECTION},
+    {"junction", token_kind::LJUNCTION},
+    {"labelString", token_kind::LLABELSTRING},
+    {"linkNode", token_kind::LLINKNODE},
+    {"machine", token_kind::LMACHINE},
+    {"name", token_kind::LNAME},
+    {"props", token_kind::LPROPS},
+    {"scope", token_kind::LSCOPE},
+    {"script", token_kind::LSCRIPT},
+    {"size", token_kind::LSIZE},
+    {"src", token_kind::LSRC},
+    {"state", token_kind::LSTATE},
+    {"target", token_kind::LTARGET},
+    {"transition", token_kind::LTRANSITION},
+    {"treeNode", token_kind::LTREENODE},
+    {"trigger", token_kind::LTRIGGER},
+    {"type", token_kind::LTYPE},
+    {"String", token_kind::STR},
+    {"Simulink", token_kind::VENDOR},
+    {"Scicos", token_kind::VENDOR},
+    {"RTW", token_kind::VENDOR},
+  };
+  return bindings;
+}
+
+// Word to token through the keyword table. The index views the table's own keys, so that looking
+// a word up costs no allocation; the table's traversal meets the binding a lookup sees first.
+const std::unordered_map<std::string_view, token_kind>& keyword_index() {
+  static const Hash_table::t<std::string, token_kind> table = Hash_table::t_xt_of_bindings(keyword_bindings()).first;
+  static const std::unordered_map<std::string_view, token_kind> index = [] {
+    std::unordered_map<std::string_view, token_kind> m(2 * table.length());
+    table.iter([&m](const std::string& word, token_kind kind) { m.emplace(word, kind); });
+    return m;
+  }();
+  return index;
+}
 
 // The block types by name, read once from the catalogue, so that a miss costs no exception. The
 // keys view the catalogue's own names.
@@ -27,8 +209,14 @@ const std::unordered_map<std::string_view, Mdl_block_types::block_type>& block_t
   return table;
 }
 
-// A word that is no keyword: a block type, else an identifier.
+// A word: a keyword first, then a block type, else an identifier.
 void classify(lexeme& result, std::string_view word) {
+  const auto& keywords = keyword_index();
+  if (const auto k = keywords.find(word); k != keywords.end()) {
+    result.kind = k->second;
+    if (k->second == token_kind::VENDOR) result.text = word;
+    return;
+  }
   const auto& table = block_type_table();
   if (const auto b = table.find(word); b != table.end()) {
     result.kind = token_kind::BLOCKTYPENAME;
@@ -192,169 +380,6 @@ lexeme token(lexbuf& buf) {
       sign? digits exponent { return with_text(token_kind::FLOAT); }
       "." digits exponent? { return with_text(token_kind::FLOAT); }
       "on" | "off" { return with_text(token_kind::BOOL); }
-      // The keywords: as long a match as a word, so they win over it as the earlier rules.
-      "Annotation" { return done(token_kind::ANNOTATION); }
-      "AnnotationDefaults" { return done(token_kind::ANNOTATIONDEFAULTS); }
-      "Array" { return done(token_kind::ARRAY); }
-      "AutoSize" { return done(token_kind::AUTOSIZE); }
-      "BackgroundColor" { return done(token_kind::BACKGROUNDCOLOR); }
-      "Block" { return done(token_kind::BLOCK); }
-      "BlockDefaults" { return done(token_kind::BLOCKDEFAULTS); }
-      "BlockInterfaceParameters" { return done(token_kind::BLOCKINTERFACEPARAMETERS); }
-      "BlockInterfaces" { return done(token_kind::BLOCKINTERFACES); }
-      "BlockMirror" { return done(token_kind::BLOCKMIRROR); }
-      "BlockParameterDefaults" { return done(token_kind::BLOCKPARAMETERDEFAULTS); }
-      "BlockRotation" { return done(token_kind::BLOCKROTATION); }
-      "BlockType" { return done(token_kind::BLOCKTYPE); }
-      "Branch" { return done(token_kind::BRANCH); }
-      "ClickFcn" { return done(token_kind::CLICKFCN); }
-      "ConfigSet" { return done(token_kind::CONFIGSET); }
-      "ConnectType" { return done(token_kind::CONNECTTYPE); }
-      "CustomProperty" { return done(token_kind::CUSTOMPROPERTY); }
-      "Data" { return done(token_kind::DATA); }
-      "DataRecord" { return done(token_kind::DATARECORD); }
-      "DataType" { return done(token_kind::DATATYPE); }
-      "Dimension" { return done(token_kind::DIMENSION); }
-      "DropShadow" { return done(token_kind::DROPSHADOW); }
-      "DstBlock" { return done(token_kind::DSTBLOCK); }
-      "DstPort" { return done(token_kind::DSTPORT); }
-      "Enableport" { return done(token_kind::ENABLEPORT); }
-      "EnumStrPairs" { return done(token_kind::ENUMSTRPAIRS); }
-      "FontAngle" { return done(token_kind::FONTANGLE); }
-      "FontName" { return done(token_kind::FONTNAME); }
-      "FontSize" { return done(token_kind::FONTSIZE); }
-      "FontWeight" { return done(token_kind::FONTWEIGHT); }
-      "ForegroundColor" { return done(token_kind::FOREGROUNDCOLOR); }
-      "GraphicalInterface" { return done(token_kind::GRAPHICALINTERFACE); }
-      "HideAutomaticName" { return done(token_kind::HIDEAUTOMATICNAME); }
-      "HorizontalAlignment" { return done(token_kind::HORIZONTALALIGNMENT); }
-      "Inport" { return done(token_kind::INPORT); }
-      "InterfaceName" { return done(token_kind::INTERFACENAME); }
-      "Interpreter" { return done(token_kind::INTERPRETER); }
-      "Labels" { return done(token_kind::LABELS); }
-      "Library" { return done(token_kind::LIBRARY); }
-      "Line" { return done(token_kind::LINE); }
-      "LineDefaults" { return done(token_kind::LINEDEFAULTS); }
-      "LineType" { return done(token_kind::LINETYPE); }
-      "List" { return done(token_kind::LIST); }
-      "ListType" { return done(token_kind::LISTTYPE); }
-      "Location" { return done(token_kind::LOCATION); }
-      "MATStruct" { return done(token_kind::MATSTRUCT); }
-      "MaskCallbackString" { return done(token_kind::MASKCALLBACKSTRING); }
-      "MaskCapabilities" { return done(token_kind::MASKCAPABILITIES); }
-      "MaskDefaults" { return done(token_kind::MASKDEFAULTS); }
-      "MaskDescription" { return done(token_kind::MASKDESCRIPTION); }
-      "MaskDisplay" { return done(token_kind::MASKDISPLAY); }
-      "MaskDisplayString" { return done(token_kind::MASKDISPLAYSTRING); }
-      "MaskEnableString" { return done(token_kind::MASKENABLESTRING); }
-      "MaskHelp" { return done(token_kind::MASKHELP); }
-      "MaskIconFrame" { return done(token_kind::MASKICONFRAME); }
-      "MaskIconOpaque" { return done(token_kind::MASKICONOPAQUE); }
-      "MaskIconRotate" { return done(token_kind::MASKICONROTATE); }
-      "MaskIconUnits" { return done(token_kind::MASKICONUNITS); }
-      "MaskInitialization" { return done(token_kind::MASKINITIALIZATION); }
-      "MaskParameterDefaults" { return done(token_kind::MASKPARAMETERDEFAULTS); }
-      "MaskPortRotate" { return done(token_kind::MASKPORTROTATE); }
-      "MaskPromptString" { return done(token_kind::MASKPROMPTSTRING); }
-      "MaskRunInitForIconRedraw" { return done(token_kind::MASKRUNINITFORICONREDRAW); }
-      "MaskSelfModifiable" { return done(token_kind::MASKSELFMODIFIABLE); }
-      "MaskStyleString" { return done(token_kind::MASKSTYLESTRING); }
-      "MaskTabNameString" { return done(token_kind::MASKTABNAMESTRING); }
-      "MaskToolTipString" { return done(token_kind::MASKTOOLTIPSTRING); }
-      "MaskTunableValueString" { return done(token_kind::MASKTUNABLEVALUESTRING); }
-      "MaskType" { return done(token_kind::MASKTYPE); }
-      "MaskValueString" { return done(token_kind::MASKVALUESTRING); }
-      "MaskVarAliasString" { return done(token_kind::MASKVARALIASSTRING); }
-      "MaskVariables" { return done(token_kind::MASKVARIABLES); }
-      "MaskVisibilityString" { return done(token_kind::MASKVISIBILITYSTRING); }
-      "MatData" { return done(token_kind::MATDATA); }
-      "Model" { return done(token_kind::MODEL); }
-      "Name" { return done(token_kind::NAME); }
-      "NamePlacement" { return done(token_kind::NAMEPLACEMENT); }
-      "NumRecords" { return done(token_kind::NUMRECORDS); }
-      "NumRootInports" { return done(token_kind::NUMROOTINPORTS); }
-      "NumRootOutports" { return done(token_kind::NUMROOTOUTPORTS); }
-      "NumRootTrigports" { return done(token_kind::NUMROOTTRIGPORTS); }
-      "Object" { return done(token_kind::OBJECT); }
-      "Orientation" { return done(token_kind::ORIENTATION); }
-      "Outport" { return done(token_kind::OUTPORT); }
-      "Points" { return done(token_kind::POINTS); }
-      "Port" { return done(token_kind::PORT); }
-      "PortNumber" { return done(token_kind::PORTNUMBER); }
-      "Ports" { return done(token_kind::PORTS); }
-      "Position" { return done(token_kind::POSITION); }
-      "PropName" { return done(token_kind::PROPNAME); }
-      "SFBlockType" { return done(token_kind::SFBLOCKTYPE); }
-      "SID" { return done(token_kind::SID); }
-      "SavedCharacterEncoding" { return done(token_kind::SAVEDCHARACTERENCODING); }
-      "ShowName" { return done(token_kind::SHOWNAME); }
-      "SourceBlock" { return done(token_kind::SOURCEBLOCK); }
-      "SourceType" { return done(token_kind::SOURCETYPE); }
-      "SrcBlock" { return done(token_kind::SRCBLOCK); }
-      "SrcPort" { return done(token_kind::SRCPORT); }
-      "Stateflow" { return done(token_kind::STATEFLOW); }
-      "System" { return done(token_kind::SYSTEM); }
-      "Tag" { return done(token_kind::TAG); }
-      "TeXMode" { return done(token_kind::TEXMODE); }
-      "Text" { return done(token_kind::TEXT); }
-      "TreatAsAtomicUnit" { return done(token_kind::TREATASATOMICUNIT); }
-      "Trigport" { return done(token_kind::TRIGPORT); }
-      "Type" { return done(token_kind::TYPE); }
-      "UseDisplayTextAsClickCallback" { return done(token_kind::USEDISPLAYTEXTASCLICKCALLBACK); }
-      "Value" { return done(token_kind::VALUE); }
-      "Version" { return done(token_kind::VERSION); }
-      "VerticalAlignment" { return done(token_kind::VERTICALALIGNMENT); }
-      "WSDataSource" { return done(token_kind::WSDATASOURCE); }
-      "WSMATFileName" { return done(token_kind::WSMATFILENAME); }
-      "WSMATLABCode" { return done(token_kind::WSMATLABCODE); }
-      "WSMCode" { return done(token_kind::WSMCODE); }
-      "WSMdlFileData" { return done(token_kind::WSMDLFILEDATA); }
-      "WSSourceFileName" { return done(token_kind::WSSOURCEFILENAME); }
-      "WordWrap" { return done(token_kind::WORDWRAP); }
-      "ZOrder" { return done(token_kind::ZORDER); }
-      "$BackupClass" { return done(token_kind::DOLLAR_BACKUPCLASS); }
-      "$ClassName" { return done(token_kind::DOLLAR_CLASSNAME); }
-      "$ObjectID" { return done(token_kind::DOLLAR_OBJECTID); }
-      "$PropName" { return done(token_kind::DOLLAR_PROPNAME); }
-      "array" { return done(token_kind::LARRAY); }
-      "chart" { return done(token_kind::LCHART); }
-      "chartFileNumber" { return done(token_kind::LCHARTFILENUMBER); }
-      "data" { return done(token_kind::LDATA); }
-      "dst" { return done(token_kind::LDST); }
-      "eml" { return done(token_kind::LEML); }
-      "enable" { return done(token_kind::LENABLE); }
-      "event" { return done(token_kind::LEVENT); }
-      "executionOrder" { return done(token_kind::LEXECUTIONORDER); }
-      "firstData" { return done(token_kind::LFIRSTDATA); }
-      "firstEvent" { return done(token_kind::LFIRSTEVENT); }
-      "firstJunction" { return done(token_kind::LFIRSTJUNCTION); }
-      "firstIndex" { return done(token_kind::LFIRSTINDEX); }
-      "firstTransition" { return done(token_kind::LFIRSTTRANSITION); }
-      "firstTarget" { return done(token_kind::LFIRSTTARGET); }
-      "id" { return done(token_kind::LID); }
-      "ifaction" { return done(token_kind::LIFACTION); }
-      "instance" { return done(token_kind::LINSTANCE); }
-      "intersection" { return done(token_kind::LINTERSECTION); }
-      "junction" { return done(token_kind::LJUNCTION); }
-      "labelString" { return done(token_kind::LLABELSTRING); }
-      "linkNode" { return done(token_kind::LLINKNODE); }
-      "machine" { return done(token_kind::LMACHINE); }
-      "name" { return done(token_kind::LNAME); }
-      "props" { return done(token_kind::LPROPS); }
-      "scope" { return done(token_kind::LSCOPE); }
-      "script" { return done(token_kind::LSCRIPT); }
-      "size" { return done(token_kind::LSIZE); }
-      "src" { return done(token_kind::LSRC); }
-      "state" { return done(token_kind::LSTATE); }
-      "target" { return done(token_kind::LTARGET); }
-      "transition" { return done(token_kind::LTRANSITION); }
-      "treeNode" { return done(token_kind::LTREENODE); }
-      "trigger" { return done(token_kind::LTRIGGER); }
-      "type" { return done(token_kind::LTYPE); }
-      "String" { return done(token_kind::STR); }
-      "Simulink" { return with_text(token_kind::VENDOR); }
-      "Scicos" { return with_text(token_kind::VENDOR); }
-      "RTW" { return with_text(token_kind::VENDOR); }
       letter ident_char* | "$" letter ident_char* {
         classify(result, std::string_view(reinterpret_cast<const char*>(tok), YYCURSOR - tok));
         return done(result.kind);
