@@ -120,15 +120,6 @@ class value {
   base* p_ = nullptr;
 };
 
-// A value of more than a few words rides the parser's stack behind a pointer: every stack slot is
-// as large as the largest value, and every shift and reduce moves slots.
-template <class T>
-using held = std::unique_ptr<T>;
-template <class T, class V>
-held<T> hold(V&& v) {
-  return std::make_unique<T>(std::forward<V>(v));
-}
-
 // A defaults section tagged with its kind, in the order of the model section's fields.
 struct mask_defaults {
   Mdl_ast::mask_graphical_defaults items;
