@@ -1,8 +1,8 @@
 // The .mdl lexer (Mdl_lexer): an re2c automaton over the whole text, longest match first and the
 // earlier rule on a tie; keywords and block-type names are found by hash lookup after the match.
 #include <array>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -183,48 +183,69 @@ const std::vector<std::pair<std::string, token_kind>>& keyword_bindings() {
   return bindings;
 }
 
-// Word to token through the keyword table. The index views the table's own keys, so that looking
-// a word up costs no allocation; the table's traversal meets the binding a lookup sees first.
-const std::unordered_map<std::string_view, token_kind>& keyword_index() {
-  static const Hash_table::t<std::string, token_kind> table = Hash_table::t_xt_of_bindings(keyword_bindings()).first;
-  static const std::unordered_map<std::string_view, token_kind> index = [] {
-    std::unordered_map<std::string_view, token_kind> m(2 * table.length());
-    table.iter([&m](const std::string& word, token_kind kind) { m.emplace(word, kind); });
-    return m;
+// The words the lexer classifies, with what each reads as: the keyword table's words first, then
+// the catalogue's block-type names (a keyword wins). One open-addressing index of views over the
+// tables' own keys: a word is hashed once, in place, and looked up without allocation.
+class word_index {
+ public:
+  struct entry {
+    std::string_view word;  // empty in a free slot: no word is empty
+    token_kind kind;
+    Mdl_block_types::block_type block_type;
+  };
+
+  // Keeps the first meaning of a word.
+  void add(std::string_view word, token_kind kind, Mdl_block_types::block_type block_type) {
+    std::size_t k = hash(word);
+    for (; !slots_[k].word.empty(); k = (k + 1) % slots_.size())
+      if (slots_[k].word == word) return;
+    slots_[k] = {word, kind, block_type};
+  }
+  const entry* find(std::string_view word) const {
+    for (std::size_t k = hash(word); !slots_[k].word.empty(); k = (k + 1) % slots_.size())
+      if (slots_[k].word == word) return &slots_[k];
+    return nullptr;
+  }
+
+ private:
+  // FNV-1a.
+  static std::size_t hash(std::string_view word) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % slots_size;
+  }
+  static constexpr std::size_t slots_size = 1024;  // over three times the 304 words
+  std::array<entry, slots_size> slots_{};
+};
+
+const word_index& words() {
+  static const Hash_table::t<std::string, token_kind> keywords = Hash_table::t_xt_of_bindings(keyword_bindings()).first;
+  static const word_index index = [] {
+    word_index w;
+    // The traversal meets the binding a lookup of the table sees first.
+    keywords.iter([&w](const std::string& word, token_kind kind) {
+      w.add(word, kind, Mdl_block_types::block_type::M_S_Function);
+    });
+    for (int i = 0; i < Mdl_block_types::block_type_count; ++i) {
+      const auto b = static_cast<Mdl_block_types::block_type>(i);
+      w.add(Mdl_block_types_tables::string_of_block_type(b), token_kind::BLOCKTYPENAME, b);
+    }
+    return w;
   }();
   return index;
 }
 
-// The block types by name, read once from the catalogue, so that a miss costs no exception. The
-// keys view the catalogue's own names.
-const std::unordered_map<std::string_view, Mdl_block_types::block_type>& block_type_table() {
-  static const std::unordered_map<std::string_view, Mdl_block_types::block_type> table = [] {
-    std::unordered_map<std::string_view, Mdl_block_types::block_type> t(2 * Mdl_block_types::block_type_count);
-    for (int i = 0; i < Mdl_block_types::block_type_count; ++i) {
-      const auto b = static_cast<Mdl_block_types::block_type>(i);
-      t.emplace(Mdl_block_types_tables::string_of_block_type(b), b);
-    }
-    return t;
-  }();
-  return table;
-}
-
 // A word: a keyword first, then a block type, else an identifier.
 void classify(lexeme& result, std::string_view word) {
-  const auto& keywords = keyword_index();
-  if (const auto k = keywords.find(word); k != keywords.end()) {
-    result.kind = k->second;
-    if (k->second == token_kind::VENDOR) result.text = word;
+  const word_index::entry* e = words().find(word);
+  if (e == nullptr) {
+    result.kind = token_kind::IDENT;
+    result.text = word;
     return;
   }
-  const auto& table = block_type_table();
-  if (const auto b = table.find(word); b != table.end()) {
-    result.kind = token_kind::BLOCKTYPENAME;
-    result.block_type = b->second;
-    return;
-  }
-  result.kind = token_kind::IDENT;
-  result.text = word;
+  result.kind = e->kind;
+  if (e->kind == token_kind::BLOCKTYPENAME) result.block_type = e->block_type;
+  if (e->kind == token_kind::VENDOR) result.text = word;
 }
 
 char escaped(char c) {
