@@ -127,6 +127,15 @@ TEST(Lexer, KeywordsAndLongerWords) {
   }
 }
 
+// Every block-type name reads as its block type, but for the two that are also keywords.
+TEST(Lexer, BlockTypeNames) {
+  for (int i = 0; i < Mdl_block_types::block_type_count; ++i) {
+    const std::string& name = Mdl_block_types_tables::string_of_block_type(static_cast<Mdl_block_types::block_type>(i));
+    const std::string expected = name == "Inport" ? "INPORT" : name == "Outport" ? "OUTPORT" : "BLOCKTYPENAME " + name;
+    EXPECT_EQ(tokens(name + " " + name + "x"), (std::vector<std::string>{expected, "IDENT " + name + "x"})) << name;
+  }
+}
+
 // The position after the last token: line number, beginning of line, offset.
 std::vector<std::int64_t> end_position(const std::string& input) {
   Mdl_lexer::lexbuf buf(input, "t.mdl");
