@@ -1,6 +1,8 @@
 // The .mdl lexer (Mdl_lexer): an re2c automaton over the whole text, longest match first and the
 // earlier rule on a tie; keywords and block-type names are found by hash lookup after the match.
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -181,42 +183,69 @@ const std::vector<std::pair<std::string, token_kind>>& keyword_bindings() {
   return bindings;
 }
 
-const Hash_table::t<std::string, token_kind>& keyword_table() {
-  static const Hash_table::t<std::string, token_kind> table =
-      Hash_table::t_xt_of_bindings(keyword_bindings()).first;
-  return table;
-}
+// The words the lexer classifies, with what each reads as: the keyword table's words first, then
+// the catalogue's block-type names (a keyword wins). One open-addressing index of views over the
+// tables' own keys: a word is hashed once, in place, and looked up without allocation.
+class word_index {
+ public:
+  struct entry {
+    std::string_view word;  // empty in a free slot: no word is empty
+    token_kind kind;
+    Mdl_block_types::block_type block_type;
+  };
 
-// The block types by name, read once from the catalogue, so that a miss costs no exception.
-const Hash_table::t<std::string, Mdl_block_types::block_type>& block_type_table() {
-  static const Hash_table::t<std::string, Mdl_block_types::block_type> table = [] {
-    Hash_table::t<std::string, Mdl_block_types::block_type> t(Mdl_block_types::block_type_count);
+  // Keeps the first meaning of a word.
+  void add(std::string_view word, token_kind kind, Mdl_block_types::block_type block_type) {
+    std::size_t k = hash(word);
+    for (; !slots_[k].word.empty(); k = (k + 1) % slots_.size())
+      if (slots_[k].word == word) return;
+    slots_[k] = {word, kind, block_type};
+  }
+  const entry* find(std::string_view word) const {
+    for (std::size_t k = hash(word); !slots_[k].word.empty(); k = (k + 1) % slots_.size())
+      if (slots_[k].word == word) return &slots_[k];
+    return nullptr;
+  }
+
+ private:
+  // FNV-1a.
+  static std::size_t hash(std::string_view word) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % slots_size;
+  }
+  static constexpr std::size_t slots_size = 1024;  // over three times the 304 words
+  std::array<entry, slots_size> slots_{};
+};
+
+const word_index& words() {
+  static const Hash_table::t<std::string, token_kind> keywords = Hash_table::t_xt_of_bindings(keyword_bindings()).first;
+  static const word_index index = [] {
+    word_index w;
+    // The traversal meets the binding a lookup of the table sees first.
+    keywords.iter([&w](const std::string& word, token_kind kind) {
+      w.add(word, kind, Mdl_block_types::block_type::M_S_Function);
+    });
     for (int i = 0; i < Mdl_block_types::block_type_count; ++i) {
       const auto b = static_cast<Mdl_block_types::block_type>(i);
-      t.add(Mdl_block_types_tables::string_of_block_type(b), b);
+      w.add(Mdl_block_types_tables::string_of_block_type(b), token_kind::BLOCKTYPENAME, b);
     }
-    return t;
+    return w;
   }();
-  return table;
+  return index;
 }
 
 // A word: a keyword first, then a block type, else an identifier.
-// The word is looked up through one reused key, so that a keyword costs no allocation.
 void classify(lexeme& result, std::string_view word) {
-  thread_local std::string key;
-  key.assign(word);
-  if (const token_kind* kind = keyword_table().find_ptr(key)) {
-    result.kind = *kind;
-    if (*kind == token_kind::VENDOR) result.text = key;
+  const word_index::entry* e = words().find(word);
+  if (e == nullptr) {
+    result.kind = token_kind::IDENT;
+    result.text = word;
     return;
   }
-  if (const Mdl_block_types::block_type* b = block_type_table().find_ptr(key)) {
-    result.kind = token_kind::BLOCKTYPENAME;
-    result.block_type = *b;
-    return;
-  }
-  result.kind = token_kind::IDENT;
-  result.text = key;
+  result.kind = e->kind;
+  if (e->kind == token_kind::BLOCKTYPENAME) result.block_type = e->block_type;
+  if (e->kind == token_kind::VENDOR) result.text = word;
 }
 
 char escaped(char c) {
@@ -338,16 +367,16 @@ lexeme token(lexbuf& buf) {
   for (;;) {
     const unsigned char* const tok = YYCURSOR;
     const std::size_t start = tok - base;
-    const auto text = [&] { return std::string(reinterpret_cast<const char*>(tok), YYCURSOR - tok); };
+    // The token leaves by a move: `result` outlives the lambda, so a plain return would copy it.
     const auto done = [&](token_kind kind) {
       result.kind = kind;
       buf.cursor = YYCURSOR - base;
       buf.start_at(start, buf.lex_curr_p.pos_lnum, buf.lex_curr_p.pos_bol);
       buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
-      return result;
+      return std::move(result);
     };
     const auto with_text = [&](token_kind kind) {
-      result.text = text();
+      result.text.assign(reinterpret_cast<const char*>(tok), YYCURSOR - tok);
       return done(kind);
     };
     /*!re2c

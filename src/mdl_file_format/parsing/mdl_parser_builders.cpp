@@ -101,19 +101,25 @@ std::int64_t record_count(const std::string& text, const where& loc) {
   return Unatural::to_int(natural(text, "a matdata section", loc));
 }
 
+namespace {
+// Its text is made only on failure: every Points and Labels entry is checked.
+[[noreturn]] void not_a_matrix_integer(const std::string& text, const where& loc) {
+  fail(loc, E::Not_an_integer{text, E::while_parsing("an integer matrix")});
+}
+}  // namespace
+
 A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const where& loc) {
-  const std::string what = E::while_parsing("an integer matrix");
   const auto entry = [&](const A::simple_value& v) -> std::int64_t {
     if (const auto* i = std::get_if<A::Int>(&v)) {
       try {
         return int_of_string(i->text);
       } catch (const Failure&) {
-        fail(loc, E::Not_an_integer{i->text, what});
+        not_a_matrix_integer(i->text, loc);
       }
     }
-    if (const auto* b = std::get_if<A::Bool>(&v)) fail(loc, E::Not_an_integer{b->text, what});
-    if (const auto* f = std::get_if<A::Float>(&v)) fail(loc, E::Not_an_integer{f->text, what});
-    fail(loc, E::Not_an_integer{"not an immediate integer", what});
+    if (const auto* b = std::get_if<A::Bool>(&v)) not_a_matrix_integer(b->text, loc);
+    if (const auto* f = std::get_if<A::Float>(&v)) not_a_matrix_integer(f->text, loc);
+    not_a_matrix_integer("not an immediate integer", loc);
   };
   const auto row = [&](const A::simple_values& values) {
     Array<std::int64_t> r;
@@ -125,6 +131,7 @@ A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const wh
   if (const auto* vector = std::get_if<A::Value_vector>(&matrix)) {
     m.push_back(row(vector->values));
   } else if (const auto* rows = std::get_if<Box<A::Value_matrix>>(&matrix)) {
+    m.reserve((*rows)->rows.size());
     for (const A::model_value& r : (*rows)->rows) m.push_back(row(std::get<A::Value_vector>(r).values));
   }
   return m;

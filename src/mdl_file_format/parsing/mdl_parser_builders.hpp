@@ -1,8 +1,12 @@
 // What the .mdl grammar's actions call (Mdl_parser_builders): the numeric, boolean and enumeration
 // checks with their parse errors, and the assembly of the model section.
 #pragma once
+#include <cassert>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -47,6 +51,74 @@ span symbol_span(const Rhs& rhs, int n) {
   }
   return {last.end_lnum, last.end_bol, last.end_cnum, last.end_lnum, last.end_bol, last.end_cnum};
 }
+
+// One semantic value of the parser's stack, of any type, behind one owning pointer: moving a stack
+// slot copies a word, with no dispatch on the symbol. The parser copies `$1` into the rule's result
+// before each action; a copy is empty, since every action sets its own result. An empty value read
+// as T first becomes a T of its own (the result of a rule whose action sets nothing).
+class value {
+ public:
+  value() = default;
+  value(const value&) noexcept {}
+  value& operator=(const value&) noexcept {
+    reset();
+    return *this;
+  }
+  value(value&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  value& operator=(value&& other) noexcept {
+    if (this != &other) {
+      reset();
+      p_ = std::exchange(other.p_, nullptr);
+    }
+    return *this;
+  }
+  ~value() { reset(); }
+
+  template <class T>
+  T& as() {
+    if (p_ == nullptr) p_ = new holder<T>();
+    assert(dynamic_cast<holder<T>*>(p_) != nullptr);
+    return static_cast<holder<T>*>(p_)->v;
+  }
+
+ private:
+  struct base {
+    virtual ~base() = default;
+  };
+  // Holders of one type are recycled through a per-thread free list: a parse makes and drops one
+  // per reduction, and no more are alive at once than the stack holds.
+  struct free_cell {
+    free_cell* next;
+  };
+  struct free_list {
+    free_cell* head = nullptr;
+    free_list() = default;
+    free_list(const free_list&) = delete;
+    free_list& operator=(const free_list&) = delete;
+    ~free_list() {
+      while (head != nullptr) ::operator delete(std::exchange(head, head->next));
+    }
+  };
+  template <class T>
+  struct holder final : base {
+    T v{};
+    static free_list& spare() {
+      thread_local free_list cells;
+      return cells;
+    }
+    static void* operator new(std::size_t size) {
+      free_list& f = spare();
+      if (f.head == nullptr) return ::operator new(size);
+      return std::exchange(f.head, f.head->next);
+    }
+    static void operator delete(void* p) { spare().head = ::new (p) free_cell{spare().head}; }
+  };
+  void reset() noexcept {
+    delete p_;
+    p_ = nullptr;
+  }
+  base* p_ = nullptr;
+};
 
 // A defaults section tagged with its kind, in the order of the model section's fields.
 struct mask_defaults {

@@ -52,38 +52,40 @@ Mdl_parser_builders::span token_span(const Mdl_lexer::lexbuf& buf) {
 }
 }  // namespace
 
-parser::symbol_type yylex(parse_context& ctx) {
+int yylex(parser::value_type* value, parser::location_type* loc, parse_context& ctx) {
   if (!ctx.selector_sent) {
     ctx.selector_sent = true;
     const Mdl_parser_builders::span here = token_span(ctx.buf);
-    return parser::symbol_type(ctx.selector, {here.end_lnum, here.end_bol, here.end_cnum, here.end_lnum,
-                                              here.end_bol, here.end_cnum});
+    *loc = {here.end_lnum, here.end_bol, here.end_cnum, here.end_lnum, here.end_bol, here.end_cnum};
+    return ctx.selector;
   }
   Mdl_lexer::lexeme t = Mdl_lexer::token(ctx.buf);
-  const Mdl_parser_builders::span loc = token_span(ctx.buf);
-  const parser::token_kind_type kind = token_table[static_cast<std::size_t>(t.kind)];
+  *loc = token_span(ctx.buf);
+  *value = Mdl_parser_builders::value();
   switch (t.kind) {
     case K::OPEN_BRACE:
     case K::OPEN_BRACKET:
-      if (++ctx.depth > max_nesting_depth) Mdl_parser_builders::too_deep(ctx.at(loc));
+      if (++ctx.depth > max_nesting_depth) Mdl_parser_builders::too_deep(ctx.at(*loc));
       break;
     case K::CLOSE_BRACE:
     case K::CLOSE_BRACKET:
       if (ctx.depth > 0) --ctx.depth;
       break;
     case K::BLOCKTYPENAME:
-      return parser::symbol_type(kind, t.block_type, loc);
+      value->as<Mdl_block_types::block_type>() = t.block_type;
+      break;
     case K::IDENT:
     case K::VENDOR:
     case K::FLOAT:
     case K::INT:
     case K::STRING:
     case K::BOOL:
-      return parser::symbol_type(kind, std::move(t.text), loc);
+      value->as<std::string>() = std::move(t.text);
+      break;
     default:
       break;
   }
-  return parser::symbol_type(kind, loc);
+  return token_table[static_cast<std::size_t>(t.kind)];
 }
 
 Mdl_parsing_ast::simulink_file_contents mdl_file(Mdl_lexer::lexbuf& buf) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basics/format.hpp"
@@ -61,6 +62,79 @@ INSTANTIATE_TEST_SUITE_P(
         token_case{"\"a\\tb\\\\\\\"\\n\"", {"STRING a\tb\\\"\n"}},
         token_case{"\"two\nlines\"", {"STRING two\nlines"}},
         token_case{std::string("\"\xe9\0z\"", 5), {std::string("STRING \xe9\0z", 10)}}));
+
+// Every keyword is its own token, and stays a word when more word characters follow it.
+TEST(Lexer, KeywordsAndLongerWords) {
+  const std::vector<std::pair<std::string, std::string>> keywords = {
+      {"Annotation", "ANNOTATION"}, {"AnnotationDefaults", "ANNOTATIONDEFAULTS"}, {"Array", "ARRAY"},
+      {"AutoSize", "AUTOSIZE"}, {"BackgroundColor", "BACKGROUNDCOLOR"}, {"Block", "BLOCK"},
+      {"BlockDefaults", "BLOCKDEFAULTS"}, {"BlockInterfaceParameters", "BLOCKINTERFACEPARAMETERS"},
+      {"BlockInterfaces", "BLOCKINTERFACES"}, {"BlockMirror", "BLOCKMIRROR"},
+      {"BlockParameterDefaults", "BLOCKPARAMETERDEFAULTS"}, {"BlockRotation", "BLOCKROTATION"},
+      {"BlockType", "BLOCKTYPE"}, {"Branch", "BRANCH"}, {"ClickFcn", "CLICKFCN"}, {"ConfigSet", "CONFIGSET"},
+      {"ConnectType", "CONNECTTYPE"}, {"CustomProperty", "CUSTOMPROPERTY"}, {"Data", "DATA"},
+      {"DataRecord", "DATARECORD"}, {"DataType", "DATATYPE"}, {"Dimension", "DIMENSION"},
+      {"DropShadow", "DROPSHADOW"}, {"DstBlock", "DSTBLOCK"}, {"DstPort", "DSTPORT"}, {"Enableport", "ENABLEPORT"},
+      {"EnumStrPairs", "ENUMSTRPAIRS"}, {"FontAngle", "FONTANGLE"}, {"FontName", "FONTNAME"},
+      {"FontSize", "FONTSIZE"}, {"FontWeight", "FONTWEIGHT"}, {"ForegroundColor", "FOREGROUNDCOLOR"},
+      {"GraphicalInterface", "GRAPHICALINTERFACE"}, {"HideAutomaticName", "HIDEAUTOMATICNAME"},
+      {"HorizontalAlignment", "HORIZONTALALIGNMENT"}, {"Inport", "INPORT"}, {"InterfaceName", "INTERFACENAME"},
+      {"Interpreter", "INTERPRETER"}, {"Labels", "LABELS"}, {"Library", "LIBRARY"}, {"Line", "LINE"},
+      {"LineDefaults", "LINEDEFAULTS"}, {"LineType", "LINETYPE"}, {"List", "LIST"}, {"ListType", "LISTTYPE"},
+      {"Location", "LOCATION"}, {"MATStruct", "MATSTRUCT"}, {"MaskCallbackString", "MASKCALLBACKSTRING"},
+      {"MaskCapabilities", "MASKCAPABILITIES"}, {"MaskDefaults", "MASKDEFAULTS"},
+      {"MaskDescription", "MASKDESCRIPTION"}, {"MaskDisplay", "MASKDISPLAY"},
+      {"MaskDisplayString", "MASKDISPLAYSTRING"}, {"MaskEnableString", "MASKENABLESTRING"}, {"MaskHelp", "MASKHELP"},
+      {"MaskIconFrame", "MASKICONFRAME"}, {"MaskIconOpaque", "MASKICONOPAQUE"}, {"MaskIconRotate", "MASKICONROTATE"},
+      {"MaskIconUnits", "MASKICONUNITS"}, {"MaskInitialization", "MASKINITIALIZATION"},
+      {"MaskParameterDefaults", "MASKPARAMETERDEFAULTS"}, {"MaskPortRotate", "MASKPORTROTATE"},
+      {"MaskPromptString", "MASKPROMPTSTRING"}, {"MaskRunInitForIconRedraw", "MASKRUNINITFORICONREDRAW"},
+      {"MaskSelfModifiable", "MASKSELFMODIFIABLE"}, {"MaskStyleString", "MASKSTYLESTRING"},
+      {"MaskTabNameString", "MASKTABNAMESTRING"}, {"MaskToolTipString", "MASKTOOLTIPSTRING"},
+      {"MaskTunableValueString", "MASKTUNABLEVALUESTRING"}, {"MaskType", "MASKTYPE"},
+      {"MaskValueString", "MASKVALUESTRING"}, {"MaskVarAliasString", "MASKVARALIASSTRING"},
+      {"MaskVariables", "MASKVARIABLES"}, {"MaskVisibilityString", "MASKVISIBILITYSTRING"}, {"MatData", "MATDATA"},
+      {"Model", "MODEL"}, {"Name", "NAME"}, {"NamePlacement", "NAMEPLACEMENT"}, {"NumRecords", "NUMRECORDS"},
+      {"NumRootInports", "NUMROOTINPORTS"}, {"NumRootOutports", "NUMROOTOUTPORTS"},
+      {"NumRootTrigports", "NUMROOTTRIGPORTS"}, {"Object", "OBJECT"}, {"Orientation", "ORIENTATION"},
+      {"Outport", "OUTPORT"}, {"Points", "POINTS"}, {"Port", "PORT"}, {"PortNumber", "PORTNUMBER"},
+      {"Ports", "PORTS"}, {"Position", "POSITION"}, {"PropName", "PROPNAME"}, {"SFBlockType", "SFBLOCKTYPE"},
+      {"SID", "SID"}, {"SavedCharacterEncoding", "SAVEDCHARACTERENCODING"}, {"ShowName", "SHOWNAME"},
+      {"SourceBlock", "SOURCEBLOCK"}, {"SourceType", "SOURCETYPE"}, {"SrcBlock", "SRCBLOCK"}, {"SrcPort", "SRCPORT"},
+      {"Stateflow", "STATEFLOW"}, {"System", "SYSTEM"}, {"Tag", "TAG"}, {"TeXMode", "TEXMODE"}, {"Text", "TEXT"},
+      {"TreatAsAtomicUnit", "TREATASATOMICUNIT"}, {"Trigport", "TRIGPORT"}, {"Type", "TYPE"},
+      {"UseDisplayTextAsClickCallback", "USEDISPLAYTEXTASCLICKCALLBACK"}, {"Value", "VALUE"}, {"Version", "VERSION"},
+      {"VerticalAlignment", "VERTICALALIGNMENT"}, {"WSDataSource", "WSDATASOURCE"},
+      {"WSMATFileName", "WSMATFILENAME"}, {"WSMATLABCode", "WSMATLABCODE"}, {"WSMCode", "WSMCODE"},
+      {"WSMdlFileData", "WSMDLFILEDATA"}, {"WSSourceFileName", "WSSOURCEFILENAME"}, {"WordWrap", "WORDWRAP"},
+      {"ZOrder", "ZORDER"}, {"$BackupClass", "DOLLAR_BACKUPCLASS"}, {"$ClassName", "DOLLAR_CLASSNAME"},
+      {"$ObjectID", "DOLLAR_OBJECTID"}, {"$PropName", "DOLLAR_PROPNAME"}, {"array", "LARRAY"}, {"chart", "LCHART"},
+      {"chartFileNumber", "LCHARTFILENUMBER"}, {"data", "LDATA"}, {"dst", "LDST"}, {"eml", "LEML"},
+      {"enable", "LENABLE"}, {"event", "LEVENT"}, {"executionOrder", "LEXECUTIONORDER"}, {"firstData", "LFIRSTDATA"},
+      {"firstEvent", "LFIRSTEVENT"}, {"firstJunction", "LFIRSTJUNCTION"}, {"firstIndex", "LFIRSTINDEX"},
+      {"firstTransition", "LFIRSTTRANSITION"}, {"firstTarget", "LFIRSTTARGET"}, {"id", "LID"},
+      {"ifaction", "LIFACTION"}, {"instance", "LINSTANCE"}, {"intersection", "LINTERSECTION"},
+      {"junction", "LJUNCTION"}, {"labelString", "LLABELSTRING"}, {"linkNode", "LLINKNODE"}, {"machine", "LMACHINE"},
+      {"name", "LNAME"}, {"props", "LPROPS"}, {"scope", "LSCOPE"}, {"script", "LSCRIPT"}, {"size", "LSIZE"},
+      {"src", "LSRC"}, {"state", "LSTATE"}, {"target", "LTARGET"}, {"transition", "LTRANSITION"},
+      {"treeNode", "LTREENODE"}, {"trigger", "LTRIGGER"}, {"type", "LTYPE"}, {"String", "STR"},
+      {"Simulink", "VENDOR"}, {"Scicos", "VENDOR"}, {"RTW", "VENDOR"}};
+  for (const auto& [word, kind] : keywords) {
+    const std::string keyword = kind == "VENDOR" ? kind + " " + word : kind;
+    EXPECT_EQ(tokens(word + " " + word + "x " + word + "-1 " + word + "_"),
+              (std::vector<std::string>{keyword, "IDENT " + word + "x", "IDENT " + word + "-1", "IDENT " + word + "_"}))
+        << word;
+  }
+}
+
+// Every block-type name reads as its block type, but for the two that are also keywords.
+TEST(Lexer, BlockTypeNames) {
+  for (int i = 0; i < Mdl_block_types::block_type_count; ++i) {
+    const std::string& name = Mdl_block_types_tables::string_of_block_type(static_cast<Mdl_block_types::block_type>(i));
+    const std::string expected = name == "Inport" ? "INPORT" : name == "Outport" ? "OUTPORT" : "BLOCKTYPENAME " + name;
+    EXPECT_EQ(tokens(name + " " + name + "x"), (std::vector<std::string>{expected, "IDENT " + name + "x"})) << name;
+  }
+}
 
 // The position after the last token: line number, beginning of line, offset.
 std::vector<std::int64_t> end_position(const std::string& input) {
