@@ -21,19 +21,22 @@ bool expr_is_global_declaration(const expr& e) {
   return c != nullptr && std::holds_alternative<Declaration>(*c->value.ast_desc);
 }
 
-exprs_desc mk_expr_list_no_rev(const items& l) {
+exprs_desc mk_expr_list_no_rev(items l) {
   exprs_desc out;
+  out.reserve(l.size() / 2);
   std::size_t i = l.size();
   while (i >= 2) {
-    const auto* a = std::get_if<sep>(&l[i - 1]);
-    const auto* b = std::get_if<expr>(&l[i - 2]);
+    auto* a = std::get_if<sep>(&l[i - 1]);
+    auto* b = std::get_if<expr>(&l[i - 2]);
     if (a == nullptr || b == nullptr) break;
-    sep s = *a;
+    sep s = std::move(*a);
     // A declaration always ends with a semicolon.
     if (expr_is_global_declaration(*b)) {
       if (const auto* n = std::get_if<Newline>(&*s.ast_desc)) s = Mtlb_ast_funs::change_ast_desc(s, sep_desc{Semi{n->newlines}});
     }
-    out.push_back(exprsep{b->ast_loc, Box<exprsep_desc>(Exprsep{*b, s}), b->ast_info});
+    Mtlb_location::t where = b->ast_loc;
+    const info i_b = b->ast_info;
+    out.push_back(exprsep{std::move(where), Box<exprsep_desc>(Exprsep{std::move(*b), std::move(s)}), i_b});
     i -= 2;
   }
   // Paired newest first; held oldest first like every list here.
@@ -41,7 +44,7 @@ exprs_desc mk_expr_list_no_rev(const items& l) {
   return out;
 }
 
-exprs_desc mk_expr_list(const items& l) { return mk_expr_list_no_rev(l); }
+exprs_desc mk_expr_list(items l) { return mk_expr_list_no_rev(std::move(l)); }
 
 namespace {
 // The one statement of a newline run made of one blank-line statement list.
@@ -71,7 +74,7 @@ exprs_desc exprsep_list_set_newlines(std::int64_t k, exprs_desc l) {
 
 exprs ended(const loc& l, items it, sep_desc s) {
   it.push_back(sep_item(l, std::move(s)));
-  return N(l, mk_expr_list(it));
+  return N(l, mk_expr_list(std::move(it)));
 }
 
 expr wcmd_expr(const loc& l, const wcmd_t& w) {
@@ -95,20 +98,18 @@ lists wcmd_list(const loc& l, lists before, const wcmd_t& w) {
 }
 
 lists attach_newlines(const loc& l, items it, lists nls) {
-  if (lsep_is_newlines(nls)) return lists{ended(l, std::move(it), Newline{get_newlines_number(nls)})};
-  lists out{ended(l, std::move(it), Newline{1})};
-  return cat(std::move(out), std::move(nls));
+  if (lsep_is_newlines(nls)) return one(ended(l, std::move(it), Newline{get_newlines_number(nls)}));
+  return cat(one(ended(l, std::move(it), Newline{1})), std::move(nls));
 }
 
 lists extend_separator(const loc& l, items seps, items it, lists nls) {
   it = cat(std::move(it), std::move(seps));
   if (lsep_is_newlines(nls)) {
-    exprs_desc e = mk_expr_list_no_rev(it);
-    if (e.empty()) return lists{N(l, exprs_desc{})};
-    return lists{N(l, exprsep_list_set_newlines(get_newlines_number(nls), std::move(e)))};
+    exprs_desc e = mk_expr_list_no_rev(std::move(it));
+    if (e.empty()) return one(N(l, exprs_desc{}));
+    return one(N(l, exprsep_list_set_newlines(get_newlines_number(nls), std::move(e))));
   }
-  lists out{N(l, mk_expr_list(it))};
-  return cat(std::move(out), std::move(nls));
+  return cat(one(N(l, mk_expr_list(std::move(it)))), std::move(nls));
 }
 
 opt_list head_block(const loc& l, const expression& e) {

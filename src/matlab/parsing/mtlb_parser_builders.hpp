@@ -82,9 +82,10 @@ Mtlb_ast::sep sep_node(const loc& l, Mtlb_ast::sep_desc d);
 
 std::int64_t get_newlines_number_in_sep(const Mtlb_ast::sep_desc& s);
 bool expr_is_global_declaration(const Mtlb_ast::expr& e);
-// The Exprsep nodes the items pair, newest at the back (the items newest at the back too).
-Mtlb_ast::exprs_desc mk_expr_list_no_rev(const items& l);
-Mtlb_ast::exprs_desc mk_expr_list(const items& l);
+// The Exprsep nodes the items pair, newest at the back (the items newest at the back too); the
+// nodes are moved out of the items.
+Mtlb_ast::exprs_desc mk_expr_list_no_rev(items l);
+Mtlb_ast::exprs_desc mk_expr_list(items l);
 std::int64_t get_newlines_number(const lists& l);
 bool lsep_is_newlines(const lists& l);
 Mtlb_ast::exprs_desc exprsep_list_set_newlines(std::int64_t k, Mtlb_ast::exprs_desc l);
