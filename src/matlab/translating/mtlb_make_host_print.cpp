@@ -12,7 +12,10 @@ namespace quillon::Mtlb_make_host_print {
 namespace {
 
 using detail::newlines_of;
+using detail::open_box;
 using detail::overloaded;
+using detail::text;
+using Format::box_kind;
 
 }  // namespace
 
@@ -21,7 +24,9 @@ using detail::overloaded;
 void printer::print_matlab_ast(formatter& f, const M::mtlb_ast& v) const { print_ast_desc(f, *v.ast_desc); }
 
 void printer::print_ast_desc(formatter& f, const M::mtlb_ast_desc& v) const {
-  Format::fprintf(f, "@[<v>%a@]", p(&printer::print_exprs_list), v.lists);
+  open_box(f, box_kind::v);
+  exprs_list(f, v.lists, true);
+  Format::pp_close_box(f);
 }
 
 void printer::print_exprs_list(formatter& f, const std::vector<M::exprs>& v) const { exprs_list(f, v, true); }
@@ -52,7 +57,9 @@ void printer::exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool 
     if (count)
       for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
     const M::exprs_desc& statements = *l.ast_desc;
-    Format::fprintf(f, "@[<hov>%t@]", [&](formatter& g) { exprsep_list(g, statements, with_seps); });
+    open_box(f, box_kind::hov);
+    exprsep_list(f, statements, with_seps);
+    Format::pp_close_box(f);
     if (statements.empty())
       count.reset();
     else
@@ -73,10 +80,8 @@ std::optional<M::sep_desc> printer::exprsep(formatter& f, const M::exprsep& e,
   if (std::holds_alternative<M::Empty>(*s.statement.ast_desc))
     return state ? state : std::optional<M::sep_desc>(M::Sep_None{-1});
   if (state) Format::pp_print_cut(f);
-  if (with_seps)
-    Format::fprintf(f, "%a%a", p(&printer::print_expr), s.statement, p(&printer::print_sep), s.separator);
-  else
-    Format::fprintf(f, "%a", p(&printer::print_expr_no_comments), s.statement);
+  expr(f, s.statement, with_seps);
+  if (with_seps) print_sep(f, s.separator);
   return *s.separator.ast_desc;
 }
 
@@ -96,17 +101,25 @@ void printer::expr(formatter& f, const M::expr& v, bool comments) const {
                  [&](const M::Expression& e) { print_expression(f, e.value); },
                  [&](const M::Command& c) { print_command(f, c.value); },
                  [&](const M::WordListCmd& w) {
-                   Format::fprintf(f, "%a(%a)", p(&printer::print_identifier), w.word, p(&printer::print_word_list),
-                                   w.words);
+                   print_identifier(f, w.word);
+                   text(f, "(");
+                   print_word_list(f, w.words);
+                   text(f, ")");
                  },
                  [&](const M::Comments& c) {
                    if (comments) block_comment(f, c.text);
                  },
                  [&](const M::Pcomments& c) {
-                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('%'), c.text);
+                   if (comments) {
+                     text(f, H.comment_char_dict_fun('%'));
+                     text(f, c.text);
+                   }
                  },
                  [&](const M::Dcomments& c) {
-                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('#'), c.text);
+                   if (comments) {
+                     text(f, H.comment_char_dict_fun('#'));
+                     text(f, c.text);
+                   }
                  },
              },
              *v.ast_desc);
@@ -118,7 +131,7 @@ void printer::block_comment(formatter& f, const std::string& text) const {
   std::string marker = H.comment_char_dict_fun('%');
   marker.erase(0, marker.find_first_not_of(' '));
   if (marker == "%") {
-    Format::fprintf(f, "%s", text);
+    detail::text(f, text);
     return;
   }
   std::string out = marker;
@@ -127,7 +140,7 @@ void printer::block_comment(formatter& f, const std::string& text) const {
     out += c;
     if (c == '\n') out += marker;
   }
-  Format::fprintf(f, "%s", out);
+  detail::text(f, out);
 }
 
 // ---- Services ----------------------------------------------------------------------------------

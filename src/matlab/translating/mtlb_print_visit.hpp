@@ -1,8 +1,10 @@
 // Mtlb_print_visit: what the printer's files share to walk the tree's variants.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <variant>
 
+#include "basics/format.hpp"
 #include "matlab/parsing/mtlb_ast.hpp"
 
 namespace quillon::Mtlb_make_host_print::detail {
@@ -18,5 +20,10 @@ overloaded(F...) -> overloaded<F...>;
 inline std::int64_t newlines_of(const Mtlb_ast::sep_desc& s) {
   return std::visit([](const auto& x) { return x.newlines; }, s);
 }
+
+// The calls a format's directives stand for, made directly where the printers run once per
+// token: a literal or "%s" is one text, "@[<k>" a box of indentation 0, "@{<t>" a tag.
+inline void text(Format::formatter& f, std::string_view s) { Format::pp_print_string(f, s); }
+inline void open_box(Format::formatter& f, Format::box_kind k) { Format::pp_open_box_gen(f, 0, k); }
 
 }  // namespace quillon::Mtlb_make_host_print::detail
