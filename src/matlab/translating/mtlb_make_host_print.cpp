@@ -53,18 +53,31 @@ void printer::print_condition(formatter& f, const M::opt_list& v) const {
 // the blank lines of the source survive.
 void printer::exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const {
   std::optional<std::int64_t> count;
-  for (const M::exprs& l : lists) {
-    if (count)
-      for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
-    const M::exprs_desc& statements = *l.ast_desc;
-    open_box(f, box_kind::hov);
-    exprsep_list(f, statements, with_seps);
-    Format::pp_close_box(f);
-    if (statements.empty())
-      count.reset();
-    else
-      count = newlines_of(*statements.back().ast_desc->separator.ast_desc);
-  }
+  for (const M::exprs& l : lists) count = exprs_item(f, l, count, with_seps);
+}
+
+// One statement list after the breaks its predecessor asks for; gives the breaks it asks for.
+std::optional<std::int64_t> printer::exprs_item(formatter& f, const M::exprs& l, std::optional<std::int64_t> count,
+                                                bool with_seps) const {
+  if (count)
+    for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
+  const M::exprs_desc& statements = *l.ast_desc;
+  open_box(f, box_kind::hov);
+  exprsep_list(f, statements, with_seps);
+  Format::pp_close_box(f);
+  if (statements.empty()) return std::nullopt;
+  return newlines_of(*statements.back().ast_desc->separator.ast_desc);
+}
+
+// print_matlab_ast of the rewritten program, each top-level statement list rewritten just
+// before it is printed and dropped after: the rewritten program is never whole in memory.
+void printer::print_program(formatter& f, const M::mtlb_ast& parsed) const {
+  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(parsed);
+  open_box(f, box_kind::v);
+  std::optional<std::int64_t> count;
+  for (const M::exprs& l : parsed.ast_desc->lists)
+    count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true);
+  Format::pp_close_box(f);
 }
 
 void printer::print_exprsep_list(formatter& f, const M::exprs_desc& v) const { exprsep_list(f, v, true); }
@@ -146,25 +159,25 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 // ---- Services ----------------------------------------------------------------------------------
 
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_file(name));
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_file(name);
   const bool saved = Format::pp_get_mark_tags(f);
   const Mtlb_ppf::handler_stack_guard guard;
-  print_matlab_ast(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), tree);
+  print_program(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), parsed);
   Format::pp_set_mark_tags(f, saved);
 }
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
-  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_matlab_ast), tree);
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
+  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), parsed);
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
 }
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
-  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_matlab_ast), tree);
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), parsed);
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};
 }
