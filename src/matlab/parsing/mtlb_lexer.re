@@ -79,7 +79,7 @@ void keep(lexbuf& lb, std::size_t n) {
 std::string_view lexeme(const lexbuf& lb) { return std::string_view(lb.text).substr(lb.start, lb.pos - lb.start); }
 
 // Counts the line feeds of the kept lexeme; after a multi-line lexeme, columns count from its end.
-location finish(lexbuf& lb) {
+Mtlb_parser::span finish(lexbuf& lb) {
   std::int64_t n = 0;
   for (char c : lexeme(lb)) n += c == '\n';
   lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
@@ -87,7 +87,8 @@ location finish(lexbuf& lb) {
     lb.lex_curr_p.pos_lnum += n;
     lb.lex_curr_p.pos_bol = lb.lex_curr_p.pos_cnum;
   }
-  return Mtlb_location::mk_loc(lb.lex_start_p, lb.lex_curr_p);
+  // The start position is a copy of the current one: both hold the reading's file name.
+  return Mtlb_parser::span(lb.lex_curr_p.pos_fname, lb.lex_start_p, lb.lex_curr_p);
 }
 
 std::int64_t count_lf(std::string_view s) {
@@ -364,7 +365,11 @@ token_t token(lexbuf& lb) {
   lexer_state& S = st();
   for (;;) {
     lb.start = lb.pos;
-    lb.lex_start_p = lb.lex_curr_p;
+    // The numbers only: the file name is the same box for the whole reading.
+    if (!(lb.lex_start_p.pos_fname == lb.lex_curr_p.pos_fname)) lb.lex_start_p.pos_fname = lb.lex_curr_p.pos_fname;
+    lb.lex_start_p.pos_lnum = lb.lex_curr_p.pos_lnum;
+    lb.lex_start_p.pos_bol = lb.lex_curr_p.pos_bol;
+    lb.lex_start_p.pos_cnum = lb.lex_curr_p.pos_cnum;
     if (rest_is_eof(lb)) {
       keep(lb, lb.text.size() - lb.start);
       return P::make_EOF(finish(lb));

@@ -7,9 +7,9 @@ namespace quillon::Mtlb_parser {
 
 using namespace Mtlb_ast;
 
-item expr_item(const loc& l, expr_desc d) { return N(l, std::move(d)); }
-item sep_item(const loc& l, sep_desc d) { return N(l, std::move(d)); }
-sep sep_node(const loc& l, sep_desc d) { return N(l, std::move(d)); }
+item expr_item(loc l, expr_desc d) { return N(std::move(l), std::move(d)); }
+item sep_item(loc l, sep_desc d) { return N(std::move(l), std::move(d)); }
+sep sep_node(loc l, sep_desc d) { return N(std::move(l), std::move(d)); }
 
 std::int64_t get_newlines_number_in_sep(const sep_desc& s) {
   if (const auto* n = std::get_if<Newline>(&s)) return n->newlines;
@@ -187,11 +187,11 @@ mtlb_ast mk_file(const loc& l, lists block) {
   return N(l, Ast{std::move(block)});
 }
 
-expression simple(const loc& l, simple_expr s) { return N(l, expression_desc{SimpleExpr{std::move(s)}}); }
-simple_expr colon(const loc& l, std::vector<oper_expr> operands) {
-  return N(l, simple_expr_desc{ColonExpr{std::move(operands)}});
+expression simple(loc l, simple_expr s) { return N(std::move(l), expression_desc{SimpleExpr{std::move(s)}}); }
+simple_expr colon(loc l, std::vector<oper_expr> operands) {
+  return N(std::move(l), simple_expr_desc{ColonExpr{std::move(operands)}});
 }
-oper_expr prim(const loc& l, primary_expr p) { return N(l, oper_expr_desc{PrimaryExpr{std::move(p)}}); }
+oper_expr prim(loc l, primary_expr p) { return N(std::move(l), oper_expr_desc{PrimaryExpr{std::move(p)}}); }
 
 assign_expr assign_simple(const loc& l, std::string op, simple_expr target, expression value) {
   return N(l, Assign{std::move(op), N(l, assign_lhs_desc{LhsSimple{std::move(target)}}), std::move(value)});
@@ -201,6 +201,6 @@ assign_expr assign_args(const loc& l, std::string op, items row, expression valu
   return N(l, Assign{std::move(op), N(l, assign_lhs_desc{LhsArgs{ended(l, std::move(row), Newline{1})}}), std::move(value)});
 }
 
-constant mk_constant(const loc& l, mtlb_constant c) { return N(l, Constant{std::move(c)}); }
+constant mk_constant(loc l, mtlb_constant c) { return N(std::move(l), Constant{std::move(c)}); }
 
 }  // namespace quillon::Mtlb_parser
