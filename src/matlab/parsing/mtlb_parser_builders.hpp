@@ -24,13 +24,14 @@ using loc = Mtlb_location::t;
 // takes them.
 struct span {
   struct point {
-    const Box<std::string>* fname = &Lexing::no_file_name();
+    const Box<std::string>* fname = nullptr;  // null: no file name
     std::int64_t lnum = 0;
     std::int64_t bol = 0;
     std::int64_t cnum = 0;
-    Mtlb_location::position position() const { return {*fname, lnum, bol, cnum}; }
+    const Box<std::string>& name() const { return fname != nullptr ? *fname : Lexing::no_file_name(); }
+    Mtlb_location::position position() const { return {name(), lnum, bol, cnum}; }
     bool operator==(const point& o) const {
-      return lnum == o.lnum && bol == o.bol && cnum == o.cnum && (fname == o.fname || **fname == **o.fname);
+      return lnum == o.lnum && bol == o.bol && cnum == o.cnum && (fname == o.fname || *name() == *o.name());
     }
   };
   point beg;
