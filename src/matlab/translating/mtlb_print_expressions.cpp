@@ -64,23 +64,14 @@ void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {
 }
 
 void printer::print_simple_expr(formatter& f, const M::simple_expr& v) const {
+  const auto operand = p(&printer::print_simple_expr);
   auto binary = [&](std::string_view op, const M::simple_expr& a, const M::simple_expr& b) {
-    print_simple_expr(f, a);
-    text(f, " ");
-    text(f, op);
-    Format::pp_print_cut(f);
-    text(f, " ");
-    print_simple_expr(f, b);
+    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
   };
   std::visit(overloaded{
                  [&](const M::ColonExpr& c) { print_colon_list_protect(f, c.operands); },
                  [&](const M::Op_compare& c) {
-                   print_simple_expr(f, c.left);
-                   text(f, " ");
-                   print_compare(f, c.op);
-                   Format::pp_print_cut(f);
-                   text(f, " ");
-                   print_simple_expr(f, c.right);
+                   detail::infix(f, operand, c.left, [&](formatter& g) { print_compare(g, c.op); }, c.right);
                  },
                  [&](const M::SexpBinaryOp& b) { binary(b.op, b.left, b.right); },
                  [&](const M::BooleanOp& b) { binary(b.op, b.left, b.right); },
@@ -154,13 +145,9 @@ std::string printer::leading_prefix(const M::oper_expr& e) const {
 }
 
 void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
+  const auto operand = p(&printer::print_oper_expr);
   auto binary = [&](std::string_view op, const M::oper_expr& a, const M::oper_expr& b) {
-    print_oper_expr(f, a);
-    text(f, " ");
-    text(f, op);
-    Format::pp_print_cut(f);
-    text(f, " ");
-    print_oper_expr(f, b);
+    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
   };
   std::visit(
       overloaded{

@@ -26,4 +26,15 @@ inline std::int64_t newlines_of(const Mtlb_ast::sep_desc& s) {
 inline void text(Format::formatter& f, std::string_view s) { Format::pp_print_string(f, s); }
 inline void open_box(Format::formatter& f, Format::box_kind k) { Format::pp_open_box_gen(f, 0, k); }
 
+// "%a %a@, %a": an infix operation, the operator kept on the line of its left operand.
+template <class Print, class T, class Op>
+void infix(Format::formatter& f, const Print& print, const T& left, const Op& op, const T& right) {
+  print(f, left);
+  text(f, " ");
+  op(f);
+  Format::pp_print_cut(f);
+  text(f, " ");
+  print(f, right);
+}
+
 }  // namespace quillon::Mtlb_make_host_print::detail
