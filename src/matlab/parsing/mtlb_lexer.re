@@ -87,8 +87,7 @@ Mtlb_parser::span finish(lexbuf& lb) {
     lb.lex_curr_p.pos_lnum += n;
     lb.lex_curr_p.pos_bol = lb.lex_curr_p.pos_cnum;
   }
-  // The start position is a copy of the current one: both hold the reading's file name.
-  return Mtlb_parser::span(lb.lex_curr_p.pos_fname, lb.lex_start_p, lb.lex_curr_p);
+  return Mtlb_parser::span(lb.lex_start_p, lb.lex_curr_p);
 }
 
 std::int64_t count_lf(std::string_view s) {
@@ -365,11 +364,7 @@ token_t token(lexbuf& lb) {
   lexer_state& S = st();
   for (;;) {
     lb.start = lb.pos;
-    // The numbers only: the file name is the same box for the whole reading.
-    if (!(lb.lex_start_p.pos_fname == lb.lex_curr_p.pos_fname)) lb.lex_start_p.pos_fname = lb.lex_curr_p.pos_fname;
-    lb.lex_start_p.pos_lnum = lb.lex_curr_p.pos_lnum;
-    lb.lex_start_p.pos_bol = lb.lex_curr_p.pos_bol;
-    lb.lex_start_p.pos_cnum = lb.lex_curr_p.pos_cnum;
+    lb.lex_start_p = lb.lex_curr_p;
     if (rest_is_eof(lb)) {
       keep(lb, lb.text.size() - lb.start);
       return P::make_EOF(finish(lb));

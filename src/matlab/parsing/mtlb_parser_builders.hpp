@@ -19,28 +19,23 @@ using loc = Mtlb_location::t;
 
 // The engine's location: a span and how deeply the value read over it nests. Recursion over the
 // tree (destruction included) follows that depth, so reading stops at a fixed one. The engine
-// moves and drops a location at every step: it holds plain numbers and the file names' boxes by
-// address (the reading's own, which outlive it), and makes the span's positions only when a node
-// takes them.
+// moves and drops a location at every step: it holds plain numbers and the file name's handle,
+// and makes the span's positions only when a node takes them.
 struct span {
   struct point {
-    const Box<std::string>* fname = nullptr;  // null: no file name
+    Lexing::file_name fname;
     std::int64_t lnum = 0;
     std::int64_t bol = 0;
     std::int64_t cnum = 0;
-    const Box<std::string>& name() const { return fname != nullptr ? *fname : Lexing::no_file_name(); }
-    Mtlb_location::position position() const { return {name(), lnum, bol, cnum}; }
-    bool operator==(const point& o) const {
-      return lnum == o.lnum && bol == o.bol && cnum == o.cnum && (fname == o.fname || *name() == *o.name());
-    }
+    Mtlb_location::position position() const { return {fname, lnum, bol, cnum}; }
+    bool operator==(const point& o) const = default;
   };
   point beg;
   point end;
   int depth = 0;
   span() = default;
-  // Over positions whose file name is `fname` (so both file names must be that box's).
-  span(const Box<std::string>& fname, const Mtlb_location::position& b, const Mtlb_location::position& e)
-      : beg{&fname, b.pos_lnum, b.pos_bol, b.pos_cnum}, end{&fname, e.pos_lnum, e.pos_bol, e.pos_cnum} {}
+  span(const Mtlb_location::position& b, const Mtlb_location::position& e)
+      : beg{b.pos_fname, b.pos_lnum, b.pos_bol, b.pos_cnum}, end{e.pos_fname, e.pos_lnum, e.pos_bol, e.pos_cnum} {}
   loc l() const { return loc{beg.position(), end.position()}; }
   operator loc() const { return l(); }
 };
