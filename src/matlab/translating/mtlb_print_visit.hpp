@@ -9,10 +9,14 @@
 
 namespace quillon::Mtlb_make_host_print::detail {
 
-// One callable made of several lambdas, for std::visit.
+// One callable made of several lambdas, for std::visit; a boxed constructor is visited as itself.
 template <class... F>
 struct overloaded : F... {
   using F::operator()...;
+  template <class T>
+  decltype(auto) operator()(const Box<T>& b) const {
+    return (*this)(*b);
+  }
 };
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
