@@ -25,12 +25,13 @@ name_table& table() {
 }
 }  // namespace
 
-const std::string& file_name::empty() {
-  static const std::string* const none = intern({});
-  return *none;
+const std::string& file_name::empty() noexcept {
+  static const std::string none;
+  return none;
 }
 
 const std::string* file_name::intern(std::string_view s) {
+  if (s.empty()) return nullptr;
   name_table& t = table();
   const std::lock_guard<std::mutex> hold(t.lock);
   auto it = t.names.find(s);

@@ -20,22 +20,23 @@ namespace quillon::Lexing {
 
 // A file name kept once for the whole run: a position holds only its address, so copying or
 // dropping a position touches no counter, and equal names have one address. Names are never
-// freed (a run reads few sources), so a position may outlive the reading that made it.
+// freed (a run reads few sources), so a position may outlive the reading that made it. The
+// empty name has no address: a position made without a name costs nothing.
 class file_name {
  public:
-  file_name() : p_(&empty()) {}
+  constexpr file_name() noexcept = default;
   file_name(std::string_view s) : p_(intern(s)) {}
   file_name(const std::string& s) : p_(intern(s)) {}
   file_name(const char* s) : p_(intern(s)) {}
-  const std::string& operator*() const noexcept { return *p_; }
-  const std::string* operator->() const noexcept { return p_; }
-  const std::string& get() const noexcept { return *p_; }
+  const std::string& operator*() const noexcept { return p_ != nullptr ? *p_ : empty(); }
+  const std::string* operator->() const noexcept { return &**this; }
+  const std::string& get() const noexcept { return **this; }
   friend bool operator==(file_name a, file_name b) noexcept { return a.p_ == b.p_; }
 
  private:
-  static const std::string& empty();
+  static const std::string& empty() noexcept;
   static const std::string* intern(std::string_view s);
-  const std::string* p_;
+  const std::string* p_ = nullptr;
 };
 static_assert(std::is_trivially_copyable_v<file_name>);
 
