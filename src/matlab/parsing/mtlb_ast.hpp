@@ -64,23 +64,26 @@ struct Body; struct SimpleBody;
 struct EmptyReturn; struct Return;
 
 // ---- Variants (a single-constructor variant is its constructor) ---------------------------------
+// The large, rarer constructors of the descriptions that every expression or statement goes
+// through are boxed: a description is then as large as its common constructors (a name, a range,
+// a statement), not its largest.
 
 using mtlb_constant = std::variant<Num, Imag_num, Dq_string, Sq_string>;
 using mtlb_ast_desc = Ast;
 using exprsep_desc = Exprsep;
 using sep_desc = std::variant<Comma, Newline, Semi, Sep_None>;
-using expr_desc = std::variant<Empty, Expression, Command, WordListCmd, Comments, Pcomments, Dcomments>;
+using expr_desc = std::variant<Empty, Expression, Command, Box<WordListCmd>, Comments, Pcomments, Dcomments>;
 using wcmds_desc = std::variant<SQ, DQ>;
-using expression_desc = std::variant<SimpleExpr, AssignExpr, AnonFcnHandle>;
-using command_desc = std::variant<Declaration, Switch, IfCommand, LoopCommand, JumpCommand, ExceptCommand,
+using expression_desc = std::variant<SimpleExpr, AssignExpr, Box<AnonFcnHandle>>;
+using command_desc = std::variant<Declaration, Box<Switch>, IfCommand, LoopCommand, JumpCommand, ExceptCommand,
                                   SciptFile, MFunction>;
 using jump_command_desc = std::variant<Break, Continue, FReturn>;
 using primary_expr_desc = std::variant<PexpIdentifier, PexpConstant, PexpFcnHandle, PexpMatrix, PexpCell,
                                        PexpMetaIdentifier, PexpSuperIdentifier, PexpExpression>;
 using arg_desc = std::variant<ArgColon, ArgTilde, ArgExpression>;
-using oper_expr_desc = std::variant<PrimaryExpr, PostfixOp, IndexExpr, IndirectRef, IndirectRefU, PrefixOpUnary,
-                                    BinaryOp, Op_stars, Op_divs>;
-using simple_expr_desc = std::variant<ColonExpr, Op_compare, SexpBinaryOp, BooleanOp>;
+using oper_expr_desc = std::variant<PrimaryExpr, Box<PostfixOp>, Box<IndexExpr>, Box<IndirectRef>, Box<IndirectRefU>,
+                                    Box<PrefixOpUnary>, Box<BinaryOp>, Box<Op_stars>, Box<Op_divs>>;
+using simple_expr_desc = std::variant<ColonExpr, Box<Op_compare>, Box<SexpBinaryOp>, Box<BooleanOp>>;
 using constant_desc = Constant;
 using param_list_desc = std::variant<EmptyParamList, ParamList>;
 using assign_lhs_desc = std::variant<LhsSimple, LhsArgs>;

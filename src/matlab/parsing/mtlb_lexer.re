@@ -79,7 +79,7 @@ void keep(lexbuf& lb, std::size_t n) {
 std::string_view lexeme(const lexbuf& lb) { return std::string_view(lb.text).substr(lb.start, lb.pos - lb.start); }
 
 // Counts the line feeds of the kept lexeme; after a multi-line lexeme, columns count from its end.
-location finish(lexbuf& lb) {
+Mtlb_parser::span finish(lexbuf& lb) {
   std::int64_t n = 0;
   for (char c : lexeme(lb)) n += c == '\n';
   lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
@@ -87,7 +87,7 @@ location finish(lexbuf& lb) {
     lb.lex_curr_p.pos_lnum += n;
     lb.lex_curr_p.pos_bol = lb.lex_curr_p.pos_cnum;
   }
-  return Mtlb_location::mk_loc(lb.lex_start_p, lb.lex_curr_p);
+  return Mtlb_parser::span(lb.lex_start_p, lb.lex_curr_p);
 }
 
 std::int64_t count_lf(std::string_view s) {

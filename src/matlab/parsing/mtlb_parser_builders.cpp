@@ -7,9 +7,9 @@ namespace quillon::Mtlb_parser {
 
 using namespace Mtlb_ast;
 
-item expr_item(const loc& l, expr_desc d) { return N(l, std::move(d)); }
-item sep_item(const loc& l, sep_desc d) { return N(l, std::move(d)); }
-sep sep_node(const loc& l, sep_desc d) { return N(l, std::move(d)); }
+item expr_item(loc l, expr_desc d) { return N(std::move(l), std::move(d)); }
+item sep_item(loc l, sep_desc d) { return N(std::move(l), std::move(d)); }
+sep sep_node(loc l, sep_desc d) { return N(std::move(l), std::move(d)); }
 
 std::int64_t get_newlines_number_in_sep(const sep_desc& s) {
   if (const auto* n = std::get_if<Newline>(&s)) return n->newlines;
@@ -21,19 +21,22 @@ bool expr_is_global_declaration(const expr& e) {
   return c != nullptr && std::holds_alternative<Declaration>(*c->value.ast_desc);
 }
 
-exprs_desc mk_expr_list_no_rev(const items& l) {
+exprs_desc mk_expr_list_no_rev(items l) {
   exprs_desc out;
+  out.reserve(l.size() / 2);
   std::size_t i = l.size();
   while (i >= 2) {
-    const auto* a = std::get_if<sep>(&l[i - 1]);
-    const auto* b = std::get_if<expr>(&l[i - 2]);
+    auto* a = std::get_if<sep>(&l[i - 1]);
+    auto* b = std::get_if<expr>(&l[i - 2]);
     if (a == nullptr || b == nullptr) break;
-    sep s = *a;
+    sep s = std::move(*a);
     // A declaration always ends with a semicolon.
     if (expr_is_global_declaration(*b)) {
       if (const auto* n = std::get_if<Newline>(&*s.ast_desc)) s = Mtlb_ast_funs::change_ast_desc(s, sep_desc{Semi{n->newlines}});
     }
-    out.push_back(exprsep{b->ast_loc, Box<exprsep_desc>(Exprsep{*b, s}), b->ast_info});
+    Mtlb_location::t where = b->ast_loc;
+    const info i_b = b->ast_info;
+    out.push_back(exprsep{std::move(where), Box<exprsep_desc>(Exprsep{std::move(*b), std::move(s)}), i_b});
     i -= 2;
   }
   // Paired newest first; held oldest first like every list here.
@@ -41,7 +44,7 @@ exprs_desc mk_expr_list_no_rev(const items& l) {
   return out;
 }
 
-exprs_desc mk_expr_list(const items& l) { return mk_expr_list_no_rev(l); }
+exprs_desc mk_expr_list(items l) { return mk_expr_list_no_rev(std::move(l)); }
 
 namespace {
 // The one statement of a newline run made of one blank-line statement list.
@@ -71,7 +74,7 @@ exprs_desc exprsep_list_set_newlines(std::int64_t k, exprs_desc l) {
 
 exprs ended(const loc& l, items it, sep_desc s) {
   it.push_back(sep_item(l, std::move(s)));
-  return N(l, mk_expr_list(it));
+  return N(l, mk_expr_list(std::move(it)));
 }
 
 expr wcmd_expr(const loc& l, const wcmd_t& w) {
@@ -95,20 +98,18 @@ lists wcmd_list(const loc& l, lists before, const wcmd_t& w) {
 }
 
 lists attach_newlines(const loc& l, items it, lists nls) {
-  if (lsep_is_newlines(nls)) return lists{ended(l, std::move(it), Newline{get_newlines_number(nls)})};
-  lists out{ended(l, std::move(it), Newline{1})};
-  return cat(std::move(out), std::move(nls));
+  if (lsep_is_newlines(nls)) return one(ended(l, std::move(it), Newline{get_newlines_number(nls)}));
+  return cat(one(ended(l, std::move(it), Newline{1})), std::move(nls));
 }
 
 lists extend_separator(const loc& l, items seps, items it, lists nls) {
   it = cat(std::move(it), std::move(seps));
   if (lsep_is_newlines(nls)) {
-    exprs_desc e = mk_expr_list_no_rev(it);
-    if (e.empty()) return lists{N(l, exprs_desc{})};
-    return lists{N(l, exprsep_list_set_newlines(get_newlines_number(nls), std::move(e)))};
+    exprs_desc e = mk_expr_list_no_rev(std::move(it));
+    if (e.empty()) return one(N(l, exprs_desc{}));
+    return one(N(l, exprsep_list_set_newlines(get_newlines_number(nls), std::move(e))));
   }
-  lists out{N(l, mk_expr_list(it))};
-  return cat(std::move(out), std::move(nls));
+  return cat(one(N(l, mk_expr_list(std::move(it)))), std::move(nls));
 }
 
 opt_list head_block(const loc& l, const expression& e) {
@@ -186,11 +187,11 @@ mtlb_ast mk_file(const loc& l, lists block) {
   return N(l, Ast{std::move(block)});
 }
 
-expression simple(const loc& l, simple_expr s) { return N(l, expression_desc{SimpleExpr{std::move(s)}}); }
-simple_expr colon(const loc& l, std::vector<oper_expr> operands) {
-  return N(l, simple_expr_desc{ColonExpr{std::move(operands)}});
+expression simple(loc l, simple_expr s) { return N(std::move(l), expression_desc{SimpleExpr{std::move(s)}}); }
+simple_expr colon(loc l, std::vector<oper_expr> operands) {
+  return N(std::move(l), simple_expr_desc{ColonExpr{std::move(operands)}});
 }
-oper_expr prim(const loc& l, primary_expr p) { return N(l, oper_expr_desc{PrimaryExpr{std::move(p)}}); }
+oper_expr prim(loc l, primary_expr p) { return N(std::move(l), oper_expr_desc{PrimaryExpr{std::move(p)}}); }
 
 assign_expr assign_simple(const loc& l, std::string op, simple_expr target, expression value) {
   return N(l, Assign{std::move(op), N(l, assign_lhs_desc{LhsSimple{std::move(target)}}), std::move(value)});
@@ -200,6 +201,6 @@ assign_expr assign_args(const loc& l, std::string op, items row, expression valu
   return N(l, Assign{std::move(op), N(l, assign_lhs_desc{LhsArgs{ended(l, std::move(row), Newline{1})}}), std::move(value)});
 }
 
-constant mk_constant(const loc& l, mtlb_constant c) { return N(l, Constant{std::move(c)}); }
+constant mk_constant(loc l, mtlb_constant c) { return N(std::move(l), Constant{std::move(c)}); }
 
 }  // namespace quillon::Mtlb_parser

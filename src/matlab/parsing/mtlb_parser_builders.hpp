@@ -17,14 +17,27 @@ namespace quillon::Mtlb_parser {
 
 using loc = Mtlb_location::t;
 
-// The engine's location: the span, and how deeply the value read over it nests. Recursion over
-// the tree (destruction included) follows that depth, so reading stops at a fixed one.
+// The engine's location: a span and how deeply the value read over it nests. Recursion over the
+// tree (destruction included) follows that depth, so reading stops at a fixed one. The engine
+// moves and drops a location at every step: it holds plain numbers and the file name's handle,
+// and makes the span's positions only when a node takes them.
 struct span {
-  loc l;
+  struct point {
+    Lexing::file_name fname;
+    std::int64_t lnum = 0;
+    std::int64_t bol = 0;
+    std::int64_t cnum = 0;
+    Mtlb_location::position position() const { return {fname, lnum, bol, cnum}; }
+    bool operator==(const point& o) const = default;
+  };
+  point beg;
+  point end;
   int depth = 0;
   span() = default;
-  span(loc x) : l(std::move(x)) {}
-  operator const loc&() const { return l; }
+  span(const Mtlb_location::position& b, const Mtlb_location::position& e)
+      : beg{b.pos_fname, b.pos_lnum, b.pos_bol, b.pos_cnum}, end{e.pos_fname, e.pos_lnum, e.pos_bol, e.pos_cnum} {}
+  loc l() const { return loc{beg.position(), end.position()}; }
+  operator loc() const { return l(); }
 };
 inline constexpr int max_depth = 1000;
 struct nesting_too_deep {
@@ -49,8 +62,8 @@ struct sv : std::optional<T> {
 };
 
 template <class D>
-Mtlb_ast::node<D> N(const loc& l, D d) {
-  return Mtlb_ast_funs::mk(l, std::move(d));
+Mtlb_ast::node<D> N(loc l, D d) {
+  return Mtlb_ast::node<D>{std::move(l), Box<D>(std::move(d)), Mtlb_ast_funs::parsing_info};
 }
 
 template <class T>
@@ -76,15 +89,16 @@ std::vector<T> one(sv<T> x) {
   return v;
 }
 
-item expr_item(const loc& l, Mtlb_ast::expr_desc d);
-item sep_item(const loc& l, Mtlb_ast::sep_desc d);
-Mtlb_ast::sep sep_node(const loc& l, Mtlb_ast::sep_desc d);
+item expr_item(loc l, Mtlb_ast::expr_desc d);
+item sep_item(loc l, Mtlb_ast::sep_desc d);
+Mtlb_ast::sep sep_node(loc l, Mtlb_ast::sep_desc d);
 
 std::int64_t get_newlines_number_in_sep(const Mtlb_ast::sep_desc& s);
 bool expr_is_global_declaration(const Mtlb_ast::expr& e);
-// The Exprsep nodes the items pair, newest at the back (the items newest at the back too).
-Mtlb_ast::exprs_desc mk_expr_list_no_rev(const items& l);
-Mtlb_ast::exprs_desc mk_expr_list(const items& l);
+// The Exprsep nodes the items pair, newest at the back (the items newest at the back too); the
+// nodes are moved out of the items.
+Mtlb_ast::exprs_desc mk_expr_list_no_rev(items l);
+Mtlb_ast::exprs_desc mk_expr_list(items l);
 std::int64_t get_newlines_number(const lists& l);
 bool lsep_is_newlines(const lists& l);
 Mtlb_ast::exprs_desc exprsep_list_set_newlines(std::int64_t k, Mtlb_ast::exprs_desc l);
@@ -112,11 +126,11 @@ Mtlb_ast::except_command mk_try_catch(const loc& l, const lists& body, const loc
 // The file: its statement lists, functions without "end" lifted to the top level.
 Mtlb_ast::mtlb_ast mk_file(const loc& l, lists block);
 
-Mtlb_ast::expression simple(const loc& l, Mtlb_ast::simple_expr s);
-Mtlb_ast::simple_expr colon(const loc& l, std::vector<Mtlb_ast::oper_expr> operands);
-Mtlb_ast::oper_expr prim(const loc& l, Mtlb_ast::primary_expr p);
+Mtlb_ast::expression simple(loc l, Mtlb_ast::simple_expr s);
+Mtlb_ast::simple_expr colon(loc l, std::vector<Mtlb_ast::oper_expr> operands);
+Mtlb_ast::oper_expr prim(loc l, Mtlb_ast::primary_expr p);
 Mtlb_ast::assign_expr assign_simple(const loc& l, std::string op, Mtlb_ast::simple_expr target, Mtlb_ast::expression value);
 Mtlb_ast::assign_expr assign_args(const loc& l, std::string op, items row, Mtlb_ast::expression value);
-Mtlb_ast::constant mk_constant(const loc& l, Mtlb_ast::mtlb_constant c);
+Mtlb_ast::constant mk_constant(loc l, Mtlb_ast::mtlb_constant c);
 
 }  // namespace quillon::Mtlb_parser

@@ -25,6 +25,10 @@ inline constexpr bool is_optional = false;
 template <class T>
 inline constexpr bool is_optional<std::optional<T>> = true;
 template <class T>
+inline constexpr bool is_box = false;
+template <class T>
+inline constexpr bool is_box<Box<T>> = true;
+template <class T>
 inline constexpr bool is_variant = false;
 template <class... T>
 inline constexpr bool is_variant<std::variant<T...>> = true;
@@ -88,6 +92,8 @@ T rw(const return_list* ctx, const T& v) {
     return rebuild(ctx, v, static_cast<members*>(nullptr));
   } else if constexpr (is_variant<T>) {
     return rw_variant(ctx, v, std::make_index_sequence<std::variant_size_v<T>>{});
+  } else if constexpr (is_box<T>) {
+    return T(rw(ctx, *v));
   } else if constexpr (is_vector<T>) {
     T out;
     out.reserve(v.size());

@@ -1,7 +1,8 @@
 // Mtlb_to_ast: reading a MATLAB program into its tree; lexical and syntax errors become failures.
 #include "matlab/parsing/mtlb_to_ast.hpp"
 
-#include <iterator>
+#include <cstddef>
+#include <utility>
 
 #include "basics/format.hpp"
 #include "basics/path.hpp"
@@ -40,7 +41,11 @@ Mtlb_ast::mtlb_ast parse(Mtlb_lexer::lexbuf& lexbuf) {
 }
 
 Mtlb_ast::mtlb_ast parse_ic(const std::string& fname, std::istream& ic) {
-  Mtlb_lexer::lexbuf lexbuf{std::string(std::istreambuf_iterator<char>(ic), std::istreambuf_iterator<char>())};
+  // Read by blocks, not character by character.
+  std::string text;
+  char block[1 << 16];
+  while (ic.read(block, sizeof block) || ic.gcount() > 0) text.append(block, static_cast<std::size_t>(ic.gcount()));
+  Mtlb_lexer::lexbuf lexbuf{std::move(text)};
   Mtlb_location::init(lexbuf, fname);
   return parse(lexbuf);
 }

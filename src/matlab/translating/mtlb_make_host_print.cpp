@@ -12,7 +12,10 @@ namespace quillon::Mtlb_make_host_print {
 namespace {
 
 using detail::newlines_of;
+using detail::open_box;
 using detail::overloaded;
+using detail::text;
+using Format::box_kind;
 
 }  // namespace
 
@@ -21,7 +24,9 @@ using detail::overloaded;
 void printer::print_matlab_ast(formatter& f, const M::mtlb_ast& v) const { print_ast_desc(f, *v.ast_desc); }
 
 void printer::print_ast_desc(formatter& f, const M::mtlb_ast_desc& v) const {
-  Format::fprintf(f, "@[<v>%a@]", p(&printer::print_exprs_list), v.lists);
+  open_box(f, box_kind::v);
+  exprs_list(f, v.lists, true);
+  Format::pp_close_box(f);
 }
 
 void printer::print_exprs_list(formatter& f, const std::vector<M::exprs>& v) const { exprs_list(f, v, true); }
@@ -48,16 +53,31 @@ void printer::print_condition(formatter& f, const M::opt_list& v) const {
 // the blank lines of the source survive.
 void printer::exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const {
   std::optional<std::int64_t> count;
-  for (const M::exprs& l : lists) {
-    if (count)
-      for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
-    const M::exprs_desc& statements = *l.ast_desc;
-    Format::fprintf(f, "@[<hov>%t@]", [&](formatter& g) { exprsep_list(g, statements, with_seps); });
-    if (statements.empty())
-      count.reset();
-    else
-      count = newlines_of(*statements.back().ast_desc->separator.ast_desc);
-  }
+  for (const M::exprs& l : lists) count = exprs_item(f, l, count, with_seps);
+}
+
+// One statement list after the breaks its predecessor asks for; gives the breaks it asks for.
+std::optional<std::int64_t> printer::exprs_item(formatter& f, const M::exprs& l, std::optional<std::int64_t> count,
+                                                bool with_seps) const {
+  if (count)
+    for (std::int64_t i = 0; i < *count; ++i) Format::pp_print_cut(f);
+  const M::exprs_desc& statements = *l.ast_desc;
+  open_box(f, box_kind::hov);
+  exprsep_list(f, statements, with_seps);
+  Format::pp_close_box(f);
+  if (statements.empty()) return std::nullopt;
+  return newlines_of(*statements.back().ast_desc->separator.ast_desc);
+}
+
+// print_matlab_ast of the rewritten program, each top-level statement list rewritten just
+// before it is printed and dropped after: the rewritten program is never whole in memory.
+void printer::print_program(formatter& f, const M::mtlb_ast& parsed) const {
+  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(parsed);
+  open_box(f, box_kind::v);
+  std::optional<std::int64_t> count;
+  for (const M::exprs& l : parsed.ast_desc->lists)
+    count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true);
+  Format::pp_close_box(f);
 }
 
 void printer::print_exprsep_list(formatter& f, const M::exprs_desc& v) const { exprsep_list(f, v, true); }
@@ -73,10 +93,8 @@ std::optional<M::sep_desc> printer::exprsep(formatter& f, const M::exprsep& e,
   if (std::holds_alternative<M::Empty>(*s.statement.ast_desc))
     return state ? state : std::optional<M::sep_desc>(M::Sep_None{-1});
   if (state) Format::pp_print_cut(f);
-  if (with_seps)
-    Format::fprintf(f, "%a%a", p(&printer::print_expr), s.statement, p(&printer::print_sep), s.separator);
-  else
-    Format::fprintf(f, "%a", p(&printer::print_expr_no_comments), s.statement);
+  expr(f, s.statement, with_seps);
+  if (with_seps) print_sep(f, s.separator);
   return *s.separator.ast_desc;
 }
 
@@ -96,17 +114,25 @@ void printer::expr(formatter& f, const M::expr& v, bool comments) const {
                  [&](const M::Expression& e) { print_expression(f, e.value); },
                  [&](const M::Command& c) { print_command(f, c.value); },
                  [&](const M::WordListCmd& w) {
-                   Format::fprintf(f, "%a(%a)", p(&printer::print_identifier), w.word, p(&printer::print_word_list),
-                                   w.words);
+                   print_identifier(f, w.word);
+                   text(f, "(");
+                   print_word_list(f, w.words);
+                   text(f, ")");
                  },
                  [&](const M::Comments& c) {
                    if (comments) block_comment(f, c.text);
                  },
                  [&](const M::Pcomments& c) {
-                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('%'), c.text);
+                   if (comments) {
+                     text(f, H.comment_char_dict_fun('%'));
+                     text(f, c.text);
+                   }
                  },
                  [&](const M::Dcomments& c) {
-                   if (comments) Format::fprintf(f, "%s%s", H.comment_char_dict_fun('#'), c.text);
+                   if (comments) {
+                     text(f, H.comment_char_dict_fun('#'));
+                     text(f, c.text);
+                   }
                  },
              },
              *v.ast_desc);
@@ -118,7 +144,7 @@ void printer::block_comment(formatter& f, const std::string& text) const {
   std::string marker = H.comment_char_dict_fun('%');
   marker.erase(0, marker.find_first_not_of(' '));
   if (marker == "%") {
-    Format::fprintf(f, "%s", text);
+    detail::text(f, text);
     return;
   }
   std::string out = marker;
@@ -127,31 +153,31 @@ void printer::block_comment(formatter& f, const std::string& text) const {
     out += c;
     if (c == '\n') out += marker;
   }
-  Format::fprintf(f, "%s", out);
+  detail::text(f, out);
 }
 
 // ---- Services ----------------------------------------------------------------------------------
 
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_file(name));
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_file(name);
   const bool saved = Format::pp_get_mark_tags(f);
   const Mtlb_ppf::handler_stack_guard guard;
-  print_matlab_ast(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), tree);
+  print_program(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), parsed);
   Format::pp_set_mark_tags(f, saved);
 }
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
-  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_matlab_ast), tree);
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
+  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), parsed);
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
 }
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const M::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(t.text));
-  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_matlab_ast), tree);
+  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), parsed);
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};
 }

@@ -1,6 +1,7 @@
 // Mtlb_make_host_print: the MATLAB printer built from one host dictionary, which writes a MATLAB
 // syntax tree in that host's syntax, and the four translator services of each such printer.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,6 +107,9 @@ class printer {
     return [this, m](formatter& f, const T& v) { (this->*m)(f, v); };
   }
   void exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const;
+  std::optional<std::int64_t> exprs_item(formatter& f, const M::exprs& l, std::optional<std::int64_t> count,
+                                         bool with_seps) const;
+  void print_program(formatter& f, const M::mtlb_ast& parsed) const;
   void exprsep_list(formatter& f, const M::exprs_desc& list, bool with_seps) const;
   std::optional<M::sep_desc> exprsep(formatter& f, const M::exprsep& e, const std::optional<M::sep_desc>& state,
                                      bool with_seps) const;

@@ -2,6 +2,7 @@
 #include "matlab/translating/mtlb_ppf.hpp"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "basics/errors.hpp"
@@ -53,32 +54,55 @@ handler_stack_guard::~handler_stack_guard() {
   if (std::uncaught_exceptions() > exceptions_ && handler_stack().size() > depth_) handler_stack().resize(depth_);
 }
 
+namespace {
+
+// What the markers of one tag formatter share, made once: the output functions of the two
+// regions and the markers they replaced. Copying a marker copies one pointer to it.
+struct tag_regions {
+  Format::formatter* ppf;
+  Format::formatter_out_functions m_out;
+  Format::formatter_out_functions n_out;
+  std::function<std::string(const std::string&)> previous_open;
+  std::function<std::string(const std::string&)> previous_close;
+};
+
+bool is_region(const std::string& name) { return name == "m" || name.empty() || name == "n"; }
+
+}  // namespace
+
 Format::formatter& make_tag_ppf(const tag_newline_pair& newlines, Format::formatter& f) {
   const Format::formatter_out_functions o = Format::pp_get_formatter_out_functions(f);
-  const Format::formatter_tag_functions t = Format::pp_get_formatter_tag_functions(f);
+  Format::formatter_tag_functions t = Format::pp_get_formatter_tag_functions(f);
   auto line_end = [out = o.out_string](std::string text) { return [out, text] { out(text); }; };
-  Format::formatter_out_functions m_out = o;
-  m_out.out_newline = line_end(newlines.first);
-  Format::formatter_out_functions n_out = o;
-  n_out.out_newline = line_end(newlines.second);
-  Format::formatter* ppf = &f;
-  // A marker runs from the formatter's current tag functions, which are these very markers:
-  // the handler it installs keeps them.
-  auto open = [ppf, m_out, n_out, previous = t.mark_open_tag](const std::string& name) -> std::string {
-    if (name == "m" || name.empty() || name == "n") {
-      push_tag_handler(get_tag_handler(*ppf));
-      set_tag_handler(*ppf, {Format::pp_get_formatter_tag_functions(*ppf), name == "n" ? n_out : m_out, true});
+  auto regions = std::make_shared<tag_regions>(
+      tag_regions{&f, o, o, std::move(t.mark_open_tag), std::move(t.mark_close_tag)});
+  regions->m_out.out_newline = line_end(newlines.first);
+  regions->n_out.out_newline = line_end(newlines.second);
+  // A marker runs from the formatter's current tag functions, which are these very markers: the
+  // handler it installs keeps them, so only the output functions and the switch change.
+  auto open = [regions](const std::string& name) -> std::string {
+    if (is_region(name)) {
+      Format::formatter& ppf = *regions->ppf;
+      push_tag_handler(get_tag_handler(ppf));
+      Format::pp_set_formatter_out_functions(ppf, name == "n" ? regions->n_out : regions->m_out);
+      Format::pp_set_mark_tags(ppf, true);
       return "";
     }
-    return previous ? previous(name) : std::string();
+    return regions->previous_open ? regions->previous_open(name) : std::string();
   };
-  auto close = [ppf, previous = t.mark_close_tag](const std::string& name) -> std::string {
-    if (name == "m" || name.empty() || name == "n") {
-      set_tag_handler(*ppf, top_tag_handler());
+  // The handler on top is set as it stands, then dropped: it is moved, not copied.
+  auto close = [regions](const std::string& name) -> std::string {
+    if (is_region(name)) {
+      if (handler_stack().empty()) throw Failure("top_tag_handler");
+      tag_handler& h = handler_stack().back();
+      Format::formatter& ppf = *regions->ppf;
+      Format::pp_set_formatter_tag_functions(ppf, std::move(h.tag_functions));
+      Format::pp_set_formatter_out_functions(ppf, std::move(h.out_functions));
+      Format::pp_set_mark_tags(ppf, h.mark_tags);
       pop_tag_handler();
       return "";
     }
-    return previous ? previous(name) : std::string();
+    return regions->previous_close ? regions->previous_close(name) : std::string();
   };
   Format::pp_set_formatter_tag_functions(f, {open, close, t.print_open_tag, t.print_close_tag});
   Format::pp_set_mark_tags(f, true);

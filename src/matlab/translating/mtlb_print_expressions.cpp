@@ -4,17 +4,26 @@
 
 namespace quillon::Mtlb_make_host_print {
 
+using detail::open_box;
 using detail::overloaded;
+using detail::text;
+using Format::box_kind;
 
 // ---- Expressions and assignments ---------------------------------------------------------------
 
 void printer::print_expression(formatter& f, const M::expression& v) const {
   std::visit(overloaded{
-                 [&](const M::SimpleExpr& s) { Format::fprintf(f, "@[<h>%a@]", p(&printer::print_simple_expr), s.value); },
+                 [&](const M::SimpleExpr& s) {
+                   open_box(f, box_kind::h);
+                   print_simple_expr(f, s.value);
+                   Format::pp_close_box(f);
+                 },
                  [&](const M::AssignExpr& a) { print_assign_expr(f, a.value); },
                  [&](const M::AnonFcnHandle& a) {
-                   Format::fprintf(f, "@@%a %a", p(&printer::print_param_list), a.params, p(&printer::print_expression),
-                                   a.body);
+                   text(f, "@");
+                   print_param_list(f, a.params);
+                   text(f, " ");
+                   print_expression(f, a.body);
                  },
              },
              *v.ast_desc);
@@ -28,8 +37,16 @@ std::string printer::assignment_operator(const std::string& op) {
 
 void printer::print_assign_expr(formatter& f, const M::assign_expr& v) const {
   const M::Assign& a = *v.ast_desc;
-  Format::fprintf(f, "@[<h>%a %s %a@]", p(&printer::print_assign_lhs), a.lhs, assignment_operator(a.op),
-                  p(&printer::print_expression), a.value);
+  open_box(f, box_kind::h);
+  print_assign_lhs(f, a.lhs);
+  text(f, " ");
+  if (!a.op.empty() && a.op.back() == '=')
+    text(f, a.op);
+  else
+    text(f, assignment_operator(a.op));
+  text(f, " ");
+  print_expression(f, a.value);
+  Format::pp_close_box(f);
 }
 
 void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {
@@ -48,14 +65,13 @@ void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {
 
 void printer::print_simple_expr(formatter& f, const M::simple_expr& v) const {
   const auto operand = p(&printer::print_simple_expr);
-  auto binary = [&](const std::string& op, const M::simple_expr& a, const M::simple_expr& b) {
-    Format::fprintf(f, "%a %s@, %a", operand, a, op, operand, b);
+  auto binary = [&](std::string_view op, const M::simple_expr& a, const M::simple_expr& b) {
+    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
   };
   std::visit(overloaded{
                  [&](const M::ColonExpr& c) { print_colon_list_protect(f, c.operands); },
                  [&](const M::Op_compare& c) {
-                   Format::fprintf(f, "%a %a@, %a", operand, c.left, p(&printer::print_compare), c.op, operand,
-                                   c.right);
+                   detail::infix(f, operand, c.left, [&](formatter& g) { print_compare(g, c.op); }, c.right);
                  },
                  [&](const M::SexpBinaryOp& b) { binary(b.op, b.left, b.right); },
                  [&](const M::BooleanOp& b) { binary(b.op, b.left, b.right); },
@@ -75,19 +91,28 @@ void printer::print_compare(formatter& f, const M::compare& v) const {
 }
 
 void printer::print_colon_list_protect(formatter& f, const std::vector<M::oper_expr>& v) const {
-  if (v.size() >= 2 && H.bracketed_ranges)
-    Format::fprintf(f, "%s%a%s", "[", p(&printer::print_colon_list), v, "]");
-  else
+  if (v.size() >= 2 && H.bracketed_ranges) {
+    text(f, "[");
+    print_colon_list(f, v);
+    text(f, "]");
+  } else {
     print_colon_list_with_parenth(f, v);
+  }
 }
 
 void printer::print_colon_list_with_parenth(formatter& f, const std::vector<M::oper_expr>& v) const {
-  const auto part = p(&printer::print_oper_expr);
   switch (v.size()) {
     case 0: break;
     case 1: print_oper_expr(f, v[0]); break;
-    case 2: Format::fprintf(f, "%s%a : %a%s", "(", part, v[0], part, v[1], ")"); break;
-    case 3: Format::fprintf(f, "%s%a : %a : %a%s", "(", part, v[0], part, v[1], part, v[2], ")"); break;
+    case 2:
+    case 3:
+      text(f, "(");
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i > 0) text(f, " : ");
+        print_oper_expr(f, v[i]);
+      }
+      text(f, ")");
+      break;
     default: print_colon_list(f, v);
   }
 }
@@ -121,19 +146,36 @@ std::string printer::leading_prefix(const M::oper_expr& e) const {
 
 void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
   const auto operand = p(&printer::print_oper_expr);
+  auto binary = [&](std::string_view op, const M::oper_expr& a, const M::oper_expr& b) {
+    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
+  };
   std::visit(
       overloaded{
           [&](const M::PrimaryExpr& x) { print_primary_expr(f, *x.value.ast_desc); },
-          [&](const M::PostfixOp& x) { Format::fprintf(f, "%a%s", operand, x.operand, H.postfix_op_dict_fun(x.op)); },
+          [&](const M::PostfixOp& x) {
+            print_oper_expr(f, x.operand);
+            text(f, H.postfix_op_dict_fun(x.op));
+          },
           [&](const M::IndexExpr& x) {
-            Format::fprintf(f, "%a@[@{<m>%s%a%s@}@]", operand, x.indexed, H.extract_delim_start(x.opening),
-                            p(&printer::print_arg_list), x.args, H.extract_delim_end(x.closing));
+            print_oper_expr(f, x.indexed);
+            open_box(f, box_kind::b);
+            Format::pp_open_tag(f, "m");
+            text(f, H.extract_delim_start(x.opening));
+            print_arg_list(f, x.args);
+            text(f, H.extract_delim_end(x.closing));
+            Format::pp_close_tag(f);
+            Format::pp_close_box(f);
           },
           [&](const M::IndirectRef& x) {
-            Format::fprintf(f, "%a.(%a)", operand, x.value, p(&printer::print_expression), x.field);
+            print_oper_expr(f, x.value);
+            text(f, ".(");
+            print_expression(f, x.field);
+            text(f, ")");
           },
           [&](const M::IndirectRefU& x) {
-            Format::fprintf(f, "%a.%a", operand, x.value, p(&printer::print_identifier), x.field);
+            print_oper_expr(f, x.value);
+            text(f, ".");
+            print_identifier(f, x.field);
           },
           [&](const M::PrefixOpUnary& x) {
             // "- -a" must not become the decrement "--a".
@@ -141,12 +183,13 @@ void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
             const std::string next = leading_prefix(x.operand);
             const bool glue = !op.empty() && !next.empty() && op.back() == next.front() &&
                               (op.back() == '+' || op.back() == '-');
-            Format::fprintf(f, "%s%s%a", op, glue ? " " : "", operand, x.operand);
+            text(f, op);
+            text(f, glue ? " " : "");
+            print_oper_expr(f, x.operand);
           },
-          [&](const M::BinaryOp& x) { Format::fprintf(f, "%a %s@, %a", operand, x.left, x.op, operand, x.right); },
+          [&](const M::BinaryOp& x) { binary(x.op, x.left, x.right); },
           [&](const M::Op_stars& x) {
-            const char* op = x.op.ast_desc->first == M::op_stars_desc::Star ? "*" : " .*";
-            Format::fprintf(f, "%a %s@, %a", operand, x.left, op, operand, x.right);
+            binary(x.op.ast_desc->first == M::op_stars_desc::Star ? "*" : " .*", x.left, x.right);
           },
           [&](const M::Op_divs& x) {
             const char* op = "/";
@@ -156,7 +199,7 @@ void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
               case M::op_divs_desc::Dot_slash: op = " ./"; break;
               case M::op_divs_desc::Dot_bslash: op = " .\\"; break;
             }
-            Format::fprintf(f, "%a %s@, %a", operand, x.left, op, operand, x.right);
+            binary(op, x.left, x.right);
           },
       },
       *v.ast_desc);
@@ -179,20 +222,25 @@ void printer::print_arg(formatter& f, const M::arg& v) const {
              *v.ast_desc);
 }
 
-void printer::print_identifier(formatter& f, const M::identifier& v) const {
-  Format::fprintf(f, "%s", H.dict_fun(*v.ast_desc));
-}
+void printer::print_identifier(formatter& f, const M::identifier& v) const { text(f, H.dict_fun(*v.ast_desc)); }
 
 void printer::print_primary_expr(formatter& f, const M::primary_expr_desc& v) const {
   std::visit(overloaded{
                  [&](const M::PexpIdentifier& x) { print_identifier(f, x.name); },
                  [&](const M::PexpConstant& x) { print_constant(f, x.value); },
-                 [&](const M::PexpFcnHandle& x) { Format::fprintf(f, "@@%a", p(&printer::print_identifier), x.name); },
+                 [&](const M::PexpFcnHandle& x) {
+                   text(f, "@");
+                   print_identifier(f, x.name);
+                 },
                  [&](const M::PexpMatrix& x) { print_matrix(f, x.rows, "[", "]", true); },
                  [&](const M::PexpCell& x) { print_matrix(f, x.rows, "{", "}", false); },
-                 [&](const M::PexpMetaIdentifier& x) { Format::fprintf(f, "%s", *x.name.ast_desc); },
-                 [&](const M::PexpSuperIdentifier& x) { Format::fprintf(f, "%s", *x.name.ast_desc); },
-                 [&](const M::PexpExpression& x) { Format::fprintf(f, "(%a)", p(&printer::print_expression), x.value); },
+                 [&](const M::PexpMetaIdentifier& x) { text(f, *x.name.ast_desc); },
+                 [&](const M::PexpSuperIdentifier& x) { text(f, *x.name.ast_desc); },
+                 [&](const M::PexpExpression& x) {
+                   text(f, "(");
+                   print_expression(f, x.value);
+                   text(f, ")");
+                 },
              },
              v);
 }
@@ -201,8 +249,8 @@ void printer::print_primary_expr(formatter& f, const M::primary_expr_desc& v) co
 
 void printer::print_constant(formatter& f, const M::constant& v) const {
   std::visit(overloaded{
-                 [&](const M::Num& n) { Format::fprintf(f, "%s", n.text); },
-                 [&](const M::Imag_num& n) { Format::fprintf(f, "%s", H.imag(n.text)); },
+                 [&](const M::Num& n) { text(f, n.text); },
+                 [&](const M::Imag_num& n) { text(f, H.imag(n.text)); },
                  [&](const M::Dq_string& s) { print_dq_string(f, s.text); },
                  [&](const M::Sq_string& s) { print_sq_string(f, s.text); },
              },
@@ -214,7 +262,7 @@ void printer::print_sq_string(formatter& f, const std::string& v) const {
   for (char c : v)
     if (c != '\r') out += H.sq_char_dict_fun(c);
   out += H.quote_char;
-  Format::fprintf(f, "%s", out);
+  text(f, out);
 }
 
 // Between double quotes in every host. A double quote in the text is written as the host
@@ -249,7 +297,7 @@ void printer::print_dq_string(formatter& f, const std::string& v) const {
     }
   }
   out += '"';
-  Format::fprintf(f, "%s", out);
+  text(f, out);
 }
 
 // Command syntax becomes a call whose words are string literals of the host.
@@ -296,34 +344,55 @@ bool printer::check_exprs_list(const std::vector<M::exprs>& rows) {
 }
 
 void printer::print_rowmat(formatter& f, const std::vector<M::exprs>& rows) const {
-  auto elements = [&](formatter& g) {
-    for (const M::exprsep& e : *rows[0].ast_desc)
-      Format::fprintf(g, "%a%a@,", p(&printer::print_expr), e.ast_desc->statement, p(&printer::print_sep),
-                      e.ast_desc->separator);
-  };
-  Format::fprintf(f, "@[@{<m>[%t]@}@]", elements);
+  open_box(f, box_kind::b);
+  Format::pp_open_tag(f, "m");
+  text(f, "[");
+  for (const M::exprsep& e : *rows[0].ast_desc) {
+    print_expr(f, e.ast_desc->statement);
+    print_sep(f, e.ast_desc->separator);
+    Format::pp_print_cut(f);
+  }
+  text(f, "]");
+  Format::pp_close_tag(f);
+  Format::pp_close_box(f);
 }
 
 void printer::print_matrix(formatter& f, const std::vector<M::exprs>& rows, const char* open, const char* close,
                            bool may_be_row) const {
-  const auto body = p(&printer::print_exprs_list_matrix);
-  if (may_be_row && check_matrix_isrow(rows))
+  if (may_be_row && check_matrix_isrow(rows)) {
     print_rowmat(f, rows);
-  else if (check_exprs_list(rows))
-    Format::fprintf(f, "@[<h>%s@[<v>@{<m>%a@}@,%s@]@]", open, body, rows, close);
-  else
-    Format::fprintf(f, "@[<h>%s@[<v>@{<m>%a@}@]%s@]", open, body, rows, close);
+    return;
+  }
+  // A closing comment puts the closing bracket on a line of its own.
+  const bool comment_last = check_exprs_list(rows);
+  open_box(f, box_kind::h);
+  text(f, open);
+  open_box(f, box_kind::v);
+  Format::pp_open_tag(f, "m");
+  print_exprs_list_matrix(f, rows);
+  Format::pp_close_tag(f);
+  if (comment_last) {
+    Format::pp_print_cut(f);
+    text(f, close);
+    Format::pp_close_box(f);
+  } else {
+    Format::pp_close_box(f);
+    text(f, close);
+  }
+  Format::pp_close_box(f);
 }
 
 // Rows after the first start on a plain new line, inside the continuation region.
 void printer::print_exprs_list_matrix(formatter& f, const std::vector<M::exprs>& rows) const {
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bool last_row = i + 1 == rows.size();
-    auto row = [&](formatter& g) { print_matrix_row(g, rows[i], last_row); };
-    if (i == 0)
-      Format::fprintf(f, "@[<hov>%t@]", row);
-    else
-      Format::fprintf(f, "@{<n>@,@}@[<hov>%t@]", row);
+    if (i > 0) {
+      Format::pp_open_tag(f, "n");
+      Format::pp_print_cut(f);
+      Format::pp_close_tag(f);
+    }
+    open_box(f, box_kind::hov);
+    print_matrix_row(f, rows[i], i + 1 == rows.size());
+    Format::pp_close_box(f);
   }
 }
 
@@ -343,10 +412,9 @@ void printer::print_matrix_row(formatter& f, const M::exprs& row, bool last_row)
       sep = ";";
     else
       sep = std::holds_alternative<M::Comma>(value) ? "," : ";";
-    if (j > 0)
-      Format::fprintf(f, "@,%a%s", p(&printer::print_expr), e.statement, sep);
-    else
-      Format::fprintf(f, "%a%s", p(&printer::print_expr), e.statement, sep);
+    if (j > 0) Format::pp_print_cut(f);
+    print_expr(f, e.statement);
+    text(f, sep);
   }
 }
 

@@ -1,22 +1,44 @@
 // Mtlb_print_visit: what the printer's files share to walk the tree's variants.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <variant>
 
+#include "basics/format.hpp"
 #include "matlab/parsing/mtlb_ast.hpp"
 
 namespace quillon::Mtlb_make_host_print::detail {
 
-// One callable made of several lambdas, for std::visit.
+// One callable made of several lambdas, for std::visit; a boxed constructor is visited as itself.
 template <class... F>
 struct overloaded : F... {
   using F::operator()...;
+  template <class T>
+  decltype(auto) operator()(const Box<T>& b) const {
+    return (*this)(*b);
+  }
 };
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
 
 inline std::int64_t newlines_of(const Mtlb_ast::sep_desc& s) {
   return std::visit([](const auto& x) { return x.newlines; }, s);
+}
+
+// The calls a format's directives stand for, made directly where the printers run once per
+// token: a literal or "%s" is one text, "@[<k>" a box of indentation 0, "@{<t>" a tag.
+inline void text(Format::formatter& f, std::string_view s) { Format::pp_print_string(f, s); }
+inline void open_box(Format::formatter& f, Format::box_kind k) { Format::pp_open_box_gen(f, 0, k); }
+
+// "%a %a@, %a": an infix operation, the operator kept on the line of its left operand.
+template <class Print, class T, class Op>
+void infix(Format::formatter& f, const Print& print, const T& left, const Op& op, const T& right) {
+  print(f, left);
+  text(f, " ");
+  op(f);
+  Format::pp_print_cut(f);
+  text(f, " ");
+  print(f, right);
 }
 
 }  // namespace quillon::Mtlb_make_host_print::detail

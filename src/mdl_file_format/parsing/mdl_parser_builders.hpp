@@ -34,7 +34,7 @@ struct span {
 // A span in the file being read.
 struct where {
   const span& at;
-  const Box<std::string>& file_name;  // shared with the lexer's positions
+  const Lexing::file_name& file_name;  // shared with the lexer's positions
 };
 Location::t location_of(const where& w);
 

@@ -5,6 +5,7 @@
 
 #include "basics/format.hpp"
 #include "basics/location_print.hpp"
+#include "basics/umarshal.hpp"
 
 namespace {
 using namespace quillon;
@@ -61,3 +62,19 @@ TEST(Location, StructuralPrinter) {
 }
 
 }  // namespace
+
+// Positions hold their file name by handle: equal texts give one name wherever they were made,
+// and a name survives a whole-value file and a reading that has ended.
+TEST(Location, FileNamesCompareByText) {
+  std::string built = "dir/";
+  built += "a.mdl";
+  const position a = at(1, 0, 0, built);
+  built.clear();
+  EXPECT_EQ(a, at(1, 0, 0, "dir/a.mdl"));
+  EXPECT_EQ(&*a.pos_fname, &*at(1, 0, 0, "dir/a.mdl").pos_fname);
+  EXPECT_FALSE(a == at(1, 0, 0, "dir/b.mdl"));
+  EXPECT_EQ(*a.pos_fname, "dir/a.mdl");
+  EXPECT_EQ(*position{}.pos_fname, "");
+  const std::string bytes = Umarshal::to_bytes("position", a);
+  EXPECT_EQ(Umarshal::of_bytes<position>("position", bytes, "test"), a);
+}

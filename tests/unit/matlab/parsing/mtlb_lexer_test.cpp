@@ -150,7 +150,7 @@ TEST(MtlbLexer, LinesAdvanceThroughContinuationsStringsAndComments) {
   std::vector<std::int64_t> lines;
   for (;;) {
     const Mtlb_lexer::token_t t = Mtlb_lexer::token(lb);
-    lines.push_back(t.location.l.loc_beg.pos_lnum);
+    lines.push_back(t.location.l().loc_beg.pos_lnum);
     if (t.kind() == K::S_EOF) break;
   }
   // a, SPACE (continuation unread then skipped), b, SPACE, string, SPACE... the block comment
@@ -167,10 +167,10 @@ TEST(MtlbLexer, ColumnsAfterAMultiLineLexemeCountFromItsEnd) {
   Mtlb_location::init(lb, "t.m");
   Mtlb_lexer::token(lb);                                   // x
   const Mtlb_lexer::token_t nl = Mtlb_lexer::token(lb);    // "\n\n  "
-  EXPECT_EQ(nl.location.l.loc_end.pos_lnum, 3);
+  EXPECT_EQ(nl.location.l().loc_end.pos_lnum, 3);
   const Mtlb_lexer::token_t y = Mtlb_lexer::token(lb);
-  EXPECT_EQ(y.location.l.loc_beg.pos_cnum - y.location.l.loc_beg.pos_bol, 0);
-  EXPECT_EQ(y.location.l.loc_beg.pos_lnum, 3);
+  EXPECT_EQ(y.location.l().loc_beg.pos_cnum - y.location.l().loc_beg.pos_bol, 0);
+  EXPECT_EQ(y.location.l().loc_beg.pos_lnum, 3);
 }
 
 TEST(MtlbLexer, EofIsReturnedAgainAtTheEnd) {

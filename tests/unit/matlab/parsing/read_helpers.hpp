@@ -39,6 +39,10 @@ struct stripper<Ast_node::ast_node<D, I>> {
   }
 };
 template <class T>
+struct stripper<Box<T>> {
+  static Box<T> go(const Box<T>& v) { return Box<T>(strip(*v)); }
+};
+template <class T>
 struct stripper<std::vector<T>> {
   static std::vector<T> go(const std::vector<T>& v) {
     std::vector<T> out;

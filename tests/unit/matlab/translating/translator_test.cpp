@@ -212,3 +212,44 @@ TEST_F(MToHost, AFailedPrintLeavesNoHandlerBehind) {
 
 }  // namespace
 }  // namespace quillon::test
+
+#include "matlab/parsing/mtlb_rewrite_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
+#include "matlab/translating/mtlb_calvex_host.hpp"
+#include "matlab/translating/mtlb_make_host_print.hpp"
+#include "matlab/translating/mtlb_matlab_host.hpp"
+#include "matlab/translating/mtlb_modelica_host.hpp"
+#include "matlab/translating/mtlb_nsp_host.hpp"
+#include "matlab/translating/mtlb_octave_host.hpp"
+#include "matlab/translating/mtlb_qzm_host.hpp"
+#include "matlab/translating/mtlb_scicoslab_host.hpp"
+
+namespace quillon::test {
+namespace {
+
+// The services rewrite and print a program one top-level statement list at a time: the text
+// must be the one printed from the whole rewritten tree, returns given their function's outputs
+// and blank lines between the lists kept.
+TEST_F(MToHost, ProgramsPrintedListByListAsFromTheWholeRewrittenTree) {
+  const Mtlb_host::host_dictionary* hosts[] = {
+      &Mtlb_octave_host::dictionary(), &Mtlb_matlab_host::dictionary(),   &Mtlb_nsp_host::dictionary(),
+      &Mtlb_modelica_host::dictionary(), &Mtlb_calvex_host::dictionary(), &Mtlb_qzm_host::dictionary(),
+      &Mtlb_scicoslab_host::dictionary()};
+  const std::string programs[] = {
+      "x = 1;\n\n\ny = [1 2\n3 4]; % c\nreturn\n",
+      "function [a, b] = f(x)\n  a = x;\n  if a, return; end\n  b = g(a);\n\nfunction c = g(y)\n  c = y';\n  return\n",
+      "function r = h(v)\n  r = 0;\n  for k = 1:numel(v)\n    r = r + v(k);\n  end\nend\n\n% after\nz = h([1, 2]);\n",
+  };
+  for (const Mtlb_host::host_dictionary* h : hosts) {
+    const Mtlb_make_host_print::printer pr(*h);
+    for (const std::string& text : programs) {
+      const Mtlb_ast::mtlb_ast tree = Mtlb_rewrite_ast::rewrite_mtlb_ast(Mtlb_to_ast::parse_string(text));
+      const std::string whole = Mtlb_ppf::make_tag_sprinter(
+          h->tag_newlines, [&](Format::formatter& f, const Mtlb_ast::mtlb_ast& t) { pr.print_matlab_ast(f, t); }, tree);
+      EXPECT_EQ(pr.translate_script({text}).text, whole) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillon::test
