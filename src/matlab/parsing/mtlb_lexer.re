@@ -383,6 +383,17 @@ token_t token(lexbuf& lb) {
       return std::string(reinterpret_cast<const char*>(a), static_cast<std::size_t>(b - a));
     };
     auto matched = [&] { keep(lb, static_cast<std::size_t>(YYCURSOR - tok)); };
+    // A semicolon that ends the line of a command starting a line silences that command: it
+    // travels with the command instead of being lost after the line end.
+    auto command_end = [&]() -> Mtlb_ast::sep_desc {
+      if (YYCURSOR == YYLIMIT || *YYCURSOR != ';') return Mtlb_ast::Newline{1};
+      const U* p = YYCURSOR + 1;
+      while (p < YYLIMIT && is_blank(static_cast<char>(*p))) ++p;
+      if (p < YYLIMIT && *p != '\n' && *p != '\r' && *p != '%' && *p != '#') return Mtlb_ast::Newline{1};
+      ++YYCURSOR;
+      matched();
+      return Mtlb_ast::Semi{1};
+    };
     auto F = [&] { S.transpose = false; };
     auto Tr = [&] { S.transpose = true; };
     /*!re2c
@@ -449,7 +460,8 @@ token_t token(lexbuf& lb) {
         const std::string word = text_between(tok, w);
         const std::string args = text_between(a, YYCURSOR);
         if (lb.start == 0 && is_command(word, args)) {
-          return P::make_NEWLINE_WCMD(make_wcmd(word, args, Mtlb_ast::Newline{1}), finish(lb));
+          const Mtlb_ast::sep_desc sep = command_end();
+          return P::make_NEWLINE_WCMD(make_wcmd(word, args, sep), finish(lb));
         }
         keep(lb, at(a)); F();
         return mk_keyword_or_ident(lb, word, at(a) - at(w)); }
@@ -474,7 +486,8 @@ token_t token(lexbuf& lb) {
         const std::string word = text_between(w, w1);
         const std::string args = text_between(a, YYCURSOR);
         if (is_command(word, args)) {
-          return P::make_NEWLINE_WCMD(make_wcmd(word, args, Mtlb_ast::Newline{1}), finish(lb));
+          const Mtlb_ast::sep_desc sep = command_end();
+          return P::make_NEWLINE_WCMD(make_wcmd(word, args, sep), finish(lb));
         }
         keep(lb, at(w)); F();
         if (in_matrix()) return P::make_NEWLINE_SEMICOLUMN(finish(lb));

@@ -93,7 +93,7 @@ lists newline_list(const loc& l, lists before, std::int64_t count) {
 }
 
 lists wcmd_list(const loc& l, lists before, const wcmd_t& w) {
-  before.push_back(N(l, exprs_desc{N(l, exprsep_desc{Exprsep{wcmd_expr(l, w), sep_node(l, Newline{1})}})}));
+  before.push_back(N(l, exprs_desc{N(l, exprsep_desc{Exprsep{wcmd_expr(l, w), sep_node(l, std::get<2>(w))}})}));
   return before;
 }
 

@@ -31,6 +31,8 @@ format long
 disp(pi)
 format short
 disp(pi)
+upper abc;
+upper abc
 for k = 1:3
   counter();
 end

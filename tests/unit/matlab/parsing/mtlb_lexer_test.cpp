@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         lex_case{"a=1; format long", "IDENT(a) EQUAL NUM(1) WCMD(format: SQ\"long\" Semi) EOF"},
         lex_case{"y = 2\n hold on", "IDENT(y) EQUAL NUM(2) NEWLINE_WCMD(hold: SQ\"on\" Newline) EOF"},
         lex_case{"echo \"a b\"x 'c", "NEWLINE_WCMD(echo: DQ\"a b\" SQ\"c\" Newline) EOF"},
+        // a semicolon ending the line of such a command silences it; one before more code does not
+        lex_case{"upper abc;\nx", "NEWLINE_WCMD(upper: SQ\"abc\" Semi) NEWLINE(1) IDENT(x) EOF"},
+        lex_case{"upper abc ;  % c\n", "NEWLINE_WCMD(upper: SQ\"abc\" Semi) PCOMMENT( c) NEWLINE(1) EOF"},
+        lex_case{"x\nupper abc;", "IDENT(x) NEWLINE_WCMD(upper: SQ\"abc\" Semi) EOF"},
+        lex_case{"upper abc; x", "NEWLINE_WCMD(upper: SQ\"abc\" Newline) SEMICOLUMN IDENT(x) EOF"},
         // numbers
         lex_case{"e+5", "NUM(e+5) EOF"},
         lex_case{"e5", "IDENT(e5) EOF"},
