@@ -384,12 +384,13 @@ token_t token(lexbuf& lb) {
     };
     auto matched = [&] { keep(lb, static_cast<std::size_t>(YYCURSOR - tok)); };
     // A semicolon that ends the line of a command starting a line silences that command: it
-    // travels with the command instead of being lost after the line end.
+    // travels with the command instead of being lost after the line end. At the end of the input
+    // it disappears, as every final semicolon does.
     auto command_end = [&]() -> Mtlb_ast::sep_desc {
       if (YYCURSOR == YYLIMIT || *YYCURSOR != ';') return Mtlb_ast::Newline{1};
       const U* p = YYCURSOR + 1;
       while (p < YYLIMIT && is_blank(static_cast<char>(*p))) ++p;
-      if (p < YYLIMIT && *p != '\n' && *p != '\r' && *p != '%' && *p != '#') return Mtlb_ast::Newline{1};
+      if (p == YYLIMIT || (*p != '\n' && *p != '\r' && *p != '%' && *p != '#')) return Mtlb_ast::Newline{1};
       ++YYCURSOR;
       matched();
       return Mtlb_ast::Semi{1};

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a semicolon ending the line of such a command silences it; one before more code does not
         lex_case{"upper abc;\nx", "NEWLINE_WCMD(upper: SQ\"abc\" Semi) NEWLINE(1) IDENT(x) EOF"},
         lex_case{"upper abc ;  % c\n", "NEWLINE_WCMD(upper: SQ\"abc\" Semi) PCOMMENT( c) NEWLINE(1) EOF"},
-        lex_case{"x\nupper abc;", "IDENT(x) NEWLINE_WCMD(upper: SQ\"abc\" Semi) EOF"},
+        lex_case{"x\nupper abc;\r\n", "IDENT(x) NEWLINE_WCMD(upper: SQ\"abc\" Semi) NEWLINE(1) EOF"},
+        lex_case{"x\nupper abc;", "IDENT(x) NEWLINE_WCMD(upper: SQ\"abc\" Newline) EOF"},
         lex_case{"upper abc; x", "NEWLINE_WCMD(upper: SQ\"abc\" Newline) SEMICOLUMN IDENT(x) EOF"},
         // numbers
         lex_case{"e+5", "NUM(e+5) EOF"},
