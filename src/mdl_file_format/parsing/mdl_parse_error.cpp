@@ -29,7 +29,7 @@ struct message_printer {
   }
   void operator()(const Unknown_port_kind& e) const { Format::fprintf(ppf, "unknown port kind '%s'", e.text); }
   void operator()(const Invalid_string_specification& e) const {
-    Format::fprintf(ppf, "invalid string specification '%s' %s", e.text, e.what);
+    Format::fprintf(ppf, "invalid string '%s': expected %s", e.text, e.what);
   }
   void operator()(const Invalid_tag_ident& e) const { Format::fprintf(ppf, "invalid tag ident '%s'", e.text); }
   void operator()(const Invalid_connection_port& e) const { Format::fprintf(ppf, "invalid connection port '%s'", e.text); }

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"matrix_string", entry_of(Mdl_parser::integer_matrix_entry), "[\"a\"]",
                    "the value 'not an immediate integer' is not an integer, while parsing an integer matrix", "line 1, characters 0-5"},
         error_case{"matrix_text", entry_of(Mdl_parser::integer_matrix_entry), "\"[1 2\"",
-                   "invalid string specification '[1 2' an integer matrix", "line 1, characters 0-6"},
+                   "invalid string '[1 2': expected an integer matrix", "line 1, characters 0-6"},
         error_case{"tree_atomic", entry_of(Mdl_parser::mdl_file), model("", "  Block {\n   TreatAsAtomicUnit \"yes\"\n  }\n"),
                    "the value 'yes' is not a boolean, should be \"on\" or \"off\"", "line 8, characters 21-26"},
         error_case{"tex_mode", entry_of(Mdl_parser::mdl_file), model("", "  Annotation {\n   TeXMode \"maybe\"\n  }\n"),
