@@ -35,10 +35,26 @@ class Error : public quillon::Exception {
   Lexing::position end_;
 };
 
-using token_t = Mtlb_parser::parser::symbol_type;
+using token_kind = Mtlb_parser::parser::token_kind_type;
+
+// A token read on its own: its kind, value and span.
+struct token_t {
+  token_kind token = Mtlb_parser::parser::token::TOK_YYEMPTY;
+  Mtlb_parser::value value;
+  Mtlb_parser::span location;
+  Mtlb_parser::parser::symbol_kind_type kind() const { return Mtlb_parser::parser::by_kind(token).kind(); }
+};
+
+// Where the lexer writes the value and the span of the token it reads.
+struct sink {
+  Mtlb_parser::value& value;
+  Mtlb_parser::span& location;
+};
 
 // The lexer's state is global: reset it before each reading.
 void init();
+// The engine's reading: the value and span written in place, the kind returned.
+token_kind next(lexbuf& lb, Mtlb_parser::value& v, Mtlb_parser::span& l);
 token_t token(lexbuf& lb);
 
 void report_error(Format::formatter& ppf, const error& kind);
@@ -50,7 +66,7 @@ void push_back(lexbuf& lb, char c);
 void push_back_strings(lexbuf& lb, const std::vector<std::string>& texts);
 
 // The identifier rule on the lexeme's first `word.size()` bytes, `rest_len` blanks after them.
-token_t mk_keyword_or_ident(lexbuf& lb, const std::string& word, std::size_t rest_len);
+token_kind mk_keyword_or_ident(lexbuf& lb, sink& o, const std::string& word, std::size_t rest_len);
 // Whether the next "{" indexes a cell; unreads the blanks before it when it does not.
 void mk_ident_check_accol_type(lexbuf& lb, bool unread_rest, std::size_t rest_len);
 // Whether the text after a lowercase word makes that line a command-syntax line.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -207,6 +208,17 @@ bool is_command(std::string_view word, const std::string& args) {
   return at_bottom() && !is_keyword(word) && test_wcmd(args);
 }
 
+token_kind emit(sink& o, token_kind k, const Mtlb_parser::span& s) {
+  o.location = s;
+  return k;
+}
+template <class X>
+token_kind emit(sink& o, token_kind k, X&& x, const Mtlb_parser::span& s) {
+  o.value.as<std::decay_t<X>>() = std::forward<X>(x);
+  o.location = s;
+  return k;
+}
+
 Mtlb_parser::wcmd_t make_wcmd(std::string_view word, const std::string& args, Mtlb_ast::sep_desc sep) {
   return Mtlb_parser::wcmd_t{std::string(word), split_wcmdl(" " + args), std::move(sep)};
 }
@@ -251,16 +263,16 @@ void push_back_strings(lexbuf& lb, const std::vector<std::string>& texts) {
   }
 }
 
-token_t mk_keyword_or_ident(lexbuf& lb, const std::string& word, std::size_t rest_len) {
+token_kind mk_keyword_or_ident(lexbuf& lb, sink& o, const std::string& word, std::size_t rest_len) {
   const auto k = keywords().find(word);
   if (k != keywords().end()) {
     keep(lb, in_matrix() && word != "end" ? word.size() : word.size() + rest_len);
     st().transpose = false;
-    return token_t(k->second, finish(lb));
+    return emit(o, k->second, finish(lb));
   }
   keep(lb, word.size());
   st().transpose = true;
-  return P::make_IDENT(word, finish(lb));
+  return emit(o, T::TOK_IDENT, word, finish(lb));
 }
 
 void mk_ident_check_accol_type(lexbuf& lb, bool unread_rest, std::size_t rest_len) {
@@ -358,7 +370,8 @@ std::vector<Mtlb_ast::wcmds_desc> split_wcmdl(const std::string& text) {
   return words;
 }
 
-token_t token(lexbuf& lb) {
+token_kind next(lexbuf& lb, Mtlb_parser::value& v, Mtlb_parser::span& l) {
+  sink o{v, l};
   using U = unsigned char;
   const U* const base = reinterpret_cast<const U*>(lb.text.c_str());
   lexer_state& S = st();
@@ -367,7 +380,7 @@ token_t token(lexbuf& lb) {
     lb.lex_start_p = lb.lex_curr_p;
     if (rest_is_eof(lb)) {
       keep(lb, lb.text.size() - lb.start);
-      return P::make_EOF(finish(lb));
+      return emit(o, T::TOK_EOF, finish(lb));
     }
     const U* YYCURSOR = base + lb.pos;
     const U* const YYLIMIT = base + lb.text.size();
@@ -420,168 +433,168 @@ token_t token(lexbuf& lb) {
       decimal = mant expo? | [eEdD] [+-] digits;
       wide = blank+ cont? | cont blank;
 
-      $ { matched(); return P::make_EOF(finish(lb)); }
+      $ { matched(); return emit(o, T::TOK_EOF, finish(lb)); }
 
-      sp ":" sp { matched(); F(); return P::make_COLON(finish(lb)); }
+      sp ":" sp { matched(); F(); return emit(o, T::TOK_COLON, finish(lb)); }
       lsp eqop @b "=" sp {
-        matched(); F(); return P::make_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
-      blank* "++" { matched(); F(); return P::make_ADD_ADD(finish(lb)); }
-      blank* "--" { matched(); F(); return P::make_MINUS_MINUS(finish(lb)); }
+        matched(); F(); return emit(o, T::TOK_EQUAL_EXT, eqop_before(lb, at(b)), finish(lb)); }
+      blank* "++" { matched(); F(); return emit(o, T::TOK_ADD_ADD, finish(lb)); }
+      blank* "--" { matched(); F(); return emit(o, T::TOK_MINUS_MINUS, finish(lb)); }
       blank+ lsp @p [+] [^ \t+=] {
         F();
-        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
-        keep(lb, at(p) + 1); return P::make_ADD(finish(lb)); }
+        if (in_matrix()) { keep(lb, at(p)); return emit(o, T::TOK_COMMA, finish(lb)); }
+        keep(lb, at(p) + 1); return emit(o, T::TOK_ADD, finish(lb)); }
       blank+ lsp @p [-] [^ \t\-=] {
         F();
-        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
-        keep(lb, at(p) + 1); return P::make_MINUS(finish(lb)); }
+        if (in_matrix()) { keep(lb, at(p)); return emit(o, T::TOK_COMMA, finish(lb)); }
+        keep(lb, at(p) + 1); return emit(o, T::TOK_MINUS, finish(lb)); }
       blank+ lsp @p [!~] @q [^=] sp {
-        if (in_matrix()) { keep(lb, at(p)); return P::make_COMMA(finish(lb)); }
-        if (is_blank(static_cast<char>(*q))) { matched(); return P::make_NOT(finish(lb)); }
-        keep(lb, at(q)); return P::make_NOT(finish(lb)); }
+        if (in_matrix()) { keep(lb, at(p)); return emit(o, T::TOK_COMMA, finish(lb)); }
+        if (is_blank(static_cast<char>(*q))) { matched(); return emit(o, T::TOK_NOT, finish(lb)); }
+        keep(lb, at(q)); return emit(o, T::TOK_NOT, finish(lb)); }
       blank+ lsp @p ["$'0-9@a-zA-Z_] {
         keep(lb, at(p));
         if (*p == '\'') F();
-        if (in_matrix()) return P::make_COMMA(finish(lb));
-        return P::make_SPACE(finish(lb)); }
+        if (in_matrix()) return emit(o, T::TOK_COMMA, finish(lb));
+        return emit(o, T::TOK_SPACE, finish(lb)); }
       blank+ lsp @p [([{] {
         keep(lb, at(p));
-        if (in_matrix()) return P::make_COMMA(finish(lb));
+        if (in_matrix()) return emit(o, T::TOK_COMMA, finish(lb));
         finish(lb); continue; }
       blank+ lsp @p "." [0-9] {
         keep(lb, at(p));
-        if (in_matrix()) { F(); return P::make_COMMA(finish(lb)); }
+        if (in_matrix()) { F(); return emit(o, T::TOK_COMMA, finish(lb)); }
         finish(lb); continue; }
       blank* "..." [^\n\r]* nl+ { matched(); F(); finish(lb); continue; }
       blank* bscont { matched(); F(); finish(lb); continue; }
-      sp "]" { matched(); Tr(); pop(); return P::make_RBRACKET(finish(lb)); }
-      sp "}" { matched(); Tr(); pop(); return P::make_RBRACE(finish(lb)); }
+      sp "]" { matched(); Tr(); pop(); return emit(o, T::TOK_RBRACKET, finish(lb)); }
+      sp "}" { matched(); Tr(); pop(); return emit(o, T::TOK_RBRACE, finish(lb)); }
       lword @w blank+ @a args {
         matched();
         const std::string word = text_between(tok, w);
         const std::string args = text_between(a, YYCURSOR);
         if (lb.start == 0 && is_command(word, args)) {
           const Mtlb_ast::sep_desc sep = command_end();
-          return P::make_NEWLINE_WCMD(make_wcmd(word, args, sep), finish(lb));
+          return emit(o, T::TOK_NEWLINE_WCMD, make_wcmd(word, args, sep), finish(lb));
         }
         keep(lb, at(a)); F();
-        return mk_keyword_or_ident(lb, word, at(a) - at(w)); }
+        return mk_keyword_or_ident(lb, o, word, at(a) - at(w)); }
       lword @w sp "{" {
         matched();
         const std::string word = text_between(tok, w);
         const std::size_t rest = at(YYCURSOR) - 1 - at(w);
-        token_t t = mk_keyword_or_ident(lb, word, rest);
-        if (t.kind() == P::symbol_kind::S_IDENT) mk_ident_check_accol_type(lb, false, rest);
-        return t; }
-      "~" @r sp [\]] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, "~", 0); }
-      "~" @r sp [,] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, "~", 0); }
+        const token_kind k = mk_keyword_or_ident(lb, o, word, rest);
+        if (k == T::TOK_IDENT) mk_ident_check_accol_type(lb, false, rest);
+        return k; }
+      "~" @r sp [\]] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, o, "~", 0); }
+      "~" @r sp [,] { matched(); keep(lb, at(r)); return mk_keyword_or_ident(lb, o, "~", 0); }
       lword @w sp {
-        matched(); return mk_keyword_or_ident(lb, text_between(tok, w), at(YYCURSOR) - at(w)); }
+        matched(); return mk_keyword_or_ident(lb, o, text_between(tok, w), at(YYCURSOR) - at(w)); }
       ident @w sp "{" {
         keep(lb, at(YYCURSOR) - 1);
         mk_ident_check_accol_type(lb, true, at(YYCURSOR) - 1 - at(w));
-        Tr(); return P::make_IDENT(text_between(tok, w), finish(lb)); }
-      ident { matched(); Tr(); return P::make_IDENT(text_between(tok, YYCURSOR), finish(lb)); }
+        Tr(); return emit(o, T::TOK_IDENT, text_between(tok, w), finish(lb)); }
+      ident { matched(); Tr(); return emit(o, T::TOK_IDENT, text_between(tok, YYCURSOR), finish(lb)); }
       blank* nl (blank | nl)* @w lword @w1 blank+ @a args {
         matched();
         const std::string word = text_between(w, w1);
         const std::string args = text_between(a, YYCURSOR);
         if (is_command(word, args)) {
           const Mtlb_ast::sep_desc sep = command_end();
-          return P::make_NEWLINE_WCMD(make_wcmd(word, args, sep), finish(lb));
+          return emit(o, T::TOK_NEWLINE_WCMD, make_wcmd(word, args, sep), finish(lb));
         }
         keep(lb, at(w)); F();
-        if (in_matrix()) return P::make_NEWLINE_SEMICOLUMN(finish(lb));
+        if (in_matrix()) return emit(o, T::TOK_NEWLINE_SEMICOLUMN, finish(lb));
         if (in_parens()) { finish(lb); continue; }
         const std::int64_t lines = count_lf(lexeme(lb));
-        return P::make_NEWLINE(lines, finish(lb)); }
+        return emit(o, T::TOK_NEWLINE, lines, finish(lb)); }
       sp @s [,;] sp @w lword @w1 blank+ @a args {
         matched();
         const std::string word = text_between(w, w1);
         const std::string args = text_between(a, YYCURSOR);
         if (is_command(word, args)) {
-          return P::make_WCMD(make_wcmd(word, args, separator_of(static_cast<char>(*s))), finish(lb));
+          return emit(o, T::TOK_WCMD, make_wcmd(word, args, separator_of(static_cast<char>(*s))), finish(lb));
         }
         keep(lb, at(w)); F();
-        if (*s == ';') return P::make_SEMICOLUMN(finish(lb));
-        return P::make_COMMA(finish(lb)); }
+        if (*s == ';') return emit(o, T::TOK_SEMICOLUMN, finish(lb));
+        return emit(o, T::TOK_COMMA, finish(lb)); }
       blank* nl (blank | nl)* (";"+ sp)? {
         matched(); F();
-        if (in_matrix()) return P::make_NEWLINE_SEMICOLUMN(finish(lb));
+        if (in_matrix()) return emit(o, T::TOK_NEWLINE_SEMICOLUMN, finish(lb));
         if (in_parens()) { finish(lb); continue; }
         const std::int64_t lines = count_lf(lexeme(lb));
-        return P::make_NEWLINE(lines, finish(lb)); }
-      digits { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
-      "0" [xX] [0-9a-fA-F]+ { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
-      digits @d "./" { keep(lb, at(d)); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
-      decimal { matched(); Tr(); return P::make_NUM(std::string(lexeme(lb)), finish(lb)); }
-      (digits | decimal) [ij] { matched(); Tr(); return P::make_IMAG_NUM(std::string(lexeme(lb)), finish(lb)); }
+        return emit(o, T::TOK_NEWLINE, lines, finish(lb)); }
+      digits { matched(); Tr(); return emit(o, T::TOK_NUM, std::string(lexeme(lb)), finish(lb)); }
+      "0" [xX] [0-9a-fA-F]+ { matched(); Tr(); return emit(o, T::TOK_NUM, std::string(lexeme(lb)), finish(lb)); }
+      digits @d "./" { keep(lb, at(d)); Tr(); return emit(o, T::TOK_NUM, std::string(lexeme(lb)), finish(lb)); }
+      decimal { matched(); Tr(); return emit(o, T::TOK_NUM, std::string(lexeme(lb)), finish(lb)); }
+      (digits | decimal) [ij] { matched(); Tr(); return emit(o, T::TOK_IMAG_NUM, std::string(lexeme(lb)), finish(lb)); }
       "\"" {
         matched(); std::string s = read_string(lb, '"', true); Tr();
-        return P::make_DQ_STRING(std::move(s), finish(lb)); }
+        return emit(o, T::TOK_DQ_STRING, std::move(s), finish(lb)); }
       "%{" | "#{" {
         matched(); std::string s = read_comment(lb); F();
-        return P::make_COMMENTS(std::move(s), finish(lb)); }
+        return emit(o, T::TOK_COMMENTS, std::move(s), finish(lb)); }
       sp @c [%#] @t ("\n" | "\r" | "\r\n" | [^\n\r]+ | "\r" [^\n] [^\n\r]*) {
         matched(); F();
         std::string text = text_between(t, YYCURSOR);
         if (text == "\n" || text == "\r\n") { keep(lb, at(t)); text.clear(); }
-        if (*c == '%') return P::make_PCOMMENT(std::move(text), finish(lb));
-        return P::make_DCOMMENT(std::move(text), finish(lb)); }
+        if (*c == '%') return emit(o, T::TOK_PCOMMENT, std::move(text), finish(lb));
+        return emit(o, T::TOK_DCOMMENT, std::move(text), finish(lb)); }
       sp "]" @r sp "==" sp {
-        keep(lb, at(r)); Tr(); pop(); return P::make_RBRACKET(finish(lb)); }
-      sp "]" sp "=" sp { matched(); pop(); F(); return P::make_RBRACKET_EQUAL(finish(lb)); }
+        keep(lb, at(r)); Tr(); pop(); return emit(o, T::TOK_RBRACKET, finish(lb)); }
+      sp "]" sp "=" sp { matched(); pop(); F(); return emit(o, T::TOK_RBRACKET_EQUAL, finish(lb)); }
       sp "]" sp eqop @b "=" sp {
-        matched(); pop(); F(); return P::make_RBRACKET_EQUAL_EXT(eqop_before(lb, at(b)), finish(lb)); }
-      sp "(" sp { matched(); F(); push({false, true}); return P::make_LPAREN(finish(lb)); }
-      sp ")" { matched(); Tr(); pop(); return P::make_RPAREN(finish(lb)); }
-      sp "*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Star, std::string(lexeme(lb))}, finish(lb)); }
-      sp ".*" sp { matched(); F(); return P::make_STARS({Mtlb_ast::op_stars_desc::Dot_star, std::string(lexeme(lb))}, finish(lb)); }
-      sp "+" wide { matched(); F(); return P::make_ADDW(finish(lb)); }
-      sp "+" sp { matched(); F(); return P::make_ADD(finish(lb)); }
-      sp ".+" sp { matched(); F(); return P::make_DOT_ADD(finish(lb)); }
-      sp "-" wide { matched(); F(); return P::make_MINUSW(finish(lb)); }
-      sp "-" sp { matched(); F(); return P::make_MINUS(finish(lb)); }
-      sp ".-" sp { matched(); F(); return P::make_DOT_MINUS(finish(lb)); }
-      blank* cont blank* "--" { matched(); F(); return P::make_MINUS_MINUS(finish(lb)); }
-      sp "/" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Slash, std::string(lexeme(lb))}, finish(lb)); }
-      sp "./" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Dot_slash, std::string(lexeme(lb))}, finish(lb)); }
-      sp "\\" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Bslash, std::string(lexeme(lb))}, finish(lb)); }
-      sp ".\\" sp { matched(); F(); return P::make_DIVS({Mtlb_ast::op_divs_desc::Dot_bslash, std::string(lexeme(lb))}, finish(lb)); }
-      sp "^" sp { matched(); F(); return P::make_POW(finish(lb)); }
-      sp ".^" sp { matched(); F(); return P::make_DOT_POW(finish(lb)); }
-      sp ";" sp { matched(); F(); return P::make_SEMICOLUMN(finish(lb)); }
-      sp "," sp { matched(); F(); return P::make_COMMA(finish(lb)); }
-      sp "<" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Lt, std::string(lexeme(lb))}, finish(lb)); }
-      sp "<=" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Le, std::string(lexeme(lb))}, finish(lb)); }
-      sp ">" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Gt, std::string(lexeme(lb))}, finish(lb)); }
-      sp ">=" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Ge, std::string(lexeme(lb))}, finish(lb)); }
-      sp "==" sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Eq, std::string(lexeme(lb))}, finish(lb)); }
-      sp ("~=" | "!=") sp { matched(); F(); return P::make_COMPARE({Mtlb_ast::op_compare_desc::Ne, std::string(lexeme(lb))}, finish(lb)); }
-      sp "=" sp { matched(); F(); return P::make_EQUAL(finish(lb)); }
-      "!" sp { matched(); F(); return P::make_NOT(finish(lb)); }
-      "~" sp { matched(); F(); return P::make_NOT(finish(lb)); }
-      "[" (blank* cont | (blank | nl)*) { matched(); F(); push({true, false}); return P::make_LBRACKET(finish(lb)); }
+        matched(); pop(); F(); return emit(o, T::TOK_RBRACKET_EQUAL_EXT, eqop_before(lb, at(b)), finish(lb)); }
+      sp "(" sp { matched(); F(); push({false, true}); return emit(o, T::TOK_LPAREN, finish(lb)); }
+      sp ")" { matched(); Tr(); pop(); return emit(o, T::TOK_RPAREN, finish(lb)); }
+      sp "*" sp { matched(); F(); return emit(o, T::TOK_STARS, Mtlb_ast::stars_desc{Mtlb_ast::op_stars_desc::Star, std::string(lexeme(lb))}, finish(lb)); }
+      sp ".*" sp { matched(); F(); return emit(o, T::TOK_STARS, Mtlb_ast::stars_desc{Mtlb_ast::op_stars_desc::Dot_star, std::string(lexeme(lb))}, finish(lb)); }
+      sp "+" wide { matched(); F(); return emit(o, T::TOK_ADDW, finish(lb)); }
+      sp "+" sp { matched(); F(); return emit(o, T::TOK_ADD, finish(lb)); }
+      sp ".+" sp { matched(); F(); return emit(o, T::TOK_DOT_ADD, finish(lb)); }
+      sp "-" wide { matched(); F(); return emit(o, T::TOK_MINUSW, finish(lb)); }
+      sp "-" sp { matched(); F(); return emit(o, T::TOK_MINUS, finish(lb)); }
+      sp ".-" sp { matched(); F(); return emit(o, T::TOK_DOT_MINUS, finish(lb)); }
+      blank* cont blank* "--" { matched(); F(); return emit(o, T::TOK_MINUS_MINUS, finish(lb)); }
+      sp "/" sp { matched(); F(); return emit(o, T::TOK_DIVS, Mtlb_ast::divs_desc{Mtlb_ast::op_divs_desc::Slash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "./" sp { matched(); F(); return emit(o, T::TOK_DIVS, Mtlb_ast::divs_desc{Mtlb_ast::op_divs_desc::Dot_slash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "\\" sp { matched(); F(); return emit(o, T::TOK_DIVS, Mtlb_ast::divs_desc{Mtlb_ast::op_divs_desc::Bslash, std::string(lexeme(lb))}, finish(lb)); }
+      sp ".\\" sp { matched(); F(); return emit(o, T::TOK_DIVS, Mtlb_ast::divs_desc{Mtlb_ast::op_divs_desc::Dot_bslash, std::string(lexeme(lb))}, finish(lb)); }
+      sp "^" sp { matched(); F(); return emit(o, T::TOK_POW, finish(lb)); }
+      sp ".^" sp { matched(); F(); return emit(o, T::TOK_DOT_POW, finish(lb)); }
+      sp ";" sp { matched(); F(); return emit(o, T::TOK_SEMICOLUMN, finish(lb)); }
+      sp "," sp { matched(); F(); return emit(o, T::TOK_COMMA, finish(lb)); }
+      sp "<" sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Lt, std::string(lexeme(lb))}, finish(lb)); }
+      sp "<=" sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Le, std::string(lexeme(lb))}, finish(lb)); }
+      sp ">" sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Gt, std::string(lexeme(lb))}, finish(lb)); }
+      sp ">=" sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Ge, std::string(lexeme(lb))}, finish(lb)); }
+      sp "==" sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Eq, std::string(lexeme(lb))}, finish(lb)); }
+      sp ("~=" | "!=") sp { matched(); F(); return emit(o, T::TOK_COMPARE, Mtlb_ast::compare_desc{Mtlb_ast::op_compare_desc::Ne, std::string(lexeme(lb))}, finish(lb)); }
+      sp "=" sp { matched(); F(); return emit(o, T::TOK_EQUAL, finish(lb)); }
+      "!" sp { matched(); F(); return emit(o, T::TOK_NOT, finish(lb)); }
+      "~" sp { matched(); F(); return emit(o, T::TOK_NOT, finish(lb)); }
+      "[" (blank* cont | (blank | nl)*) { matched(); F(); push({true, false}); return emit(o, T::TOK_LBRACKET, finish(lb)); }
       "{" (blank* cont | (blank | nl)*) {
         matched(); F();
         push({!S.brace_index, false});
         S.brace_index = false;
-        return P::make_LBRACE(finish(lb)); }
-      blank* nl (blank | nl)* "}" { matched(); Tr(); pop(); return P::make_RBRACE(finish(lb)); }
-      ((blank | nl)* | blank* cont) "||" sp { matched(); F(); return P::make_OR_OR(finish(lb)); }
-      sp "|" sp { matched(); F(); return P::make_OR(finish(lb)); }
-      sp "&&" sp { matched(); F(); return P::make_AND_AND(finish(lb)); }
-      sp "&" sp { matched(); F(); return P::make_AND(finish(lb)); }
-      "@" { matched(); F(); return P::make_ATMARK(finish(lb)); }
+        return emit(o, T::TOK_LBRACE, finish(lb)); }
+      blank* nl (blank | nl)* "}" { matched(); Tr(); pop(); return emit(o, T::TOK_RBRACE, finish(lb)); }
+      ((blank | nl)* | blank* cont) "||" sp { matched(); F(); return emit(o, T::TOK_OR_OR, finish(lb)); }
+      sp "|" sp { matched(); F(); return emit(o, T::TOK_OR, finish(lb)); }
+      sp "&&" sp { matched(); F(); return emit(o, T::TOK_AND_AND, finish(lb)); }
+      sp "&" sp { matched(); F(); return emit(o, T::TOK_AND, finish(lb)); }
+      "@" { matched(); F(); return emit(o, T::TOK_ATMARK, finish(lb)); }
       "'" {
         matched();
-        if (S.transpose) return P::make_QUOTE(finish(lb));
+        if (S.transpose) return emit(o, T::TOK_QUOTE, finish(lb));
         std::string s = read_string(lb, '\'', false); Tr();
-        return P::make_SQ_STRING(std::move(s), finish(lb)); }
-      ".'" { matched(); return P::make_TRANSPOSE(finish(lb)); }
-      "." lsp @b ident { matched(); return P::make_DOTIDENT(text_between(b, YYCURSOR), finish(lb)); }
-      "." blank* { matched(); return P::make_DOT(finish(lb)); }
-      blank+ { matched(); return P::make_SPACE(finish(lb)); }
+        return emit(o, T::TOK_SQ_STRING, std::move(s), finish(lb)); }
+      ".'" { matched(); return emit(o, T::TOK_TRANSPOSE, finish(lb)); }
+      "." lsp @b ident { matched(); return emit(o, T::TOK_DOTIDENT, text_between(b, YYCURSOR), finish(lb)); }
+      "." blank* { matched(); return emit(o, T::TOK_DOT, finish(lb)); }
+      blank+ { matched(); return emit(o, T::TOK_SPACE, finish(lb)); }
       * {
         matched();
         const char c = static_cast<char>(*tok);
@@ -589,6 +602,12 @@ token_t token(lexbuf& lb) {
         throw Error(Illegal_character{c}, loc.loc_beg, loc.loc_end); }
     */
   }
+}
+
+token_t token(lexbuf& lb) {
+  token_t t;
+  t.token = next(lb, t.value, t.location);
+  return t;
 }
 
 }  // namespace quillon::Mtlb_lexer

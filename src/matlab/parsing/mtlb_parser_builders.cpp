@@ -63,7 +63,8 @@ std::int64_t get_newlines_number(const lists& l) {
 bool lsep_is_newlines(const lists& l) { return lone_empty(l) != nullptr; }
 
 exprs_desc exprsep_list_set_newlines(std::int64_t k, exprs_desc l) {
-  if (l.empty()) return l;
+  // One line end adds nothing to the separator's count: the nodes stay as they are.
+  if (l.empty() || k == 1) return l;
   exprsep& last = l.back();
   const Exprsep& e = *last.ast_desc;
   sep_desc s = std::visit([k](auto v) -> sep_desc { v.newlines += k - 1; return v; }, *e.separator.ast_desc);
@@ -97,19 +98,44 @@ lists wcmd_list(const loc& l, lists before, const wcmd_t& w) {
   return before;
 }
 
-lists attach_newlines(const loc& l, items it, lists nls) {
-  if (lsep_is_newlines(nls)) return one(ended(l, std::move(it), Newline{get_newlines_number(nls)}));
-  return cat(one(ended(l, std::move(it), Newline{1})), std::move(nls));
+line_ends line_ends_newline(const loc& l, std::int64_t count) { return line_ends{true, l, count, {}}; }
+
+line_ends line_ends_wcmd(const loc& l, const wcmd_t& w) {
+  line_ends e;
+  e.built = wcmd_list(l, lists{}, w);
+  return e;
 }
 
-lists extend_separator(const loc& l, items seps, items it, lists nls) {
+lists line_ends_lists(line_ends e) {
+  if (e.lone) return newline_list(e.where, lists{}, e.count);
+  return std::move(e.built);
+}
+
+line_ends line_ends_push_newline(const loc& l, line_ends before) {
+  line_ends e;
+  e.built = newline_list(l, line_ends_lists(std::move(before)), 1);
+  return e;
+}
+
+line_ends line_ends_push_wcmd(const loc& l, line_ends before, const wcmd_t& w) {
+  line_ends e;
+  e.built = wcmd_list(l, line_ends_lists(std::move(before)), w);
+  return e;
+}
+
+lists attach_newlines(const loc& l, items it, line_ends nls) {
+  if (nls.lone) return one(ended(l, std::move(it), Newline{nls.count}));
+  return cat(one(ended(l, std::move(it), Newline{1})), std::move(nls.built));
+}
+
+lists extend_separator(const loc& l, items seps, items it, line_ends nls) {
   it = cat(std::move(it), std::move(seps));
-  if (lsep_is_newlines(nls)) {
+  if (nls.lone) {
     exprs_desc e = mk_expr_list_no_rev(std::move(it));
     if (e.empty()) return one(N(l, exprs_desc{}));
-    return one(N(l, exprsep_list_set_newlines(get_newlines_number(nls), std::move(e))));
+    return one(N(l, exprsep_list_set_newlines(nls.count, std::move(e))));
   }
-  return cat(one(N(l, mk_expr_list(std::move(it)))), std::move(nls));
+  return cat(one(N(l, mk_expr_list(std::move(it)))), std::move(nls.built));
 }
 
 opt_list head_block(const loc& l, const expression& e) {

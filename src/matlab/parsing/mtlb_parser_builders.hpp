@@ -85,6 +85,8 @@ std::vector<T> one(T x) {
 template <class T>
 std::vector<T> one(sv<T> x) {
   std::vector<T> v;
+  // Item lists are scaffolding: a statement, its separator, perhaps a few more, then dropped.
+  if constexpr (std::is_same_v<T, item>) v.reserve(4);
   v.push_back(std::move(*x));
   return v;
 }
@@ -111,9 +113,24 @@ Mtlb_ast::expr wcmd_expr(const loc& l, const wcmd_t& w);
 // A run of newlines: one statement list holding the empty statement or the command line.
 lists newline_list(const loc& l, lists before, std::int64_t count);
 lists wcmd_list(const loc& l, lists before, const wcmd_t& w);
-// Productions 15 and 16 (17, 18): statements followed by a run of newlines.
-lists attach_newlines(const loc& l, items it, lists nls);
-lists extend_separator(const loc& l, items seps, items it, lists nls);
+// The line ends after statements. A run of one NEWLINE token, by far the most common, only lends
+// its count to the statements before it: it is kept as its span and count, and made into its
+// statement list only when more follows it.
+struct line_ends {
+  bool lone = false;
+  loc where;
+  std::int64_t count = 0;
+  lists built;
+};
+line_ends line_ends_newline(const loc& l, std::int64_t count);
+line_ends line_ends_wcmd(const loc& l, const wcmd_t& w);
+line_ends line_ends_push_newline(const loc& l, line_ends before);
+line_ends line_ends_push_wcmd(const loc& l, line_ends before, const wcmd_t& w);
+// The statement lists of the run, as `newlines` would have made them.
+lists line_ends_lists(line_ends e);
+// Statements followed by a run of newlines.
+lists attach_newlines(const loc& l, items it, line_ends nls);
+lists extend_separator(const loc& l, items seps, items it, line_ends nls);
 
 // A head written as one expression before a SPACE mark: a block of one statement list.
 Mtlb_ast::opt_list head_block(const loc& l, const Mtlb_ast::expression& e);
