@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "basics/format.hpp"
@@ -33,33 +32,57 @@ struct lexer_state {
   std::optional<std::pair<Lexing::position, Lexing::position>> comment_start;
 };
 
-lexer_state& st() {
-  static lexer_state s;
-  return s;
-}
+// One state for the whole run, reached without a guard on every token.
+lexer_state the_state;
+lexer_state& st() { return the_state; }
 
-const std::unordered_map<std::string, T::token_kind_type>& keywords() {
-  static const std::unordered_map<std::string, T::token_kind_type> table{
-      {"break", T::TOK_BREAK},       {"case", T::TOK_CASE},
-      {"catch", T::TOK_CATCH},       {"cleanup", T::TOK_CLEANUP},
-      {"continue", T::TOK_CONTINUE}, {"else", T::TOK_ELSE},
-      {"elseif", T::TOK_ELSEIF},     {"end", T::TOK_END},
-      {"endif", T::TOK_END},         {"endfor", T::TOK_END},
-      {"endwhile", T::TOK_END},      {"end_try_catch", T::TOK_END},
-      {"endswitch", T::TOK_END},     {"endfunction", T::TOK_END},
-      {"return", T::TOK_FUNC_RET},   {"for", T::TOK_FOR},
-      {"function", T::TOK_FUNCTION}, {"global", T::TOK_GLOBAL},
-      {"if", T::TOK_IF},             {"otherwise", T::TOK_OTHERWISE},
-      {"persistent", T::TOK_STATIC}, {"switch", T::TOK_SWITCH},
-      {"try", T::TOK_TRY},           {"unwind", T::TOK_UNWIND},
-      {"while", T::TOK_WHILE},       {"unwind_protect", T::TOK_UNWIND},
-      {"unwind_protect_cleanup", T::TOK_CLEANUP},
+// The keywords and the tokens they give; found by length first, since most words are none.
+std::optional<T::token_kind_type> keyword(std::string_view w) {
+  struct entry {
+    std::string_view word;
+    T::token_kind_type kind;
+  };
+  static constexpr entry table[] = {
+      {"do", T::TOK_DO},
+      {"if", T::TOK_IF},
+      {"end", T::TOK_END},
+      {"for", T::TOK_FOR},
+      {"try", T::TOK_TRY},
+      {"case", T::TOK_CASE},
+      {"else", T::TOK_ELSE},
+      {"break", T::TOK_BREAK},
+      {"catch", T::TOK_CATCH},
+      {"endif", T::TOK_END},
+      {"until", T::TOK_UNTIL},
+      {"while", T::TOK_WHILE},
+      {"elseif", T::TOK_ELSEIF},
+      {"endfor", T::TOK_END},
+      {"global", T::TOK_GLOBAL},
+      {"return", T::TOK_FUNC_RET},
+      {"switch", T::TOK_SWITCH},
+      {"unwind", T::TOK_UNWIND},
+      {"cleanup", T::TOK_CLEANUP},
+      {"continue", T::TOK_CONTINUE},
+      {"endwhile", T::TOK_END},
+      {"function", T::TOK_FUNCTION},
+      {"endswitch", T::TOK_END},
+      {"otherwise", T::TOK_OTHERWISE},
+      {"persistent", T::TOK_STATIC},
+      {"endfunction", T::TOK_END},
+      {"end_try_catch", T::TOK_END},
+      {"unwind_protect", T::TOK_UNWIND},
       {"end_unwind_protect", T::TOK_END},
-      {"do", T::TOK_DO},             {"until", T::TOK_UNTIL}};
-  return table;
+      {"unwind_protect_cleanup", T::TOK_CLEANUP},
+  };
+  // Sorted by length: stop at the first longer word.
+  for (const entry& e : table) {
+    if (e.word.size() > w.size()) break;
+    if (e.word.size() == w.size() && e.word == w) return e.kind;
+  }
+  return std::nullopt;
 }
 
-bool is_keyword(std::string_view w) { return keywords().count(std::string(w)) != 0; }
+bool is_keyword(std::string_view w) { return keyword(w).has_value(); }
 bool in_matrix() { return st().stack.back().matrix; }
 bool in_parens() { return st().stack.back().paren; }
 bool at_bottom() { return st().stack.size() == 1; }
@@ -264,11 +287,10 @@ void push_back_strings(lexbuf& lb, const std::vector<std::string>& texts) {
 }
 
 token_kind mk_keyword_or_ident(lexbuf& lb, sink& o, const std::string& word, std::size_t rest_len) {
-  const auto k = keywords().find(word);
-  if (k != keywords().end()) {
+  if (const auto k = keyword(word)) {
     keep(lb, in_matrix() && word != "end" ? word.size() : word.size() + rest_len);
     st().transpose = false;
-    return emit(o, k->second, finish(lb));
+    return emit(o, *k, finish(lb));
   }
   keep(lb, word.size());
   st().transpose = true;

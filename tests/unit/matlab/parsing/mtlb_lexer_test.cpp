@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basics/format.hpp"
@@ -227,6 +228,22 @@ TEST(MtlbLexer, InitResetsTheBracketStackAndTransposeFlag) {
   // After init a blank before a sign is no longer an element separator, and a quote opens a string.
   EXPECT_EQ(lex("x=a -b"), "IDENT(x) EQUAL IDENT(a) MINUS IDENT(b) EOF");
   EXPECT_EQ(lex("'s'"), "SQ_STRING(s) EOF");
+}
+
+// Every keyword spelling gives its token; a word that only starts or ends like one is a name.
+TEST(MtlbLexer, KeywordsAndNearMisses) {
+  const std::vector<std::pair<std::string, std::string>> words{
+      {"break", "BREAK"},       {"case", "CASE"},         {"catch", "CATCH"},         {"cleanup", "CLEANUP"},
+      {"continue", "CONTINUE"}, {"else", "ELSE"},         {"elseif", "ELSEIF"},       {"end", "END"},
+      {"endif", "END"},         {"endfor", "END"},        {"endwhile", "END"},        {"end_try_catch", "END"},
+      {"endswitch", "END"},     {"endfunction", "END"},   {"return", "FUNC_RET"},     {"for", "FOR"},
+      {"function", "FUNCTION"}, {"global", "GLOBAL"},     {"if", "IF"},               {"otherwise", "OTHERWISE"},
+      {"persistent", "STATIC"}, {"switch", "SWITCH"},     {"try", "TRY"},             {"unwind", "UNWIND"},
+      {"while", "WHILE"},       {"unwind_protect", "UNWIND"}, {"unwind_protect_cleanup", "CLEANUP"},
+      {"end_unwind_protect", "END"}, {"do", "DO"},        {"until", "UNTIL"},
+      {"ends", "IDENT(ends)"},  {"en", "IDENT(en)"},      {"d", "IDENT(d)"},          {"iff", "IDENT(iff)"},
+      {"unwind_protect_clean", "IDENT(unwind_protect_clean)"}, {"End", "IDENT(End)"}};
+  for (const auto& [word, token] : words) EXPECT_EQ(lex(word), token + " EOF") << word;
 }
 
 TEST(MtlbLexer, TestWcmd) {
