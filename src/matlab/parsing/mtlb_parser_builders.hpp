@@ -28,7 +28,8 @@ struct span {
     std::int64_t bol = 0;
     std::int64_t cnum = 0;
     Mtlb_location::position position() const { return {fname, lnum, bol, cnum}; }
-    bool operator==(const point& o) const = default;
+    // The offset first: it differs whenever the points do.
+    bool operator==(const point& o) const { return cnum == o.cnum && lnum == o.lnum && bol == o.bol && fname == o.fname; }
   };
   point beg;
   point end;

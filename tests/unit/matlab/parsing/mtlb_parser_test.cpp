@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "read_helpers.hpp"
@@ -126,6 +127,25 @@ TEST(MtlbGrammar, FunctionsWithoutEndAreLifted) {
 TEST(MtlbGrammar, CommandAfterASemicolon) {
   const expr hold = B.n(expr_desc{WordListCmd{B.ident("hold"), B.n(word_list_desc{SQ{"on"}})}});
   expect_tree("x = 1; hold on\n", file({list({line(set("x", "1"), Semi{1}), B.line(hold)})}));
+}
+
+// The line ends after statements: one run lends its count to the last separator, a command line
+// or a second run after it makes statement lists of their own.
+TEST(MtlbGrammar, LineEndsAfterStatements) {
+  const expr hold = B.n(expr_desc{WordListCmd{B.ident("hold"), B.n(word_list_desc{SQ{"on"}})}});
+  const exprs blank = list({B.line(B.n(expr_desc{Empty{}}))});
+  const std::vector<std::pair<std::string, mtlb_ast>> cases{
+      {"x = 1\n\n\ny = 2\n", file({list({line(set("x", "1"), Newline{3})}), list({line(set("y", "2"))})})},
+      // A carriage return alone ends the line without counting one.
+      {"x = 1\r", file({list({line(set("x", "1"), Newline{0})})})},
+      {"x = 1\nhold on\n", file({list({line(set("x", "1"))}), list({B.line(hold)}), blank})},
+      {"x = 1;\nhold on\n", file({list({line(set("x", "1"), Semi{1})}), list({B.line(hold)}), blank})},
+      {"x = 1;\n\ny = 2", file({list({line(set("x", "1"), Semi{2})}), list({line(set("y", "2"))})})},
+      // Separators alone on a line leave its blank statement; a blank line alone leaves nothing.
+      {";\n", file({blank})},
+      {"\n\n", file({})},
+  };
+  for (const auto& [text, expected] : cases) expect_tree(text, expected);
 }
 
 TEST(MtlbGrammar, CatchVariable) {
