@@ -2,6 +2,7 @@
 #include "matlab/translating/mtlb_make_host_print.hpp"
 
 #include "configuration/say.hpp"
+#include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
 #include "matlab/parsing/mtlb_to_ast.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
@@ -69,14 +70,15 @@ std::optional<std::int64_t> printer::exprs_item(formatter& f, const M::exprs& l,
   return newlines_of(*statements.back().ast_desc->separator.ast_desc);
 }
 
-// print_matlab_ast of the rewritten program, each top-level statement list rewritten just
-// before it is printed and dropped after: the rewritten program is never whole in memory.
-void printer::print_program(formatter& f, const M::mtlb_ast& parsed) const {
-  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(parsed);
+// print_matlab_ast of the rewritten program, each top-level statement list rewritten and printed
+// as soon as it is read, then dropped: neither the program nor its rewriting is ever whole in
+// memory.
+void printer::print_program(formatter& f, const reading& read) const {
+  // A return outside every function gives no outputs; printing never reads this list's span.
+  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(M::Ast{}));
   open_box(f, box_kind::v);
   std::optional<std::int64_t> count;
-  for (const M::exprs& l : parsed.ast_desc->lists)
-    count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true);
+  read([&](M::exprs l) { count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true); });
   Format::pp_close_box(f);
 }
 
@@ -158,26 +160,26 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 
 // ---- Services ----------------------------------------------------------------------------------
 
+// The program is printed apart and written once whole: a reading error met late in the file
+// leaves nothing written.
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_file(name);
-  const bool saved = Format::pp_get_mark_tags(f);
-  const Mtlb_ppf::handler_stack_guard guard;
-  print_program(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), parsed);
-  Format::pp_set_mark_tags(f, saved);
+  const reading read = [&name](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_file_lists(name, each); };
+  const std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
+  Format::pp_print_string(f, out);
 }
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
-  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), parsed);
+  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
+  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), read);
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
 }
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
-  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), parsed);
+  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};
 }

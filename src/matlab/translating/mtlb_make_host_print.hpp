@@ -12,6 +12,7 @@
 #include "basics/format.hpp"
 #include "basics/path.hpp"
 #include "matlab/parsing/mtlb_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
 #include "matlab/translating/mtlb_host.hpp"
 
 namespace quillon::Mtlb_make_host_print {
@@ -109,7 +110,9 @@ class printer {
   void exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const;
   std::optional<std::int64_t> exprs_item(formatter& f, const M::exprs& l, std::optional<std::int64_t> count,
                                          bool with_seps) const;
-  void print_program(formatter& f, const M::mtlb_ast& parsed) const;
+  // Reads the program through `read`, which hands over its top-level statement lists in order.
+  using reading = std::function<void(const Mtlb_to_ast::each_list&)>;
+  void print_program(formatter& f, const reading& read) const;
   void exprsep_list(formatter& f, const M::exprs_desc& list, bool with_seps) const;
   std::optional<M::sep_desc> exprsep(formatter& f, const M::exprsep& e, const std::optional<M::sep_desc>& state,
                                      bool with_seps) const;
