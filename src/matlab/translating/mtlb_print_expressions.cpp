@@ -24,6 +24,17 @@ std::string_view compare_text(M::op_compare_desc op, const std::string& not_equa
   return "";
 }
 
+// The host's text of s: one of the two usual arguments' texts read once, or the dictionary's.
+void print_host_text(formatter& f, const std::string& s, std::string_view first, const std::string& first_text,
+                     std::string_view second, const std::string& second_text, Mtlb_host::text_map map) {
+  if (s == first)
+    text(f, first_text);
+  else if (s == second)
+    text(f, second_text);
+  else
+    text(f, map(s));
+}
+
 }  // namespace
 
 // ---- Expressions and assignments ---------------------------------------------------------------
@@ -160,30 +171,15 @@ void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
           [&](const M::PrimaryExpr& x) { print_primary_expr(f, *x.value.ast_desc); },
           [&](const M::PostfixOp& x) {
             print_oper_expr(f, x.operand);
-            if (x.op == "'")
-              text(f, T.transpose);
-            else if (x.op == ".'")
-              text(f, T.dot_transpose);
-            else
-              text(f, H.postfix_op_dict_fun(x.op));
+            print_host_text(f, x.op, "'", T.transpose, ".'", T.dot_transpose, H.postfix_op_dict_fun);
           },
           [&](const M::IndexExpr& x) {
             print_oper_expr(f, x.indexed);
             open_box(f, box_kind::b);
             Format::pp_open_tag(f, "m");
-            if (x.opening == "(")
-              text(f, T.paren_open);
-            else if (x.opening == "{")
-              text(f, T.brace_open);
-            else
-              text(f, H.extract_delim_start(x.opening));
+            print_host_text(f, x.opening, "(", T.paren_open, "{", T.brace_open, H.extract_delim_start);
             print_arg_list(f, x.args);
-            if (x.closing == ")")
-              text(f, T.paren_close);
-            else if (x.closing == "}")
-              text(f, T.brace_close);
-            else
-              text(f, H.extract_delim_end(x.closing));
+            print_host_text(f, x.closing, ")", T.paren_close, "}", T.brace_close, H.extract_delim_end);
             Format::pp_close_tag(f);
             Format::pp_close_box(f);
           },
