@@ -1,4 +1,5 @@
-// Mtlb_ppf: the tag markers that swap a formatter's line-end function, and the handler stack.
+// Mtlb_ppf: the tag markers and the line-end function that writes the innermost region's text,
+// and the handler stack.
 #include "matlab/translating/mtlb_ppf.hpp"
 
 #include <exception>
