@@ -1,5 +1,4 @@
-// Mtlb_ppf: the tag markers and the line-end function that writes the innermost region's text,
-// and the handler stack.
+// Mtlb_ppf: the tag markers that swap a formatter's line-end function, and the handler stack.
 #include "matlab/translating/mtlb_ppf.hpp"
 
 #include <exception>
@@ -57,34 +56,14 @@ handler_stack_guard::~handler_stack_guard() {
 
 namespace {
 
-// What the markers and the line-end function of one tag formatter share, made once. A region
-// that opens or closes only moves the region stack and the tag-marking switch: the formatter's
-// output and tag functions stay as make_tag_ppf left them, and the line-end function reads the
-// innermost region each time a break is taken, so no function record is copied or rebuilt per
-// tag.
+// What the markers of one tag formatter share, made once: the output functions of the two
+// regions and the markers they replaced. Copying a marker copies one pointer to it.
 struct tag_regions {
-  enum class region : unsigned char { m, n };
-  struct opened {
-    region kind;
-    bool mark_tags;  // the switch when it opened, which its close restores
-  };
   Format::formatter* ppf;
-  std::function<void(std::string_view)> out_string;
-  std::function<void()> out_newline;
-  std::string m_text;
-  std::string n_text;
+  Format::formatter_out_functions m_out;
+  Format::formatter_out_functions n_out;
   std::function<std::string(const std::string&)> previous_open;
   std::function<std::string(const std::string&)> previous_close;
-  std::vector<opened> stack;
-
-  void newline() const {
-    if (stack.empty()) {
-      if (out_newline) out_newline();
-      return;
-    }
-    const std::string& text = stack.back().kind == region::n ? n_text : m_text;
-    if (out_string) out_string(text);
-  }
 };
 
 bool is_region(const std::string& name) { return name == "m" || name.empty() || name == "n"; }
@@ -92,28 +71,39 @@ bool is_region(const std::string& name) { return name == "m" || name.empty() || 
 }  // namespace
 
 Format::formatter& make_tag_ppf(const tag_newline_pair& newlines, Format::formatter& f) {
-  Format::formatter_out_functions o = Format::pp_get_formatter_out_functions(f);
+  const Format::formatter_out_functions o = Format::pp_get_formatter_out_functions(f);
   Format::formatter_tag_functions t = Format::pp_get_formatter_tag_functions(f);
-  auto regions = std::make_shared<tag_regions>(tag_regions{&f, o.out_string, o.out_newline, newlines.first,
-                                                           newlines.second, std::move(t.mark_open_tag),
-                                                           std::move(t.mark_close_tag), {}});
+  auto line_end = [out = o.out_string](std::string text) { return [out, text] { out(text); }; };
+  auto regions = std::make_shared<tag_regions>(
+      tag_regions{&f, o, o, std::move(t.mark_open_tag), std::move(t.mark_close_tag)});
+  regions->m_out.out_newline = line_end(newlines.first);
+  regions->n_out.out_newline = line_end(newlines.second);
+  // A marker runs from the formatter's current tag functions, which are these very markers: the
+  // handler it installs keeps them, so only the output functions and the switch change.
   auto open = [regions](const std::string& name) -> std::string {
-    if (!is_region(name)) return regions->previous_open ? regions->previous_open(name) : std::string();
-    Format::formatter& ppf = *regions->ppf;
-    regions->stack.push_back(
-        {name == "n" ? tag_regions::region::n : tag_regions::region::m, Format::pp_get_mark_tags(ppf)});
-    Format::pp_set_mark_tags(ppf, true);
-    return std::string();
+    if (is_region(name)) {
+      Format::formatter& ppf = *regions->ppf;
+      push_tag_handler(get_tag_handler(ppf));
+      Format::pp_set_formatter_out_functions(ppf, name == "n" ? regions->n_out : regions->m_out);
+      Format::pp_set_mark_tags(ppf, true);
+      return "";
+    }
+    return regions->previous_open ? regions->previous_open(name) : std::string();
   };
+  // The handler on top is set as it stands, then dropped: it is moved, not copied.
   auto close = [regions](const std::string& name) -> std::string {
-    if (!is_region(name)) return regions->previous_close ? regions->previous_close(name) : std::string();
-    if (regions->stack.empty()) throw Failure("top_tag_handler");
-    Format::pp_set_mark_tags(*regions->ppf, regions->stack.back().mark_tags);
-    regions->stack.pop_back();
-    return std::string();
+    if (is_region(name)) {
+      if (handler_stack().empty()) throw Failure("top_tag_handler");
+      tag_handler& h = handler_stack().back();
+      Format::formatter& ppf = *regions->ppf;
+      Format::pp_set_formatter_tag_functions(ppf, std::move(h.tag_functions));
+      Format::pp_set_formatter_out_functions(ppf, std::move(h.out_functions));
+      Format::pp_set_mark_tags(ppf, h.mark_tags);
+      pop_tag_handler();
+      return "";
+    }
+    return regions->previous_close ? regions->previous_close(name) : std::string();
   };
-  o.out_newline = [regions] { regions->newline(); };
-  Format::pp_set_formatter_out_functions(f, std::move(o));
   Format::pp_set_formatter_tag_functions(f, {open, close, t.print_open_tag, t.print_close_tag});
   Format::pp_set_mark_tags(f, true);
   return f;

@@ -23,8 +23,7 @@ void pp_set_formatter_out_functions(Format::formatter& f, Format::formatter_out_
 tag_handler get_tag_handler(const Format::formatter& f);
 void set_tag_handler(Format::formatter& f, const tag_handler& h);
 
-// One stack for the whole program, for the callers that save and restore handlers; the markers
-// of make_tag_ppf keep the regions they open on a stack of their own.
+// One stack for the whole program: an "m" or "n" tag pushes the handler it replaces.
 void push_tag_handler(tag_handler h);
 tag_handler top_tag_handler();  // Failure "top_tag_handler" when empty
 void pop_tag_handler();         // Failure "pop_tag_handler" when empty
@@ -44,8 +43,6 @@ class handler_stack_guard {
   int exceptions_;
 };
 
-// Closing an "m", "n" or empty tag that these markers did not open fails with the Failure
-// "top_tag_handler".
 Format::formatter& make_tag_ppf(const tag_newline_pair& newlines, Format::formatter& f);
 // Taken breaks write their indentation only.
 Format::formatter& make_single_line_ppf(Format::formatter& f);
