@@ -9,7 +9,7 @@ std::string extract_delim_start(const std::string& s) { return s == "{" ? "(" : 
 std::string extract_delim_end(const std::string& s) { return s == "}" ? ")" : s; }
 std::string imag(const std::string& s) { return replace_imaginary_unit(s, "i"); }
 
-std::string dict_fun(const std::string& s) {
+std::string_view dict_fun(std::string_view s) {
   static const mapping table[] = {{"clear", "//clear"}, {"disp", "print"},           {"do", "_do"},
                                   {"end", "_last_index"}, {"interp1", "LinInterp"}, {"load", "ImportMatFile"},
                                   {"~", "_v"}};
@@ -24,7 +24,7 @@ std::string comment_char_dict_fun(char c) { return slash_comment(c); }
 
 std::string postfix_op_dict_fun(const std::string& s) {
   static const mapping table[] = {{"'", "`"}, {".'", ".`"}};
-  return map_or_same(table, s);
+  return std::string(map_or_same(table, s));
 }
 
 std::string sq_char_dict_fun(char c) {

@@ -31,7 +31,7 @@ std::pair<std::string, std::string> single_quote_delimiters(const quoted_text& t
 
 std::string close_blocks_with_end(const std::string& s) {
   static const mapping table[] = {{"end_try_catch", "end"}, {"endfor", "end"}, {"endif", "end"}, {"endwhile", "end"}};
-  return map_or_same(table, s);
+  return std::string(map_or_same(table, s));
 }
 
 std::string close_function_with_end(const std::string& s) { return s == "endfunction" ? "end" : s; }

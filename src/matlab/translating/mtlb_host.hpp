@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "basics/describe.hpp"
@@ -17,6 +18,8 @@ QUILLON_RECORD(Mtlb_host, quoted_text, (text))
 
 using text_map = std::string (*)(const std::string&);
 using char_map = std::string (*)(char);
+// An identifier's host name: a text of the host's table, or a view of the name itself.
+using name_map = std::string_view (*)(std::string_view);
 
 // What a line break writes inside an "m" tag (a continuation) and inside an "n" tag.
 using tag_newline_pair = std::pair<std::string, std::string>;
@@ -38,7 +41,7 @@ struct host_dictionary {
   text_map extract_delim_start;
   text_map extract_delim_end;
   text_map imag;
-  text_map dict_fun;
+  name_map dict_fun;
   text_map close_block_dict_fun;
   text_map close_fun_dict_fun;
   char_map comment_char_dict_fun;
@@ -60,12 +63,12 @@ std::string quote(const host_dictionary& h, const quoted_text& t);
 
 namespace detail {
 struct mapping {
-  const char* from;
-  const char* to;
+  std::string_view from;
+  std::string_view to;
 };
 // The image of s in the table, or s itself.
 template <std::size_t N>
-std::string map_or_same(const mapping (&table)[N], const std::string& s) {
+std::string_view map_or_same(const mapping (&table)[N], std::string_view s) {
   for (const auto& m : table)
     if (s == m.from) return m.to;
   return s;
@@ -99,7 +102,7 @@ inline std::string text_char(char c, const char* line_feed, char_map sq_char) {
   std::string extract_delim_start(const std::string& s);                    \
   std::string extract_delim_end(const std::string& s);                      \
   std::string imag(const std::string& s);                                   \
-  std::string dict_fun(const std::string& s);                               \
+  std::string_view dict_fun(std::string_view s);                            \
   std::string close_block_dict_fun(const std::string& s);                   \
   std::string close_fun_dict_fun(const std::string& s);                     \
   std::string comment_char_dict_fun(char c);                                \

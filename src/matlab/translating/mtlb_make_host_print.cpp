@@ -1,7 +1,11 @@
 // Mtlb_make_host_print: statement lists, separators and comments, and the translator services.
 #include "matlab/translating/mtlb_make_host_print.hpp"
 
+#include <algorithm>
+
+#include "basics/errors.hpp"
 #include "configuration/say.hpp"
+#include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
 #include "matlab/parsing/mtlb_to_ast.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
@@ -15,9 +19,37 @@ using detail::newlines_of;
 using detail::open_box;
 using detail::overloaded;
 using detail::text;
+using detail::texts;
 using Format::box_kind;
 
 }  // namespace
+
+printer::host_texts::host_texts(const Mtlb_host::host_dictionary& h)
+    : comment_percent(h.comment_char_dict_fun('%')),
+      comment_hash(h.comment_char_dict_fun('#')),
+      block_comment_marker(comment_percent.substr(std::min(comment_percent.find_first_not_of(' '),
+                                                           comment_percent.size()))),
+      end_if(h.close_block_dict_fun("endif")),
+      end_while(h.close_block_dict_fun("endwhile")),
+      end_for(h.close_block_dict_fun("endfor")),
+      end_try(h.close_block_dict_fun("end_try_catch")),
+      end_function(h.close_fun_dict_fun("endfunction")),
+      transpose(h.postfix_op_dict_fun("'")),
+      dot_transpose(h.postfix_op_dict_fun(".'")),
+      paren_open(h.extract_delim_start("(")),
+      paren_close(h.extract_delim_end(")")),
+      brace_open(h.extract_delim_start("{")),
+      brace_close(h.extract_delim_end("}")) {
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    try {
+      sq_char[i] = h.sq_char_dict_fun(c);
+      sq_char_same[i] = sq_char[i].size() == 1 && sq_char[i][0] == c;
+    } catch (const Exception&) {
+      sq_char_fails[i] = true;  // asked again when printed, to raise the error there
+    }
+  }
+}
 
 // ---- Statement lists ---------------------------------------------------------------------------
 
@@ -45,7 +77,8 @@ void printer::print_condition(formatter& f, const M::opt_list& v) const {
   if (H.then_keyword.empty()) {
     exprs_list(f, *v.ast_desc, true);
   } else {
-    Format::fprintf(f, "%a%s", p(&printer::print_exprs_list_no_last_sep), *v.ast_desc, H.then_keyword);
+    exprs_list(f, *v.ast_desc, false);
+    text(f, H.then_keyword);
   }
 }
 
@@ -69,14 +102,15 @@ std::optional<std::int64_t> printer::exprs_item(formatter& f, const M::exprs& l,
   return newlines_of(*statements.back().ast_desc->separator.ast_desc);
 }
 
-// print_matlab_ast of the rewritten program, each top-level statement list rewritten just
-// before it is printed and dropped after: the rewritten program is never whole in memory.
-void printer::print_program(formatter& f, const M::mtlb_ast& parsed) const {
-  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(parsed);
+// print_matlab_ast of the rewritten program, each top-level statement list rewritten and printed
+// as soon as it is read, then dropped: neither the program nor its rewriting is ever whole in
+// memory.
+void printer::print_program(formatter& f, const reading& read) const {
+  // A return outside every function gives no outputs; printing never reads this list's span.
+  const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(M::Ast{}));
   open_box(f, box_kind::v);
   std::optional<std::int64_t> count;
-  for (const M::exprs& l : parsed.ast_desc->lists)
-    count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true);
+  read([&](M::exprs l) { count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true); });
   Format::pp_close_box(f);
 }
 
@@ -114,8 +148,7 @@ void printer::expr(formatter& f, const M::expr& v, bool comments) const {
                  [&](const M::Expression& e) { print_expression(f, e.value); },
                  [&](const M::Command& c) { print_command(f, c.value); },
                  [&](const M::WordListCmd& w) {
-                   print_identifier(f, w.word);
-                   text(f, "(");
+                   texts(f, {identifier_text(w.word), "("});
                    print_word_list(f, w.words);
                    text(f, ")");
                  },
@@ -123,16 +156,10 @@ void printer::expr(formatter& f, const M::expr& v, bool comments) const {
                    if (comments) block_comment(f, c.text);
                  },
                  [&](const M::Pcomments& c) {
-                   if (comments) {
-                     text(f, H.comment_char_dict_fun('%'));
-                     text(f, c.text);
-                   }
+                   if (comments) texts(f, {T.comment_percent, c.text});
                  },
                  [&](const M::Dcomments& c) {
-                   if (comments) {
-                     text(f, H.comment_char_dict_fun('#'));
-                     text(f, c.text);
-                   }
+                   if (comments) texts(f, {T.comment_hash, c.text});
                  },
              },
              *v.ast_desc);
@@ -141,14 +168,13 @@ void printer::expr(formatter& f, const M::expr& v, bool comments) const {
 // A host that reads %{ ... %} gets the comment as it stands; any other host gets each of its
 // lines behind its own comment marker.
 void printer::block_comment(formatter& f, const std::string& text) const {
-  std::string marker = H.comment_char_dict_fun('%');
-  marker.erase(0, marker.find_first_not_of(' '));
+  const std::string& marker = T.block_comment_marker;
   if (marker == "%") {
     detail::text(f, text);
     return;
   }
-  std::string out = marker;
-  out.reserve(text.size() + marker.size());
+  std::string& out = detail::scratch();
+  out += marker;
   for (char c : text) {
     out += c;
     if (c == '\n') out += marker;
@@ -158,26 +184,26 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 
 // ---- Services ----------------------------------------------------------------------------------
 
+// The program is printed apart and written once whole: a reading error met late in the file
+// leaves nothing written.
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_file(name);
-  const bool saved = Format::pp_get_mark_tags(f);
-  const Mtlb_ppf::handler_stack_guard guard;
-  print_program(Mtlb_ppf::make_tag_ppf(H.tag_newlines, f), parsed);
-  Format::pp_set_mark_tags(f, saved);
+  const reading read = [&name](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_file_lists(name, each); };
+  const std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
+  Format::pp_print_string(f, out);
 }
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
-  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), parsed);
+  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
+  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), read);
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
 }
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const M::mtlb_ast parsed = Mtlb_to_ast::parse_string(t.text);
-  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), parsed);
+  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};
 }

@@ -1,10 +1,12 @@
 // Mtlb_make_host_print: the MATLAB printer built from one host dictionary, which writes a MATLAB
 // syntax tree in that host's syntax, and the four translator services of each such printer.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "basics/format.hpp"
 #include "basics/path.hpp"
 #include "matlab/parsing/mtlb_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
 #include "matlab/translating/mtlb_host.hpp"
 
 namespace quillon::Mtlb_make_host_print {
@@ -26,10 +29,11 @@ struct services {
   std::function<Mtlb_host::quoted_text(const Mtlb_host::quoted_text&)> quote_text;
 };
 
-// One printer per host; it holds no state but the dictionary it reads.
+// One printer per host; it holds no state but the dictionary it reads and the texts it made
+// from that dictionary once.
 class printer {
  public:
-  explicit printer(const Mtlb_host::host_dictionary& h) : H(h) {}
+  explicit printer(const Mtlb_host::host_dictionary& h) : H(h), T(h) {}
 
   // Statement lists.
   void print_matlab_ast(formatter& f, const M::mtlb_ast& v) const;
@@ -62,8 +66,8 @@ class printer {
   void print_declaration(formatter& f, const M::declaration& v) const;
   void print_decl2(formatter& f, const M::decl2& v) const;
 
-  // The lhs, operator and range parts of a loop header that assigns a range.
-  using implicit_vector = std::tuple<M::assign_lhs, std::string, std::vector<M::oper_expr>>;
+  // The lhs, operator and range parts of a loop header that assigns a range (parts of the header).
+  using implicit_vector = std::tuple<const M::assign_lhs&, const std::string&, const std::vector<M::oper_expr>&>;
   static std::optional<implicit_vector> check_implicit_vector(const M::opt_list& header);
   void print_assign_do(formatter& f, const implicit_vector& v) const;
 
@@ -99,7 +103,31 @@ class printer {
   Mtlb_host::quoted_text quote_text(const Mtlb_host::quoted_text& t) const;
 
  private:
+  // The dictionary's texts for the fixed arguments the printers pass it, and its single-quoted
+  // form of every character: read once, so that printing a node asks the dictionary nothing.
+  struct host_texts {
+    explicit host_texts(const Mtlb_host::host_dictionary& h);
+    std::string comment_percent;
+    std::string comment_hash;
+    std::string block_comment_marker;  // the comment introducer without its leading blanks
+    std::string end_if;
+    std::string end_while;
+    std::string end_for;
+    std::string end_try;
+    std::string end_function;
+    std::string transpose;      // postfix '
+    std::string dot_transpose;  // postfix .'
+    std::string paren_open;     // the delimiters of an index in ( ) or { }
+    std::string paren_close;
+    std::string brace_open;
+    std::string brace_close;
+    std::array<std::string, 256> sq_char;
+    std::array<bool, 256> sq_char_same{};   // the character stands for itself
+    std::array<bool, 256> sq_char_fails{};  // the dictionary refuses it
+  };
+
   const Mtlb_host::host_dictionary& H;
+  host_texts T;
 
   // A member printer as a "%a" printer.
   template <class T>
@@ -109,7 +137,9 @@ class printer {
   void exprs_list(formatter& f, const std::vector<M::exprs>& lists, bool with_seps) const;
   std::optional<std::int64_t> exprs_item(formatter& f, const M::exprs& l, std::optional<std::int64_t> count,
                                          bool with_seps) const;
-  void print_program(formatter& f, const M::mtlb_ast& parsed) const;
+  // Reads the program through `read`, which hands over its top-level statement lists in order.
+  using reading = std::function<void(const Mtlb_to_ast::each_list&)>;
+  void print_program(formatter& f, const reading& read) const;
   void exprsep_list(formatter& f, const M::exprs_desc& list, bool with_seps) const;
   std::optional<M::sep_desc> exprsep(formatter& f, const M::exprsep& e, const std::optional<M::sep_desc>& state,
                                      bool with_seps) const;
@@ -119,12 +149,17 @@ class printer {
   void print_matrix(formatter& f, const std::vector<M::exprs>& rows, const char* open, const char* close,
                     bool may_be_row) const;
   void print_matrix_row(formatter& f, const M::exprs& row, bool last_row) const;
-  std::string prefix_text(const std::string& op) const;
-  std::string leading_prefix(const M::oper_expr& e) const;
-  static std::string assignment_operator(const std::string& op);
-  static std::pair<M::opt_list, M::opt_list> head_and_body(const M::opt_list& head, const M::opt_list& body,
-                                                           bool without_separators);
-  std::string closer(const char* keyword) const { return H.close_block_dict_fun(keyword); }
+  std::string_view prefix_text(const std::string& op) const;
+  std::string_view leading_prefix(const M::oper_expr& e) const;
+  void print_assignment_operator(formatter& f, const std::string& op) const;
+  void append_sq_char(std::string& out, char c) const;
+  void print_break_keyword(formatter& f) const;
+  std::string_view identifier_text(const M::identifier& v) const { return H.dict_fun(*v.ast_desc); }
+  // The head and body of a loop or condition whose head must give its trailing statements to the
+  // body; nothing when they stand as they are.
+  static std::optional<std::pair<M::opt_list, M::opt_list>> head_and_body(const M::opt_list& head,
+                                                                          const M::opt_list& body,
+                                                                          bool without_separators);
 };
 
 // The services of the printer of a dictionary (which must outlive them).

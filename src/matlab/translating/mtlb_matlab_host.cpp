@@ -8,7 +8,7 @@ using namespace Mtlb_host::detail;
 std::string extract_delim_start(const std::string& s) { return s; }
 std::string extract_delim_end(const std::string& s) { return s; }
 std::string imag(const std::string& s) { return s; }
-std::string dict_fun(const std::string& s) { return s; }
+std::string_view dict_fun(std::string_view s) { return s; }
 
 std::string close_block_dict_fun(const std::string& s) {
   return s == "endswitch" ? "end" : close_blocks_with_end(s);

@@ -8,7 +8,7 @@ namespace quillon::Mtlb_modelica_host {
 std::string extract_delim_start(const std::string& s) { return Mtlb_nsp_host::extract_delim_start(s); }
 std::string extract_delim_end(const std::string& s) { return Mtlb_nsp_host::extract_delim_end(s); }
 std::string imag(const std::string& s) { return Mtlb_nsp_host::imag(s); }
-std::string dict_fun(const std::string& s) { return Mtlb_nsp_host::dict_fun(s); }
+std::string_view dict_fun(std::string_view s) { return Mtlb_nsp_host::dict_fun(s); }
 std::string close_block_dict_fun(const std::string& s) { return Mtlb_nsp_host::close_block_dict_fun(s); }
 std::string close_fun_dict_fun(const std::string& s) { return Mtlb_nsp_host::close_fun_dict_fun(s); }
 std::string comment_char_dict_fun(char c) { return Mtlb_nsp_host::comment_char_dict_fun(c); }

@@ -9,7 +9,7 @@ std::string extract_delim_start(const std::string& s) { return s; }
 std::string extract_delim_end(const std::string& s) { return s; }
 std::string imag(const std::string& s) { return replace_imaginary_unit(s, "*%i"); }
 
-std::string dict_fun(const std::string& s) {
+std::string_view dict_fun(std::string_view s) {
   static const mapping table[] = {{"NaN", "%nan"}, {"disp", "print"}, {"do", "_do"}, {"end", "$"},
                                   {"inf", "%inf"}, {"load", "loadmatfile"}, {"pi", "%pi"}, {"~", "_v"}};
   return map_or_same(table, s);

@@ -11,7 +11,7 @@ using namespace Mtlb_host::detail;
 std::string extract_delim_start(const std::string& s) { return Mtlb_matlab_host::extract_delim_start(s); }
 std::string extract_delim_end(const std::string& s) { return Mtlb_matlab_host::extract_delim_end(s); }
 std::string imag(const std::string& s) { return Mtlb_matlab_host::imag(s); }
-std::string dict_fun(const std::string& s) { return s == "do" ? "_do" : s; }
+std::string_view dict_fun(std::string_view s) { return s == "do" ? "_do" : s; }
 std::string close_block_dict_fun(const std::string& s) { return s; }
 std::string close_fun_dict_fun(const std::string& s) { return s; }
 

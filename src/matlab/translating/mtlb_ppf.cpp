@@ -122,7 +122,7 @@ std::string sprint(const preparation& prepare, const std::function<void(Format::
   const handler_stack_guard guard;
   std::string buffer;
   buffer.reserve(1024);
-  auto f = Format::make_formatter([&buffer](std::string_view s) { buffer.append(s); }, [] {});
+  auto f = Format::formatter_of_buffer(buffer);
   print(prepare(*f));
   Format::pp_print_flush(*f);
   return buffer;

@@ -4,16 +4,34 @@
 
 namespace quillon::Mtlb_make_host_print {
 
+// The layouts are written as the calls their formats stand for ("@[<v 2>" a vertical box of
+// indentation 2, "@," a cut, "%s" and literals texts), texts that follow each other joined.
+using detail::cut;
+using detail::open_box;
 using detail::overloaded;
+using detail::text;
+using detail::texts;
+using Format::box_kind;
+using Format::pp_close_box;
+using Format::pp_close_tag;
+using Format::pp_open_tag;
 
 void printer::print_command(formatter& f, const M::command& v) const {
   std::visit(overloaded{
                  [&](const M::Declaration& d) { print_declaration(f, d.value); },
                  [&](const M::Switch& s) {
-                   Format::fprintf(f, "@[<v>@[<v 2>%s %s%a%s %s@,%a@]@,%s@]", H.switch_keyword,
-                                   H.switch_paren_open, p(&printer::print_expression), s.subject,
-                                   H.switch_paren_close, H.switch_body_open, p(&printer::print_case_list), s.cases,
-                                   H.switch_end_keyword);
+                   // "@[<v>@[<v 2>%s %s%a%s %s@,%a@]@,%s@]"
+                   open_box(f, box_kind::v);
+                   open_box(f, 2, box_kind::v);
+                   texts(f, {H.switch_keyword, " ", H.switch_paren_open});
+                   print_expression(f, s.subject);
+                   texts(f, {H.switch_paren_close, " ", H.switch_body_open});
+                   cut(f);
+                   print_case_list(f, s.cases);
+                   pp_close_box(f);
+                   cut(f);
+                   text(f, H.switch_end_keyword);
+                   pp_close_box(f);
                  },
                  [&](const M::IfCommand& i) { print_if_command(f, i.value); },
                  [&](const M::LoopCommand& l) { print_loop_command(f, l.value); },
@@ -30,7 +48,7 @@ void printer::print_command(formatter& f, const M::command& v) const {
 void printer::print_case_list(formatter& f, const M::case_list& v) const {
   auto cases = [&](const std::vector<M::switch_case>& l) {
     for (std::size_t i = 0; i < l.size(); ++i) {
-      if (i > 0) Format::pp_print_cut(f);
+      if (i > 0) cut(f);
       print_switch_case(f, l[i]);
     }
   };
@@ -46,64 +64,97 @@ void printer::print_case_list(formatter& f, const M::case_list& v) const {
              *v.ast_desc);
 }
 
-void printer::print_switch_case(formatter& f, const M::switch_case& v) const {
-  const M::Case& c = *v.ast_desc;
-  auto break_keyword = [this](formatter& g) {
-    if (!H.case_break_keyword.empty()) Format::fprintf(g, "@ %s", H.case_break_keyword);
-  };
-  if (c.comments.ast_desc->empty())
-    Format::fprintf(f, "@[<v>@[<v 2>case %s%a%s%s@,%a%t@]@]", H.switch_paren_open, p(&printer::print_opt_list),
-                    c.head, H.switch_paren_close, H.case_value_suffix, p(&printer::print_opt_list), c.body,
-                    break_keyword);
-  else
-    Format::fprintf(f, "@[<v>@[<v 2>case %a@,%s%a%s%s@,%a%t@]@]", p(&printer::print_opt_list), c.comments,
-                    H.switch_paren_open, p(&printer::print_opt_list), c.head, H.switch_paren_close,
-                    H.case_value_suffix, p(&printer::print_opt_list), c.body, break_keyword);
+// "@ %s" of the host's case break keyword, if it has one.
+void printer::print_break_keyword(formatter& f) const {
+  if (H.case_break_keyword.empty()) return;
+  Format::pp_print_space(f);
+  text(f, H.case_break_keyword);
 }
 
+void printer::print_switch_case(formatter& f, const M::switch_case& v) const {
+  const M::Case& c = *v.ast_desc;
+  open_box(f, box_kind::v);
+  open_box(f, 2, box_kind::v);
+  if (c.comments.ast_desc->empty()) {
+    // "@[<v>@[<v 2>case %s%a%s%s@,%a%t@]@]"
+    texts(f, {"case ", H.switch_paren_open});
+  } else {
+    // "@[<v>@[<v 2>case %a@,%s%a%s%s@,%a%t@]@]"
+    text(f, "case ");
+    print_opt_list(f, c.comments);
+    cut(f);
+    text(f, H.switch_paren_open);
+  }
+  print_opt_list(f, c.head);
+  texts(f, {H.switch_paren_close, H.case_value_suffix});
+  cut(f);
+  print_opt_list(f, c.body);
+  print_break_keyword(f);
+  pp_close_box(f);
+  pp_close_box(f);
+}
+
+// "@,@[<v 2>%s @,%a%t@]"
 void printer::print_default_case(formatter& f, const M::default_case& v) const {
-  auto break_keyword = [this](formatter& g) {
-    if (!H.case_break_keyword.empty()) Format::fprintf(g, "@ %s", H.case_break_keyword);
-  };
-  Format::fprintf(f, "@,@[<v 2>%s @,%a%t@]", H.default_keyword, p(&printer::print_opt_list), v.ast_desc->body,
-                  break_keyword);
+  cut(f);
+  open_box(f, 2, box_kind::v);
+  texts(f, {H.default_keyword, " "});
+  cut(f);
+  print_opt_list(f, v.ast_desc->body);
+  print_break_keyword(f);
+  pp_close_box(f);
 }
 
 // ---- If ----------------------------------------------------------------------------------------
 
+// "@[<v>%a@,%s@]", the else clause after the branches when there is one.
 void printer::print_if_command(formatter& f, const M::if_command& v) const {
-  auto branches = [this](formatter& g, const std::vector<M::if_cmd>& l) {
-    for (const M::if_cmd& b : l) print_if_cmd(g, b);
-  };
-  const std::string end = closer("endif");
+  open_box(f, box_kind::v);
   std::visit(overloaded{
-                 [&](const M::IfCmd& i) { Format::fprintf(f, "@[<v>%a@,%s@]", branches, i.branches, end); },
+                 [&](const M::IfCmd& i) {
+                   for (const M::if_cmd& b : i.branches) print_if_cmd(f, b);
+                 },
                  [&](const M::IfCmdWithElse& i) {
-                   Format::fprintf(f, "@[<v>%a%a@,%s@]", branches, i.branches, p(&printer::print_else_clause),
-                                   i.otherwise, end);
+                   for (const M::if_cmd& b : i.branches) print_if_cmd(f, b);
+                   print_else_clause(f, i.otherwise);
                  },
              },
              *v.ast_desc);
+  cut(f);
+  text(f, T.end_if);
+  pp_close_box(f);
 }
 
 void printer::print_if_cmd(formatter& f, const M::if_cmd& v) const {
-  const auto opt = p(&printer::print_opt_list);
-  const auto cond = p(&printer::print_condition);
   const bool keyword = !H.then_keyword.empty();
+  // "@[<v 2>@[<h>if %a@]@,%a@]", or "@[<v 2>if %a@,%a@,%a@]" with the comments after the
+  // keyword; an elseif starts with a cut.
+  auto branch = [&](const char* keyword_text, const M::opt_list& comments, const M::opt_list& head,
+                    const M::opt_list& body) {
+    const auto split = head_and_body(head, body, keyword);
+    const M::opt_list& condition = split ? split->first : head;
+    const M::opt_list& statements = split ? split->second : body;
+    open_box(f, 2, box_kind::v);
+    if (comments.ast_desc->empty()) {
+      open_box(f, box_kind::h);
+      text(f, keyword_text);
+      print_condition(f, condition);
+      pp_close_box(f);
+    } else {
+      text(f, keyword_text);
+      print_opt_list(f, comments);
+      cut(f);
+      print_condition(f, condition);
+    }
+    cut(f);
+    print_opt_list(f, statements);
+    pp_close_box(f);
+  };
   std::visit(overloaded{
-                 [&](const M::If& i) {
-                   const auto [head, body] = head_and_body(i.head, i.body, keyword);
-                   if (i.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v 2>@[<h>if %a@]@,%a@]", cond, head, opt, body);
-                   else
-                     Format::fprintf(f, "@[<v 2>if %a@,%a@,%a@]", opt, i.comments, cond, head, opt, body);
-                 },
+                 [&](const M::If& i) { branch("if ", i.comments, i.head, i.body); },
                  [&](const M::ElseIf& i) {
-                   const auto [head, body] = head_and_body(i.head, i.body, keyword);
-                   if (i.comments.ast_desc->empty())
-                     Format::fprintf(f, "@,@[<v 2>@[<h>elseif %a@]@,%a@]", cond, head, opt, body);
-                   else
-                     Format::fprintf(f, "@,@[<v 2>elseif %a@,%a@,%a@]", opt, i.comments, cond, head, opt, body);
+                   cut(f);
+                   branch("elseif ", i.comments, i.head, i.body);
                  },
              },
              *v.ast_desc);
@@ -112,33 +163,40 @@ void printer::print_if_cmd(formatter& f, const M::if_cmd& v) const {
 // A head read with the statements that follow it on its line ("if c, s; end") holds more than
 // the condition. Written without separators before a keyword, they would glue to the condition:
 // they open the body instead.
-std::pair<M::opt_list, M::opt_list> printer::head_and_body(const M::opt_list& head, const M::opt_list& body,
-                                                           bool without_separators) {
+std::optional<std::pair<M::opt_list, M::opt_list>> printer::head_and_body(const M::opt_list& head,
+                                                                         const M::opt_list& body,
+                                                                         bool without_separators) {
   auto counts = [](const M::exprsep& e) {
     const M::expr_desc& d = *e.ast_desc->statement.ast_desc;
     return !(std::holds_alternative<M::Empty>(d) || std::holds_alternative<M::Comments>(d) ||
              std::holds_alternative<M::Pcomments>(d) || std::holds_alternative<M::Dcomments>(d));
   };
-  if (!without_separators || head.ast_desc->size() != 1) return {head, body};
+  if (!without_separators || head.ast_desc->size() != 1) return std::nullopt;
   const M::exprs& line = (*head.ast_desc)[0];
   const M::exprs_desc& statements = *line.ast_desc;
   std::size_t first = 0;
   while (first < statements.size() && !counts(statements[first])) ++first;
   std::size_t next = first + 1;
   while (next < statements.size() && !counts(statements[next])) ++next;
-  if (next >= statements.size()) return {head, body};
+  if (next >= statements.size()) return std::nullopt;
   const M::exprs condition{line.ast_loc, Box<M::exprs_desc>(M::exprs_desc(statements.begin(), statements.begin() + next)),
                            line.ast_info};
   const M::exprs rest{line.ast_loc, Box<M::exprs_desc>(M::exprs_desc(statements.begin() + next, statements.end())),
                       line.ast_info};
   M::opt_list_desc lists{rest};
   lists.insert(lists.end(), body.ast_desc->begin(), body.ast_desc->end());
-  return {M::opt_list{head.ast_loc, Box<M::opt_list_desc>(M::opt_list_desc{condition}), head.ast_info},
-          M::opt_list{body.ast_loc, Box<M::opt_list_desc>(std::move(lists)), body.ast_info}};
+  return std::pair{M::opt_list{head.ast_loc, Box<M::opt_list_desc>(M::opt_list_desc{condition}), head.ast_info},
+                   M::opt_list{body.ast_loc, Box<M::opt_list_desc>(std::move(lists)), body.ast_info}};
 }
 
+// "@,@[<v 2>else @,%a@]"
 void printer::print_else_clause(formatter& f, const M::else_clause& v) const {
-  Format::fprintf(f, "@,@[<v 2>else @,%a@]", p(&printer::print_opt_list), v.ast_desc->body);
+  cut(f);
+  open_box(f, 2, box_kind::v);
+  text(f, "else ");
+  cut(f);
+  print_opt_list(f, v.ast_desc->body);
+  pp_close_box(f);
 }
 
 // ---- Loops -------------------------------------------------------------------------------------
@@ -158,57 +216,83 @@ std::optional<printer::implicit_vector> printer::check_implicit_vector(const M::
   return implicit_vector{assign.lhs, assign.op, c->operands};
 }
 
+// "@[<h>%a %s %t@]": the range as a list of the host's, its step last.
 void printer::print_assign_do(formatter& f, const implicit_vector& v) const {
   const auto& [lhs, op, parts] = v;
-  const auto part = p(&printer::print_oper_expr);
-  auto range = [&](formatter& g) {
-    if (!H.bracketed_ranges || parts.size() >= 4) {
-      print_colon_list(g, parts);
-    } else if (parts.size() == 1) {
-      print_oper_expr(g, parts[0]);
-    } else if (parts.size() == 2) {
-      Format::fprintf(g, "%a, %a", part, parts[0], part, parts[1]);
-    } else if (parts.size() == 3) {
-      // The source range is start:step:stop; the host wants the step last.
-      Format::fprintf(g, "%a, %a, %a", part, parts[0], part, parts[2], part, parts[1]);
-    }
-  };
-  Format::fprintf(f, "@[<h>%a %s %t@]", p(&printer::print_assign_lhs), lhs, assignment_operator(op), range);
+  open_box(f, box_kind::h);
+  print_assign_lhs(f, lhs);
+  print_assignment_operator(f, op);
+  if (!H.bracketed_ranges || parts.size() >= 4) {
+    print_colon_list(f, parts);
+  } else if (parts.size() == 1) {
+    print_oper_expr(f, parts[0]);
+  } else if (parts.size() == 2) {
+    print_oper_expr(f, parts[0]);
+    text(f, ", ");
+    print_oper_expr(f, parts[1]);
+  } else if (parts.size() == 3) {
+    // The source range is start:step:stop; the host wants the step last.
+    print_oper_expr(f, parts[0]);
+    text(f, ", ");
+    print_oper_expr(f, parts[2]);
+    text(f, ", ");
+    print_oper_expr(f, parts[1]);
+  }
+  pp_close_box(f);
 }
 
+// "@[<v>@[<v 2>KEYWORD %a%s@,%a@]@,%s@]" with the header, the host's do keyword and the body;
+// "@[<v>@[<v 2>KEYWORD %a@,%a%s@,%a@]@,%s@]" when comments follow the keyword.
 void printer::print_loop_command(formatter& f, const M::loop_command& v) const {
-  const auto opt = p(&printer::print_opt_list);
-  const auto delim = p(&printer::print_opt_list_with_delim);
+  auto loop = [&](const char* keyword, const M::opt_list& comments, const auto& header, const M::opt_list& body,
+                  const std::string& end) {
+    open_box(f, box_kind::v);
+    open_box(f, 2, box_kind::v);
+    text(f, keyword);
+    if (!comments.ast_desc->empty()) {
+      print_opt_list(f, comments);
+      cut(f);
+    }
+    header();
+    text(f, H.do_keyword);
+    cut(f);
+    print_opt_list(f, body);
+    pp_close_box(f);
+    cut(f);
+    text(f, end);
+    pp_close_box(f);
+  };
   std::visit(overloaded{
                  [&](const M::WhileCommand& w) {
-                   const std::string end = closer("endwhile");
-                   const auto [head, body] = head_and_body(w.head, w.body, !H.do_keyword.empty());
-                   if (w.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v>@[<v 2>while %a%s@,%a@]@,%s@]", delim, head, H.do_keyword, opt, body,
-                                     end);
-                   else
-                     Format::fprintf(f, "@[<v>@[<v 2>while %a@,%a%s@,%a@]@,%s@]", opt, w.comments, delim, head,
-                                     H.do_keyword, opt, body, end);
+                   const auto split = head_and_body(w.head, w.body, !H.do_keyword.empty());
+                   const M::opt_list& head = split ? split->first : w.head;
+                   loop("while ", w.comments, [&] { print_opt_list_with_delim(f, head); },
+                        split ? split->second : w.body, T.end_while);
                  },
                  [&](const M::DoUntilCommand& d) {
-                   Format::fprintf(f, "@[<v>@[<v 2>do @,%a@]@,until %a@]", opt, d.body,
-                                   p(&printer::print_expression), d.condition);
+                   // "@[<v>@[<v 2>do @,%a@]@,until %a@]"
+                   open_box(f, box_kind::v);
+                   open_box(f, 2, box_kind::v);
+                   text(f, "do ");
+                   cut(f);
+                   print_opt_list(f, d.body);
+                   pp_close_box(f);
+                   cut(f);
+                   text(f, "until ");
+                   print_expression(f, d.condition);
+                   pp_close_box(f);
                  },
                  [&](const M::ForCommand& l) {
-                   const std::string end = closer("endfor");
                    const std::optional<implicit_vector> range = check_implicit_vector(l.head);
-                   const auto [header, body] = head_and_body(l.head, l.body, !range && !H.do_keyword.empty());
-                   auto head = [&](formatter& g) {
+                   const auto split = head_and_body(l.head, l.body, !range && !H.do_keyword.empty());
+                   const M::opt_list& header = split ? split->first : l.head;
+                   auto head = [&] {
                      if (range)
-                       print_assign_do(g, *range);
+                       print_assign_do(f, *range);
                      else
-                       print_opt_list_with_delim(g, header);
+                       print_opt_list_with_delim(f, header);
                    };
-                   if (l.comments.ast_desc->empty())
-                     Format::fprintf(f, "@[<v>@[<v 2>for %t%s@,%a@]@,%s@]", head, H.do_keyword, opt, body, end);
-                   else
-                     Format::fprintf(f, "@[<v>@[<v 2>for %a@,%t%s@,%a@]@,%s@]", opt, l.comments, head,
-                                     H.do_keyword, opt, body, end);
+                   loop("for ", l.comments, head, split ? split->second : l.body, T.end_for);
                  },
              },
              *v.ast_desc);
@@ -217,37 +301,62 @@ void printer::print_loop_command(formatter& f, const M::loop_command& v) const {
 // ---- Exceptions and jumps ----------------------------------------------------------------------
 
 void printer::print_except_command(formatter& f, const M::except_command& v) const {
-  const auto opt = p(&printer::print_opt_list);
-  const std::string end = closer("end_try_catch");
+  // "@[<v 2>KEYWORD@,%a@]"
+  auto block = [&](std::string_view keyword, const M::opt_list& body) {
+    open_box(f, 2, box_kind::v);
+    text(f, keyword);
+    cut(f);
+    print_opt_list(f, body);
+    pp_close_box(f);
+  };
+  open_box(f, box_kind::v);
   std::visit(overloaded{
                  [&](const M::UnwindCommand& u) {
-                   Format::fprintf(f, "@[<v>@[<v 2>%s@,%a@]@,@[<v 2>%s@,%a@]@,%s@]", "unwind_protect", opt,
-                                   u.body, "unwind_protect_cleanup", opt, u.cleanup, "end_unwind_protect");
+                   // "@[<v>@[<v 2>%s@,%a@]@,@[<v 2>%s@,%a@]@,%s@]"
+                   block("unwind_protect", u.body);
+                   cut(f);
+                   block("unwind_protect_cleanup", u.cleanup);
+                   cut(f);
+                   text(f, "end_unwind_protect");
                  },
                  [&](const M::TryCatchCommand& t) {
-                   // The catch variable stays on the catch line.
-                   auto variable = [&](formatter& g) {
-                     if (t.catch_ident) Format::fprintf(g, " %a", p(&printer::print_identifier), *t.catch_ident);
-                   };
-                   Format::fprintf(f, "@[<v>@[<v 2>try@,%a@]@,@[<v 2>catch%t@,%a@]@,%s@]", opt, t.body, variable,
-                                   opt, t.handler, end);
+                   // "@[<v>@[<v 2>try@,%a@]@,@[<v 2>catch%t@,%a@]@,%s@]": the catch variable stays on
+                   // the catch line.
+                   block("try", t.body);
+                   cut(f);
+                   open_box(f, 2, box_kind::v);
+                   if (t.catch_ident)
+                     texts(f, {"catch ", identifier_text(*t.catch_ident)});
+                   else
+                     text(f, "catch");
+                   cut(f);
+                   print_opt_list(f, t.handler);
+                   pp_close_box(f);
+                   cut(f);
+                   text(f, T.end_try);
                  },
                  [&](const M::TryCommand& t) {
-                   Format::fprintf(f, "@[<v>@[<v 2>try@,%a@]@,%s@]", opt, t.body, end);
+                   // "@[<v>@[<v 2>try@,%a@]@,%s@]"
+                   block("try", t.body);
+                   cut(f);
+                   text(f, T.end_try);
                  },
              },
              *v.ast_desc);
+  pp_close_box(f);
 }
 
 void printer::print_jump_command(formatter& f, const M::jump_command& v) const {
   std::visit(overloaded{
-                 [&](const M::Break&) { Format::pp_print_string(f, "break"); },
-                 [&](const M::Continue&) { Format::pp_print_string(f, "continue"); },
+                 [&](const M::Break&) { text(f, "break"); },
+                 [&](const M::Continue&) { text(f, "continue"); },
                  [&](const M::FReturn& r) {
-                   if (H.outputs_in_header)
-                     Format::pp_print_string(f, "return");
-                   else
-                     Format::fprintf(f, "return %a", p(&printer::print_return_list), r.outputs);
+                   if (H.outputs_in_header) {
+                     text(f, "return");
+                   } else {
+                     text(f, "return ");
+                     print_return_list(f, r.outputs);
+                   }
                  },
              },
              *v.ast_desc);
@@ -255,107 +364,114 @@ void printer::print_jump_command(formatter& f, const M::jump_command& v) const {
 
 // ---- Functions ---------------------------------------------------------------------------------
 
+// "@[<v>@[<v 2>function %a@,%a@]@,%s@]" around the header and the statements; a header with
+// parameters or outputs in it is an "m" region ("@{<m>function %a=%a%a@}"); a host without
+// outputs in the header returns them before the closer ("@,return %a\n%s").
 void printer::print_mfunction(formatter& f, const M::mfunction& v) const {
-  const auto name = p(&printer::print_identifier);
-  const auto opt = p(&printer::print_opt_list);
-  const auto outs = p(&printer::print_return_list);
-  const auto params = p(&printer::print_param_list);
-  const std::string end = H.close_fun_dict_fun("endfunction");
-  std::visit(
-      overloaded{
-          [&](const M::Function& fn) {
-            std::visit(overloaded{
-                           [&](const M::SimpleBody& b) {
-                             if (H.outputs_in_header)
-                               Format::fprintf(f, "@[<v>@[<v 2>@{<m>function %a=%a@}@,%a@]@,%s@]", outs, fn.outputs,
-                                               name, fn.name, opt, b.statements, end);
-                             else
-                               Format::fprintf(f, "@[<v>@[<v 2>function %a@,%a@]@,return %a\n%s@]", name, fn.name,
-                                               opt, b.statements, outs, fn.outputs, end);
-                           },
-                           [&](const M::Body& b) {
-                             if (H.outputs_in_header)
-                               Format::fprintf(f, "@[<v>@[<v 2>@{<m>function %a=%a%a@}@,%a@]@,%s@]", outs,
-                                               fn.outputs, name, fn.name, params, b.params, opt, b.statements, end);
-                             else
-                               Format::fprintf(f, "@[<v>@[<v 2>@{<m>function %a%a@}@,%a@]@,return %a\n%s@]", name,
-                                               fn.name, params, b.params, opt, b.statements, outs, fn.outputs, end);
-                           },
-                       },
-                       *fn.fbody.ast_desc);
-          },
-          [&](const M::FunctionNoRet& fn) {
-            std::visit(overloaded{
-                           [&](const M::SimpleBody& b) {
-                             Format::fprintf(f, "@[<v>@[<v 2>function %a@,%a@]@,%s@]", name, fn.name, opt,
-                                             b.statements, end);
-                           },
-                           [&](const M::Body& b) {
-                             Format::fprintf(f, "@[<v>@[<v 2>@{<m>function %a%a@}@,%a@]@,%s@]", name, fn.name,
-                                             params, b.params, opt, b.statements, end);
-                           },
-                       },
-                       *fn.fbody.ast_desc);
-          },
-      },
-      *v.ast_desc);
+  auto function = [&](const M::identifier& name, const M::return_list* outputs, const M::body& fbody) {
+    const auto* with_params = std::get_if<M::Body>(&*fbody.ast_desc);
+    const M::opt_list& statements =
+        with_params ? with_params->statements : std::get<M::SimpleBody>(*fbody.ast_desc).statements;
+    const bool outputs_first = outputs && H.outputs_in_header;
+    const bool region = with_params || outputs_first;
+    open_box(f, box_kind::v);
+    open_box(f, 2, box_kind::v);
+    if (region) pp_open_tag(f, "m");
+    if (outputs_first) {
+      text(f, "function ");
+      print_return_list(f, *outputs);
+      texts(f, {"=", identifier_text(name)});
+    } else {
+      texts(f, {"function ", identifier_text(name)});
+    }
+    if (with_params) print_param_list(f, with_params->params);
+    if (region) pp_close_tag(f);
+    cut(f);
+    print_opt_list(f, statements);
+    pp_close_box(f);
+    cut(f);
+    if (outputs && !H.outputs_in_header) {
+      text(f, "return ");
+      print_return_list(f, *outputs);
+      texts(f, {"\n", T.end_function});
+    } else {
+      text(f, T.end_function);
+    }
+    pp_close_box(f);
+  };
+  std::visit(overloaded{
+                 [&](const M::Function& fn) { function(fn.name, &fn.outputs, fn.fbody); },
+                 [&](const M::FunctionNoRet& fn) { function(fn.name, nullptr, fn.fbody); },
+             },
+             *v.ast_desc);
 }
 
 void printer::print_return_list(formatter& f, const M::return_list& v) const {
   const auto* r = std::get_if<M::Return>(&*v.ast_desc);
   if (r == nullptr) return;
-  auto names = [&](formatter& g) {
-    for (std::size_t i = 0; i < r->names.size(); ++i) {
-      if (i > 0) Format::pp_print_string(g, ", ");
-      print_identifier(g, r->names[i]);
-    }
-  };
-  if (r->names.size() == 1 || !H.outputs_in_header)
-    Format::fprintf(f, "%t", names);
-  else
-    Format::fprintf(f, "[%t]", names);
+  const bool bracketed = r->names.size() != 1 && H.outputs_in_header;
+  if (bracketed) text(f, "[");
+  for (std::size_t i = 0; i < r->names.size(); ++i) {
+    if (i > 0) text(f, ", ");
+    print_identifier(f, r->names[i]);
+  }
+  if (bracketed) text(f, "]");
 }
 
+// "@[@{<m>(%t)@}@]", the parameters separated by "%s@," of ",".
 void printer::print_param_list(formatter& f, const M::param_list& v) const {
   const auto* l = std::get_if<M::ParamList>(&*v.ast_desc);
   if (l == nullptr) {
-    Format::pp_print_string(f, "()");
+    text(f, "()");
     return;
   }
-  auto params = [&](formatter& g) {
-    for (std::size_t i = 0; i < l->params.size(); ++i) {
-      if (i > 0) Format::fprintf(g, "%s@,", ",");
-      print_decl2(g, l->params[i]);
+  open_box(f, box_kind::b);
+  pp_open_tag(f, "m");
+  text(f, "(");
+  for (std::size_t i = 0; i < l->params.size(); ++i) {
+    if (i > 0) {
+      text(f, ",");
+      cut(f);
     }
-  };
-  Format::fprintf(f, "@[@{<m>(%t)@}@]", params);
+    print_decl2(f, l->params[i]);
+  }
+  text(f, ")");
+  pp_close_tag(f);
+  pp_close_box(f);
 }
 
 // ---- Declarations ------------------------------------------------------------------------------
 
+// "@[<h>global %a@]", or the host's persistent keyword in "@[<h>%s %a@]".
 void printer::print_declaration(formatter& f, const M::declaration& v) const {
-  auto names = [this](formatter& g, const std::vector<M::decl2>& l) {
+  auto names = [&](const std::vector<M::decl2>& l) {
     for (std::size_t i = 0; i < l.size(); ++i) {
-      if (i > 0) Format::pp_print_string(g, H.declaration_separator);
-      print_decl2(g, l[i]);
+      if (i > 0) text(f, H.declaration_separator);
+      print_decl2(f, l[i]);
     }
   };
+  open_box(f, box_kind::h);
   std::visit(overloaded{
-                 [&](const M::Global& g) { Format::fprintf(f, "@[<h>global %a@]", names, g.names); },
+                 [&](const M::Global& g) {
+                   text(f, "global ");
+                   names(g.names);
+                 },
                  [&](const M::Static& s) {
-                   Format::fprintf(f, "@[<h>%s %a@]", H.persistent_keyword, names, s.names);
+                   texts(f, {H.persistent_keyword, " "});
+                   names(s.names);
                  },
              },
              *v.ast_desc);
+  pp_close_box(f);
 }
 
 void printer::print_decl2(formatter& f, const M::decl2& v) const {
   std::visit(overloaded{
-                 [&](const M::MagicTilde&) { Format::pp_print_string(f, "~"); },
+                 [&](const M::MagicTilde&) { text(f, "~"); },
                  [&](const M::Declare& d) { print_identifier(f, d.name); },
                  [&](const M::DeclareSet& d) {
-                   Format::fprintf(f, "%a=%a", p(&printer::print_identifier), d.name, p(&printer::print_expression),
-                                   d.value);
+                   texts(f, {identifier_text(d.name), "="});
+                   print_expression(f, d.value);
                  },
              },
              *v.ast_desc);

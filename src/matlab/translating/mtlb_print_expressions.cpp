@@ -7,7 +7,35 @@ namespace quillon::Mtlb_make_host_print {
 using detail::open_box;
 using detail::overloaded;
 using detail::text;
+using detail::texts;
 using Format::box_kind;
+
+namespace {
+
+std::string_view compare_text(M::op_compare_desc op, const std::string& not_equal) {
+  switch (op) {
+    case M::op_compare_desc::Lt: return "<";
+    case M::op_compare_desc::Le: return "<=";
+    case M::op_compare_desc::Eq: return "==";
+    case M::op_compare_desc::Ne: return not_equal;
+    case M::op_compare_desc::Ge: return ">=";
+    case M::op_compare_desc::Gt: return ">";
+  }
+  return "";
+}
+
+// The host's text of s: one of the two usual arguments' texts read once, or the dictionary's.
+void print_host_text(formatter& f, const std::string& s, std::string_view first, const std::string& first_text,
+                     std::string_view second, const std::string& second_text, Mtlb_host::text_map map) {
+  if (s == first)
+    text(f, first_text);
+  else if (s == second)
+    text(f, second_text);
+  else
+    text(f, map(s));
+}
+
+}  // namespace
 
 // ---- Expressions and assignments ---------------------------------------------------------------
 
@@ -29,22 +57,18 @@ void printer::print_expression(formatter& f, const M::expression& v) const {
              *v.ast_desc);
 }
 
-// The tree holds "=" or the operator of a compound assignment ("+" of "+="), which must keep
-// its "=": "x + 1" would be another statement.
-std::string printer::assignment_operator(const std::string& op) {
-  return !op.empty() && op.back() == '=' ? op : op + "=";
+// " = " between blanks. The tree holds "=" or the operator of a compound assignment ("+" of
+// "+="), which must keep its "=": "x + 1" would be another statement.
+void printer::print_assignment_operator(formatter& f, const std::string& op) const {
+  const bool assigns = !op.empty() && op.back() == '=';
+  texts(f, {" ", op, assigns ? "" : "=", " "});
 }
 
 void printer::print_assign_expr(formatter& f, const M::assign_expr& v) const {
   const M::Assign& a = *v.ast_desc;
   open_box(f, box_kind::h);
   print_assign_lhs(f, a.lhs);
-  text(f, " ");
-  if (!a.op.empty() && a.op.back() == '=')
-    text(f, a.op);
-  else
-    text(f, assignment_operator(a.op));
-  text(f, " ");
+  print_assignment_operator(f, a.op);
   print_expression(f, a.value);
   Format::pp_close_box(f);
 }
@@ -53,25 +77,23 @@ void printer::print_assign_lhs(formatter& f, const M::assign_lhs& v) const {
   std::visit(overloaded{
                  [&](const M::LhsSimple& s) { print_simple_expr(f, s.target); },
                  [&](const M::LhsArgs& a) {
-                   const auto targets = p(&printer::print_exprsep_list);
-                   if (H.bracketed_multiple_assignment)
-                     Format::fprintf(f, "[%a]", targets, *a.targets.ast_desc);
-                   else
-                     Format::fprintf(f, "%a", targets, *a.targets.ast_desc);
+                   if (H.bracketed_multiple_assignment) text(f, "[");
+                   print_exprsep_list(f, *a.targets.ast_desc);
+                   if (H.bracketed_multiple_assignment) text(f, "]");
                  },
              },
              *v.ast_desc);
 }
 
 void printer::print_simple_expr(formatter& f, const M::simple_expr& v) const {
-  const auto operand = p(&printer::print_simple_expr);
+  const auto operand = [this](formatter& g, const M::simple_expr& e) { print_simple_expr(g, e); };
   auto binary = [&](std::string_view op, const M::simple_expr& a, const M::simple_expr& b) {
-    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
+    detail::infix(f, operand, a, op, b);
   };
   std::visit(overloaded{
                  [&](const M::ColonExpr& c) { print_colon_list_protect(f, c.operands); },
                  [&](const M::Op_compare& c) {
-                   detail::infix(f, operand, c.left, [&](formatter& g) { print_compare(g, c.op); }, c.right);
+                   binary(compare_text(c.op.ast_desc->first, H.not_equal_operator), c.left, c.right);
                  },
                  [&](const M::SexpBinaryOp& b) { binary(b.op, b.left, b.right); },
                  [&](const M::BooleanOp& b) { binary(b.op, b.left, b.right); },
@@ -80,14 +102,7 @@ void printer::print_simple_expr(formatter& f, const M::simple_expr& v) const {
 }
 
 void printer::print_compare(formatter& f, const M::compare& v) const {
-  switch (v.ast_desc->first) {
-    case M::op_compare_desc::Lt: Format::pp_print_string(f, "<"); break;
-    case M::op_compare_desc::Le: Format::pp_print_string(f, "<="); break;
-    case M::op_compare_desc::Eq: Format::pp_print_string(f, "=="); break;
-    case M::op_compare_desc::Ne: Format::pp_print_string(f, H.not_equal_operator); break;
-    case M::op_compare_desc::Ge: Format::pp_print_string(f, ">="); break;
-    case M::op_compare_desc::Gt: Format::pp_print_string(f, ">"); break;
-  }
+  text(f, compare_text(v.ast_desc->first, H.not_equal_operator));
 }
 
 void printer::print_colon_list_protect(formatter& f, const std::vector<M::oper_expr>& v) const {
@@ -126,12 +141,14 @@ void printer::print_colon_list(formatter& f, const std::vector<M::oper_expr>& v)
 
 // ---- Operator expressions ----------------------------------------------------------------------
 
-std::string printer::prefix_text(const std::string& op) const { return op == "!" ? H.not_operator : op; }
+std::string_view printer::prefix_text(const std::string& op) const {
+  return op == "!" ? std::string_view(H.not_operator) : std::string_view(op);
+}
 
 // The prefix operator written first in an operand, if any.
-std::string printer::leading_prefix(const M::oper_expr& e) const {
+std::string_view printer::leading_prefix(const M::oper_expr& e) const {
   return std::visit(overloaded{
-                        [](const M::PrimaryExpr&) { return std::string(); },
+                        [](const M::PrimaryExpr&) { return std::string_view(); },
                         [&](const M::PostfixOp& x) { return leading_prefix(x.operand); },
                         [&](const M::IndexExpr& x) { return leading_prefix(x.indexed); },
                         [&](const M::IndirectRef& x) { return leading_prefix(x.value); },
@@ -145,24 +162,24 @@ std::string printer::leading_prefix(const M::oper_expr& e) const {
 }
 
 void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
-  const auto operand = p(&printer::print_oper_expr);
+  const auto operand = [this](formatter& g, const M::oper_expr& e) { print_oper_expr(g, e); };
   auto binary = [&](std::string_view op, const M::oper_expr& a, const M::oper_expr& b) {
-    detail::infix(f, operand, a, [&](formatter& g) { text(g, op); }, b);
+    detail::infix(f, operand, a, op, b);
   };
   std::visit(
       overloaded{
           [&](const M::PrimaryExpr& x) { print_primary_expr(f, *x.value.ast_desc); },
           [&](const M::PostfixOp& x) {
             print_oper_expr(f, x.operand);
-            text(f, H.postfix_op_dict_fun(x.op));
+            print_host_text(f, x.op, "'", T.transpose, ".'", T.dot_transpose, H.postfix_op_dict_fun);
           },
           [&](const M::IndexExpr& x) {
             print_oper_expr(f, x.indexed);
             open_box(f, box_kind::b);
             Format::pp_open_tag(f, "m");
-            text(f, H.extract_delim_start(x.opening));
+            print_host_text(f, x.opening, "(", T.paren_open, "{", T.brace_open, H.extract_delim_start);
             print_arg_list(f, x.args);
-            text(f, H.extract_delim_end(x.closing));
+            print_host_text(f, x.closing, ")", T.paren_close, "}", T.brace_close, H.extract_delim_end);
             Format::pp_close_tag(f);
             Format::pp_close_box(f);
           },
@@ -174,17 +191,15 @@ void printer::print_oper_expr(formatter& f, const M::oper_expr& v) const {
           },
           [&](const M::IndirectRefU& x) {
             print_oper_expr(f, x.value);
-            text(f, ".");
-            print_identifier(f, x.field);
+            texts(f, {".", identifier_text(x.field)});
           },
           [&](const M::PrefixOpUnary& x) {
             // "- -a" must not become the decrement "--a".
-            const std::string op = prefix_text(x.op);
-            const std::string next = leading_prefix(x.operand);
+            const std::string_view op = prefix_text(x.op);
+            const std::string_view next = leading_prefix(x.operand);
             const bool glue = !op.empty() && !next.empty() && op.back() == next.front() &&
                               (op.back() == '+' || op.back() == '-');
-            text(f, op);
-            text(f, glue ? " " : "");
+            texts(f, {op, glue ? " " : ""});
             print_oper_expr(f, x.operand);
           },
           [&](const M::BinaryOp& x) { binary(x.op, x.left, x.right); },
@@ -222,16 +237,13 @@ void printer::print_arg(formatter& f, const M::arg& v) const {
              *v.ast_desc);
 }
 
-void printer::print_identifier(formatter& f, const M::identifier& v) const { text(f, H.dict_fun(*v.ast_desc)); }
+void printer::print_identifier(formatter& f, const M::identifier& v) const { text(f, identifier_text(v)); }
 
 void printer::print_primary_expr(formatter& f, const M::primary_expr_desc& v) const {
   std::visit(overloaded{
                  [&](const M::PexpIdentifier& x) { print_identifier(f, x.name); },
                  [&](const M::PexpConstant& x) { print_constant(f, x.value); },
-                 [&](const M::PexpFcnHandle& x) {
-                   text(f, "@");
-                   print_identifier(f, x.name);
-                 },
+                 [&](const M::PexpFcnHandle& x) { texts(f, {"@", identifier_text(x.name)}); },
                  [&](const M::PexpMatrix& x) { print_matrix(f, x.rows, "[", "]", true); },
                  [&](const M::PexpCell& x) { print_matrix(f, x.rows, "{", "}", false); },
                  [&](const M::PexpMetaIdentifier& x) { text(f, *x.name.ast_desc); },
@@ -257,10 +269,21 @@ void printer::print_constant(formatter& f, const M::constant& v) const {
              v.ast_desc->value);
 }
 
+void printer::append_sq_char(std::string& out, char c) const {
+  const auto u = static_cast<unsigned char>(c);
+  if (T.sq_char_same[u])
+    out += c;
+  else if (T.sq_char_fails[u])
+    out += H.sq_char_dict_fun(c);  // raises the host's own error
+  else
+    out += T.sq_char[u];
+}
+
 void printer::print_sq_string(formatter& f, const std::string& v) const {
-  std::string out(1, H.quote_char);
+  std::string& out = detail::scratch();
+  out += H.quote_char;
   for (char c : v)
-    if (c != '\r') out += H.sq_char_dict_fun(c);
+    if (c != '\r') append_sq_char(out, c);
   out += H.quote_char;
   text(f, out);
 }
@@ -273,7 +296,8 @@ void printer::print_sq_string(formatter& f, const std::string& v) const {
 // ends the literal, while `""` means a quote to Octave and MATLAB alike.
 void printer::print_dq_string(formatter& f, const std::string& v) const {
   const bool host_quotes_double = H.quote_char == '"';
-  std::string out = "\"";
+  std::string& out = detail::scratch();
+  out += '"';
   for (std::size_t i = 0; i < v.size(); ++i) {
     const char c = v[i];
     if (c == '\n') {
@@ -289,7 +313,7 @@ void printer::print_dq_string(formatter& f, const std::string& v) const {
         out += d;
       }
     } else if (host_quotes_double) {
-      out += H.sq_char_dict_fun(c);
+      append_sq_char(out, c);
     } else if (c == '"') {
       out += "\"\"";
     } else {
@@ -403,15 +427,15 @@ void printer::print_matrix_row(formatter& f, const M::exprs& row, bool last_row)
     const M::Exprsep& e = *elements[j].ast_desc;
     const bool last = j + 1 == elements.size();
     const bool comment = is_comment(elements[j]);
-    M::sep_desc value = *e.separator.ast_desc;
-    if (j + 2 == elements.size() && is_comment(elements[j + 1])) value = M::Semi{1};
+    const bool comma = std::holds_alternative<M::Comma>(*e.separator.ast_desc) &&
+                       !(j + 2 == elements.size() && is_comment(elements[j + 1]));
     const char* sep = "";
     if (comment || (last && last_row))
       sep = "";
     else if (last)
       sep = ";";
     else
-      sep = std::holds_alternative<M::Comma>(value) ? "," : ";";
+      sep = comma ? "," : ";";
     if (j > 0) Format::pp_print_cut(f);
     print_expr(f, e.statement);
     text(f, sep);

@@ -12,7 +12,7 @@ std::string extract_delim_start(const std::string& s) { return Mtlb_nsp_host::ex
 std::string extract_delim_end(const std::string& s) { return Mtlb_nsp_host::extract_delim_end(s); }
 std::string imag(const std::string& s) { return Mtlb_nsp_host::imag(s); }
 
-std::string dict_fun(const std::string& s) {
+std::string_view dict_fun(std::string_view s) {
   static const mapping table[] = {{"NaN", "%nan"}, {"do", "_do"}, {"end", "$"}, {"fliplr", "mtlb_fliplr"},
                                   {"inf", "%inf"}, {"pi", "%pi"}, {"print", "disp"}, {"~", "_v"}};
   return map_or_same(table, s);

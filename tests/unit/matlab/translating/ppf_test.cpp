@@ -64,6 +64,36 @@ TEST(MtlbPpf, TagPrinterRestoresTheSwitchAndStackStaysBalanced) {
   EXPECT_THROW(Mtlb_ppf::top_tag_handler(), Failure);
 }
 
+// A region still queued when the printer returns is written at the flush, and its close gives
+// back the switch it found.
+TEST(MtlbPpf, RegionsQueuedPastThePrintAreWrittenAtTheFlush) {
+  std::string out;
+  auto f = Format::formatter_of_buffer(out);
+  Mtlb_ppf::make_tag_printer(continued, layout{"@[<v 0>@{<m>a@,b@}@]"}, *f, 0);
+  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+  EXPECT_EQ(out, "");
+  Format::pp_print_flush(*f);
+  EXPECT_EQ(out, "a ...\nb");
+  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+}
+
+TEST(MtlbPpf, ClosingARegionThatDidNotOpenHereFails) {
+  std::string out;
+  auto f = Format::formatter_of_buffer(out);
+  Format::pp_set_mark_tags(*f, true);
+  // Opened under the formatter's own markers: a text longer than the line makes it written now.
+  const std::string line(80, 'a');
+  Format::fprintf(*f, "@{<m>%s", line);
+  ASSERT_EQ(out, "<m>" + line);
+  Mtlb_ppf::make_tag_ppf(continued, *f);
+  try {
+    Format::fprintf(*f, "@}@?");
+    FAIL();
+  } catch (const Failure& e) {
+    EXPECT_STREQ(e.what(), "top_tag_handler");
+  }
+}
+
 TEST(MtlbPpf, EmptyStackFailures) {
   try {
     Mtlb_ppf::pop_tag_handler();

@@ -200,6 +200,29 @@ TEST_F(MToHost, FilesAreWrittenOnTheFormatterWithoutFinalLineEnd) {
 namespace quillon::test {
 namespace {
 
+// Lists are printed while the file is read: an error met late leaves nothing written.
+TEST_F(MToHost, AFileThatFailsLateWritesNothing) {
+  char name[] = "/tmp/mprint_XXXXXX.m";
+  const int fd = mkstemps(name, 2);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::string program;
+  for (int i = 0; i < 200; ++i) program += "function y = f" + std::to_string(i) + "(x)\n  y = x + 1;\nend\n\n";
+  std::ofstream(name) << program << "z = (1\n";
+  Configuration::set_target_language("nsp");
+  std::string out;
+  auto f = Format::formatter_of_buffer(out);
+  try {
+    M_to_host::translate_file(*f, name);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& e) {
+    EXPECT_EQ(e.message(), "Syntax error (matlab parser): File \"" + std::string(name) + "\", line 802, characters 0-0\n");
+  }
+  Format::pp_print_flush(*f);
+  std::remove(name);
+  EXPECT_EQ(out, "");
+}
+
 TEST_F(MToHost, AFailedPrintLeavesNoHandlerBehind) {
   Configuration::set_target_language("nsp");
   // Long enough for the opening of the call's region to be written before the string fails.
@@ -239,6 +262,8 @@ TEST_F(MToHost, ProgramsPrintedListByListAsFromTheWholeRewrittenTree) {
       "x = 1;\n\n\ny = [1 2\n3 4]; % c\nreturn\n",
       "function [a, b] = f(x)\n  a = x;\n  if a, return; end\n  b = g(a);\n\nfunction c = g(y)\n  c = y';\n  return\n",
       "function r = h(v)\n  r = 0;\n  for k = 1:numel(v)\n    r = r + v(k);\n  end\nend\n\n% after\nz = h([1, 2]);\n",
+      "  a = 1\n\nfor i = 1:2\n  b = i;\n\n  c = 2\nend\nfunction d\n  return\nend\n\ne = 3, f = 4\n",
+      "function a\n  x = 1;\nfunction b\n  y = 2;\n\nfunction c\n  z = 3;\n",
   };
   for (const Mtlb_host::host_dictionary* h : hosts) {
     const Mtlb_make_host_print::printer pr(*h);
