@@ -25,10 +25,18 @@ struct remnant {
   char* limit;
 };
 
+// A free list handed over whole, its head block holding the link to the next such list: the
+// hand-over never walks a list (the main thread's may hold millions of blocks at exit).
+struct list_head {
+  free_block block;
+  list_head* next_list;
+};
+static_assert(sizeof(list_head) <= granule);
+
 // What ended threads left behind, for any thread to draw on.
 struct reserve_t {
   std::mutex lock;
-  free_block* free[classes];
+  list_head* lists[classes];
   remnant* remnants;
   std::atomic<bool> stocked;  // spares the lock while nothing was ever left
 };
@@ -51,8 +59,8 @@ char* map_chunk() {
 
 bool reserve_empty() {
   if (reserve.remnants) return false;
-  for (free_block* f : reserve.free)
-    if (f) return false;
+  for (list_head* l : reserve.lists)
+    if (l) return false;
   return true;
 }
 
@@ -61,9 +69,9 @@ bool draw_on_reserve(detail::thread_cache& t, std::size_t c, std::size_t bytes) 
   if (!reserve.stocked.load(std::memory_order_acquire)) return false;
   std::lock_guard<std::mutex> g(reserve.lock);
   bool found = false;
-  if (reserve.free[c]) {
-    t.free[c] = reserve.free[c];
-    reserve.free[c] = nullptr;
+  if (list_head* l = reserve.lists[c]) {
+    reserve.lists[c] = l->next_list;
+    t.free[c] = &l->block;
     found = true;
   } else {
     while (remnant* r = reserve.remnants) {
@@ -85,12 +93,10 @@ void hand_over() noexcept {
   detail::thread_cache& t = cache;
   std::lock_guard<std::mutex> g(reserve.lock);
   for (std::size_t c = 0; c < classes; ++c) {
-    free_block* head = t.free[c];
+    free_block* const head = t.free[c];
     if (!head) continue;
-    free_block* tail = head;
-    while (tail->next) tail = tail->next;
-    tail->next = reserve.free[c];
-    reserve.free[c] = head;
+    free_block* const rest = head->next;
+    reserve.lists[c] = ::new (static_cast<void*>(head)) list_head{{rest}, reserve.lists[c]};
     t.free[c] = nullptr;
   }
   if (static_cast<std::size_t>(t.limit - t.cursor) >= sizeof(remnant))

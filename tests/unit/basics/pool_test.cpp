@@ -72,12 +72,21 @@ TEST(Pool, ABlockFreedOnAnotherThreadJoinsThatThreadsList) {
     again = Pool::allocate(40);
   }).join();
   EXPECT_EQ(again, p);
-  // A thread that ends leaves its blocks to the others.
-  std::thread([&] { Pool::deallocate(p, 40); }).join();
-  void* later = nullptr;
-  std::thread([&] { later = Pool::allocate(40); }).join();
-  EXPECT_EQ(later, p);
+  // A thread that ends leaves its blocks to the others, its whole list.
+  void* q = Pool::allocate(40);
+  std::thread([&] {
+    Pool::deallocate(p, 40);
+    Pool::deallocate(q, 40);
+  }).join();
+  void* later[2] = {};
+  std::thread([&] {
+    later[0] = Pool::allocate(40);
+    later[1] = Pool::allocate(40);
+  }).join();
+  EXPECT_EQ(later[0], q);
+  EXPECT_EQ(later[1], p);
   Pool::deallocate(p, 40);
+  Pool::deallocate(q, 40);
 }
 
 struct tree_node;
