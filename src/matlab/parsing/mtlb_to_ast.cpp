@@ -7,6 +7,7 @@
 
 #include "basics/format.hpp"
 #include "basics/path.hpp"
+#include "configuration/configuration.hpp"
 #include "matlab/parsing/mtlb_lexer.hpp"
 #include "matlab/parsing/mtlb_syntaxerr.hpp"
 
@@ -60,6 +61,7 @@ void run(Mtlb_lexer::lexbuf& lexbuf, Mtlb_ast::mtlb_ast& result, Mtlb_parser::li
   Mtlb_lexer::init();
   try {
     Mtlb_parser::parser p(lexbuf, result, sink);
+    p.set_debug_level(Configuration::get_debug_parsing() ? 1 : 0);
     p.parse();
   } catch (const Mtlb_lexer::Error& e) {
     const Mtlb_location::t loc = Mtlb_location::mk_loc(e.start_position(), e.end_position());
