@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <type_traits>
 
 namespace quillon::Pool {
 namespace {
@@ -41,6 +42,8 @@ struct reserve_t {
   std::atomic<bool> stocked;  // spares the lock while nothing was ever left
 };
 constinit reserve_t reserve{};
+// Never destroyed, so that threads ending during the process's exit still find it.
+static_assert(std::is_trivially_destructible_v<reserve_t>);
 
 char* map_chunk() {
   const std::size_t span = chunk_bytes + huge_page;
