@@ -39,7 +39,7 @@ struct reserve_t {
   std::mutex lock;
   list_head* lists[classes];
   remnant* remnants;
-  std::atomic<bool> stocked;  // spares the lock while nothing was ever left
+  std::atomic<bool> stocked;  // spares the lock while the reserve is empty
 };
 constinit reserve_t reserve{};
 // Never destroyed, so that threads ending during the process's exit still find it.
