@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <type_traits>
 
 namespace quillon::Pool {
 namespace {
@@ -38,9 +39,11 @@ struct reserve_t {
   std::mutex lock;
   list_head* lists[classes];
   remnant* remnants;
-  std::atomic<bool> stocked;  // spares the lock while nothing was ever left
+  std::atomic<bool> stocked;  // spares the lock while the reserve is empty
 };
 constinit reserve_t reserve{};
+// Never destroyed, so that threads ending during the process's exit still find it.
+static_assert(std::is_trivially_destructible_v<reserve_t>);
 
 char* map_chunk() {
   const std::size_t span = chunk_bytes + huge_page;

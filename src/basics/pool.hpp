@@ -58,11 +58,12 @@ inline void* system_allocate(std::size_t size, std::size_t align) {
   if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(size, std::align_val_t(align));
   return ::operator new(size);
 }
-inline void system_deallocate(void* p, std::size_t size, std::size_t align) noexcept {
+// Unsized: clang declares the sized forms only under -fsized-deallocation.
+inline void system_deallocate(void* p, std::size_t align) noexcept {
   if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-    ::operator delete(p, size, std::align_val_t(align));
+    ::operator delete(p, std::align_val_t(align));
   } else {
-    ::operator delete(p, size);
+    ::operator delete(p);
   }
 }
 }  // namespace detail
@@ -87,7 +88,7 @@ inline void* allocate(std::size_t size, std::size_t align = alignof(std::max_ali
 
 // Gives back a block from allocate with the same size and alignment.
 inline void deallocate(void* p, std::size_t size, std::size_t align = alignof(std::max_align_t)) noexcept {
-  if (!detail::served(size, align)) return detail::system_deallocate(p, size, align);
+  if (!detail::served(size, align)) return detail::system_deallocate(p, align);
   const std::size_t c = detail::size_class(size);
   detail::thread_cache& t = detail::cache;
   if (!t.enrolled) [[unlikely]]
