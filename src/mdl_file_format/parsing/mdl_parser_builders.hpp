@@ -3,6 +3,7 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -80,6 +81,10 @@ class value {
     assert(dynamic_cast<holder<T>*>(p_) != nullptr);
     return static_cast<holder<T>*>(p_)->v;
   }
+  // The value itself, whatever it holds: a rule whose result is one of its symbols of the same
+  // type takes that symbol's holder (`$<self()>$ = std::move($<self()>1)`) instead of moving
+  // the contents into a holder of its own.
+  value& self() { return *this; }
 
  private:
   struct base {
@@ -119,6 +124,50 @@ class value {
   }
   base* p_ = nullptr;
 };
+
+// The items of a list section grow in a vector taken from a per-thread pool of that type
+// (open_list) and leave in a vector of exactly their number (close_list), which gives the
+// growing one back: a list of the tree costs one allocation of its own size, and the growth
+// happens in memory already touched.
+template <class T>
+class list_pool {
+ public:
+  static std::vector<T> open() {
+    std::vector<std::vector<T>>& s = spare();
+    if (s.empty()) {
+      std::vector<T> v;
+      v.reserve(16);
+      return v;
+    }
+    std::vector<T> v = std::move(s.back());
+    s.pop_back();
+    return v;
+  }
+  static std::vector<T> close(std::vector<T>&& growing) {
+    std::vector<T> exact(std::make_move_iterator(growing.begin()), std::make_move_iterator(growing.end()));
+    growing.clear();
+    std::vector<std::vector<T>>& s = spare();
+    // A list of unusual length does not keep its room for the rest of the run.
+    if (growing.capacity() <= max_kept_capacity && s.size() < max_kept_vectors) s.push_back(std::move(growing));
+    return exact;
+  }
+
+ private:
+  static constexpr std::size_t max_kept_capacity = 4096;
+  static constexpr std::size_t max_kept_vectors = 64;
+  static std::vector<std::vector<T>>& spare() {
+    thread_local std::vector<std::vector<T>> vectors;
+    return vectors;
+  }
+};
+template <class T>
+void open_list(std::vector<T>& list) {
+  list = list_pool<T>::open();
+}
+template <class T>
+std::vector<T> close_list(std::vector<T>&& growing) {
+  return list_pool<T>::close(std::move(growing));
+}
 
 // A defaults section tagged with its kind, in the order of the model section's fields.
 struct mask_defaults {
