@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -104,9 +105,27 @@ class value {
       while (head != nullptr) ::operator delete(std::exchange(head, head->next));
     }
   };
+  // The value a holder starts with, before the action assigns the rule's result: a variant whose
+  // first constructor has no default (a Box) starts as its first constructor that has one.
+  template <class T>
+  static T blank() {
+    if constexpr (std::is_default_constructible_v<T>)
+      return T{};
+    else
+      return blank_alternative<T>(std::make_index_sequence<std::variant_size_v<T>>{});
+  }
+  template <class T, std::size_t... I>
+  static T blank_alternative(std::index_sequence<I...>) {
+    constexpr std::size_t first = [] {
+      std::size_t k = 0;
+      ((std::is_default_constructible_v<std::variant_alternative_t<I, T>> ? false : (++k, true)) && ...);
+      return k;
+    }();
+    return T(std::in_place_index<first>);
+  }
   template <class T>
   struct holder final : base {
-    T v{};
+    T v = blank<T>();
     static free_list& spare() {
       thread_local free_list cells;
       return cells;
