@@ -164,11 +164,14 @@ class list_pool {
   }
   static std::vector<T> close(std::vector<T>&& growing) {
     std::vector<T> exact(std::make_move_iterator(growing.begin()), std::make_move_iterator(growing.end()));
+    give_back(std::move(growing));
+    return exact;
+  }
+  static void give_back(std::vector<T>&& growing) {
     growing.clear();
     std::vector<std::vector<T>>& s = spare();
     // A list of unusual length does not keep its room for the rest of the run.
     if (growing.capacity() <= max_kept_capacity && s.size() < max_kept_vectors) s.push_back(std::move(growing));
-    return exact;
   }
 
  private:
@@ -187,6 +190,15 @@ template <class T>
 std::vector<T> close_list(std::vector<T>&& growing) {
   return list_pool<T>::close(std::move(growing));
 }
+// For a list read only to be converted: its items are dropped and its room given back.
+template <class T>
+void drop_list(std::vector<T>&& growing) {
+  list_pool<T>::give_back(std::move(growing));
+}
+
+// The rows of a bracketed matrix as read, each an open list: a matrix becomes a value or an
+// integer matrix straight from them.
+using matrix_rows = std::vector<Mdl_ast::simple_values>;
 
 // A defaults section tagged with its kind, in the order of the model section's fields.
 struct mask_defaults {
@@ -215,7 +227,7 @@ Mdl_ast::simple_value dimension_int(const std::string& text, const where& loc);
 Mdl_ast::simple_value dimension_string(const std::string& text, const where& loc);
 Mdl_ast::object_id object_id(const std::string& text, const where& loc);
 std::int64_t record_count(const std::string& text, const where& loc);
-Mdl_ast::integer_matrix integer_matrix_of_value(const Mdl_ast::model_value& matrix, const where& loc);
+Mdl_ast::integer_matrix integer_matrix_of_rows(matrix_rows&& rows, const where& loc);
 Mdl_ast::integer_matrix integer_matrix_of_string(const std::string& text, const where& loc);
 // A SID chain, like every nesting, holds at most Mdl_parser::max_nesting_depth levels.
 Mdl_ast::block_sid_compound sid_ref(Ast_types::natural n, Mdl_ast::block_sid_compound rest, const where& loc);
@@ -225,8 +237,8 @@ Mdl_ast::block_sid_compound sid_child(Ast_types::natural n, Mdl_ast::block_sid_c
 
 // ---- Values ---------------------------------------------------------------------------------------
 
-// One row is a Value_vector; two or more rows a Value_matrix.
-Mdl_ast::model_value matrix(Mdl_ast::model_values rows);
+// One row is a Value_vector; two or more rows a Value_matrix of Value_vectors.
+Mdl_ast::model_value matrix(matrix_rows&& rows);
 Mdl_ast::vendor_ident vendor_of_string(const std::string& word);
 // a.b.c from its keys, with the two debug traces; at most Mdl_parser::max_nesting_depth keys.
 Mdl_ast::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys, const where& loc);
