@@ -82,6 +82,13 @@ class value {
     assert(dynamic_cast<holder<T>*>(p_) != nullptr);
     return static_cast<holder<T>*>(p_)->v;
   }
+  // Makes the value a T built from `from`: a rule's result is built in its holder, with no blank
+  // value first (`$<self()>$.emplace<T>(...)`).
+  template <class T, class U>
+  void emplace(U&& from) {
+    reset();
+    p_ = new holder<T>(std::forward<U>(from));
+  }
   // The value itself, whatever it holds: a rule whose result is one of its symbols of the same
   // type takes that symbol's holder (`$<self()>$ = std::move($<self()>1)`) instead of moving
   // the contents into a holder of its own.
@@ -125,7 +132,10 @@ class value {
   }
   template <class T>
   struct holder final : base {
-    T v = blank<T>();
+    holder() : v(blank<T>()) {}
+    template <class U>
+    explicit holder(U&& from) : v(std::forward<U>(from)) {}
+    T v;
     static free_list& spare() {
       thread_local free_list cells;
       return cells;

@@ -73,7 +73,7 @@ int yylex(parser::value_type* value, parser::location_type* loc, parse_context& 
       if (ctx.depth > 0) --ctx.depth;
       break;
     case K::BLOCKTYPENAME:
-      value->as<Mdl_block_types::block_type>() = t.block_type;
+      value->emplace<Mdl_block_types::block_type>(t.block_type);
       break;
     case K::IDENT:
     case K::VENDOR:
@@ -82,7 +82,7 @@ int yylex(parser::value_type* value, parser::location_type* loc, parse_context& 
     case K::STRING:
     case K::BOOL:
       // A copy of its own length; the lexer keeps its room for the next text.
-      value->as<std::string>() = std::string(t.text);
+      value->emplace<std::string>(t.text);
       break;
     default:
       break;
