@@ -84,10 +84,10 @@ class value {
   }
   // Makes the value a T built from `from`: a rule's result is built in its holder, with no blank
   // value first (`$<self()>$.emplace<T>(...)`).
-  template <class T, class U>
-  void emplace(U&& from) {
+  template <class T, class... U>
+  void emplace(U&&... from) {
     reset();
-    p_ = new holder<T>(std::forward<U>(from));
+    p_ = new holder<T>(std::forward<U>(from)...);
   }
   // The value itself, whatever it holds: a rule whose result is one of its symbols of the same
   // type takes that symbol's holder (`$<self()>$ = std::move($<self()>1)`) instead of moving
@@ -133,8 +133,8 @@ class value {
   template <class T>
   struct holder final : base {
     holder() : v(blank<T>()) {}
-    template <class U>
-    explicit holder(U&& from) : v(std::forward<U>(from)) {}
+    template <class... U>
+    explicit holder(U&&... from) : v(std::forward<U>(from)...) {}
     T v;
     static free_list& spare() {
       thread_local free_list cells;
@@ -185,7 +185,7 @@ class list_pool {
   }
 
  private:
-  static constexpr std::size_t max_kept_capacity = 4096;
+  static constexpr std::size_t max_kept_capacity = 1024;
   static constexpr std::size_t max_kept_vectors = 64;
   static std::vector<std::vector<T>>& spare() {
     thread_local std::vector<std::vector<T>> vectors;
