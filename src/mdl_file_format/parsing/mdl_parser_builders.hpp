@@ -124,8 +124,9 @@ class value {
   template <class T, std::size_t... I>
   static T blank_alternative(std::index_sequence<I...>) {
     constexpr std::size_t first = [] {
+      constexpr bool has_default[] = {std::is_default_constructible_v<std::variant_alternative_t<I, T>>...};
       std::size_t k = 0;
-      ((std::is_default_constructible_v<std::variant_alternative_t<I, T>> ? false : (++k, true)) && ...);
+      while (!has_default[k]) ++k;
       return k;
     }();
     return T(std::in_place_index<first>);
