@@ -16,7 +16,8 @@
 // A block is the list of its entries in file order; the tree does not check which entries a
 // block has, nor whether one is repeated. The sections nest in one another (an Object holds
 // Arrays and Objects, an Array holds Objects, MATStructs, vendor sections and Arrays): the
-// constructors that close those cycles hold their payload through a Box.
+// constructors that close those cycles hold their payload through a Box, and so do the rare
+// constructors much larger than the common ones, so that a list of items is as wide as a binding.
 namespace quillon::Mdl_ast {
 
 // $ObjectID, $ClassName, $BackupClass, $PropName entries.
@@ -71,7 +72,7 @@ struct Object_object;
 struct Object_binding { Mdl_ast::binding binding; };
 QUILLON_CONSTRUCTOR(Mdl_ast, Object_binding, (binding))
 using object_item = std::variant<Object_type, Object_name, Object_dollar_binding, Box<Object_array>,
-                                 Object_custom_property, Box<Object_object>, Object_binding>;
+                                 Box<Object_custom_property>, Box<Object_object>, Object_binding>;
 using object_description = std::vector<object_item>;
 
 struct Object_object { object_description object; };
@@ -127,8 +128,8 @@ struct Array_vendor_configset {
 QUILLON_CONSTRUCTOR(Mdl_ast, Array_vendor_configset, (vendor, items))
 struct Array_binding { Mdl_ast::binding binding; };
 QUILLON_CONSTRUCTOR(Mdl_ast, Array_binding, (binding))
-using array_item = std::variant<Array_name, Box<Array_sub_array>, Array_custom_property, Array_matstruct,
-                                Array_object, Array_vendor_binding, Array_vendor_configset, Array_binding>;
+using array_item = std::variant<Array_name, Box<Array_sub_array>, Box<Array_custom_property>, Array_matstruct,
+                                Array_object, Box<Array_vendor_binding>, Array_vendor_configset, Array_binding>;
 using array_items = std::vector<array_item>;
 
 using dimension = simple_value;
@@ -159,7 +160,8 @@ struct Block_port_binding_vendor { Mdl_ast::vendor_binding binding; };
 QUILLON_CONSTRUCTOR(Mdl_ast, Block_port_binding_vendor, (binding))
 struct Block_port_binding { Mdl_ast::binding binding; };  // a plain value, as Value_simple
 QUILLON_CONSTRUCTOR(Mdl_ast, Block_port_binding, (binding))
-using block_port_binding = std::variant<Block_port_binding_array, Block_port_binding_vendor, Block_port_binding>;
+using block_port_binding =
+    std::variant<Box<Block_port_binding_array>, Box<Block_port_binding_vendor>, Block_port_binding>;
 using block_port_bindings = std::vector<block_port_binding>;
 
 // A braced Port section of a block, read PortNumber first, then an optional Name.
@@ -292,8 +294,8 @@ struct Block_instance_data { Mdl_ast::bindings data; };  // only the SLX reader 
 QUILLON_CONSTRUCTOR(Mdl_ast, Block_instance_data, (data))
 using block_item =
     std::variant<Block_type, Block_name, Block_source_path, Block_source_type, Block_port, Block_ports_description,
-                 Block_position, Block_tag, Block_sid, Block_state, Block_sf_block_type, Block_array, Block_object,
-                 Box<Block_system>, Block_graphical_default, Block_mask_item, Block_vendor_binding, Block_binding,
+                 Block_position, Block_tag, Block_sid, Block_state, Block_sf_block_type, Box<Block_array>, Block_object,
+                 Box<Block_system>, Block_graphical_default, Block_mask_item, Box<Block_vendor_binding>, Block_binding,
                  Block_instance_data>;
 using block_items = std::vector<block_item>;
 
@@ -303,7 +305,7 @@ struct Block { block_items items; };
 QUILLON_CONSTRUCTOR(Mdl_ast, Block, (items))
 struct Block_vendor { Mdl_ast::block_vendor vendor; };
 QUILLON_CONSTRUCTOR(Mdl_ast, Block_vendor, (vendor))
-using block = std::variant<Block, Block_vendor>;
+using block = std::variant<Block, Box<Block_vendor>>;
 using blocks = std::vector<block>;
 
 // A System section, its entries read in the order of the fields.

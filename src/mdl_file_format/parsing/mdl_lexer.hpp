@@ -120,5 +120,8 @@ class Error : public quillon::Exception {
 
 // The next token; lex_start_p and lex_curr_p span it. At the end of the input EOF_, on every call.
 lexeme token(lexbuf& buf);
+// The same into a lexeme kept from call to call, whose text keeps its room: its kind, the text of
+// the tokens that carry one and the block type of BLOCKTYPENAME are set, anything else is left.
+void next_token(lexbuf& buf, lexeme& into);
 
 }  // namespace quillon::Mdl_lexer

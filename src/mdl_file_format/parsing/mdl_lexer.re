@@ -258,16 +258,16 @@ char escaped(char c) {
   }
 }
 
-// The rest of a string whose opening quote ends just before the cursor; returns its text and
-// leaves the cursor after the last closing quote. The opening quote is at offset `quote` of line
-// `quote_lnum` starting at `quote_bol`.
-std::string lex_string(lexbuf& buf, std::size_t quote, std::int64_t quote_lnum, std::int64_t quote_bol) {
+// The rest of a string whose opening quote ends just before the cursor; puts its text in `text`
+// and leaves the cursor after the last closing quote. The opening quote is at offset `quote` of
+// line `quote_lnum` starting at `quote_bol`.
+void lex_string(lexbuf& buf, std::size_t quote, std::int64_t quote_lnum, std::int64_t quote_bol, std::string& text) {
   const std::string& s = buf.contents();
   const unsigned char* const base = reinterpret_cast<const unsigned char*>(s.data());
   const unsigned char* YYCURSOR = base + buf.cursor;
   const unsigned char* const YYLIMIT = base + s.size();
   const unsigned char* YYMARKER = YYCURSOR;
-  std::string text;
+  text.clear();
   for (;;) {
     const unsigned char* const tok = YYCURSOR;
     /*!re2c
@@ -291,7 +291,7 @@ std::string lex_string(lexbuf& buf, std::size_t quote, std::int64_t quote_lnum, 
         buf.new_line();
         continue;
       }
-      "\"" { buf.cursor = YYCURSOR - base; return text; }
+      "\"" { buf.cursor = YYCURSOR - base; return; }
       $ {
         const Lexing::position at{buf.lex_curr_p.pos_fname, quote_lnum, quote_bol, static_cast<std::int64_t>(quote)};
         Lexing::position after = at;
@@ -358,22 +358,25 @@ void report_error(Format::formatter& ppf, const error& kind) {
 }
 
 lexeme token(lexbuf& buf) {
+  lexeme result;
+  next_token(buf, result);
+  return result;
+}
+
+void next_token(lexbuf& buf, lexeme& result) {
   const std::string& s = buf.contents();
   const unsigned char* const base = reinterpret_cast<const unsigned char*>(s.data());
   const unsigned char* YYCURSOR = base + buf.cursor;
   const unsigned char* const YYLIMIT = base + s.size();
   const unsigned char* YYMARKER = YYCURSOR;
-  lexeme result;
   for (;;) {
     const unsigned char* const tok = YYCURSOR;
     const std::size_t start = tok - base;
-    // The token leaves by a move: `result` outlives the lambda, so a plain return would copy it.
     const auto done = [&](token_kind kind) {
       result.kind = kind;
       buf.cursor = YYCURSOR - base;
       buf.start_at(start, buf.lex_curr_p.pos_lnum, buf.lex_curr_p.pos_bol);
       buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
-      return std::move(result);
     };
     const auto with_text = [&](token_kind kind) {
       result.text.assign(reinterpret_cast<const char*>(tok), YYCURSOR - tok);
@@ -421,11 +424,11 @@ lexeme token(lexbuf& buf) {
         const std::int64_t quote_lnum = buf.lex_curr_p.pos_lnum;
         const std::int64_t quote_bol = buf.lex_curr_p.pos_bol;
         buf.cursor = YYCURSOR - base;
-        result.text = lex_string(buf, start, quote_lnum, quote_bol);
+        lex_string(buf, start, quote_lnum, quote_bol, result.text);
         result.kind = token_kind::STRING;
         buf.start_at(start, quote_lnum, quote_bol);
         buf.lex_curr_p.pos_cnum = static_cast<std::int64_t>(buf.cursor);
-        return result;
+        return;
       }
       $ { return done(token_kind::EOF_); }
       * {

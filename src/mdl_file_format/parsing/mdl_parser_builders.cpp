@@ -108,7 +108,7 @@ namespace {
 }
 }  // namespace
 
-A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const where& loc) {
+A::integer_matrix integer_matrix_of_rows(matrix_rows&& rows, const where& loc) {
   const auto entry = [&](const A::simple_value& v) -> std::int64_t {
     if (const auto* i = std::get_if<A::Int>(&v)) {
       try {
@@ -121,19 +121,16 @@ A::integer_matrix integer_matrix_of_value(const A::model_value& matrix, const wh
     if (const auto* f = std::get_if<A::Float>(&v)) not_a_matrix_integer(f->text, loc);
     not_a_matrix_integer("not an immediate integer", loc);
   };
-  const auto row = [&](const A::simple_values& values) {
+  A::integer_matrix m;
+  m.reserve(rows.size());
+  for (A::simple_values& values : rows) {
     Array<std::int64_t> r;
     r.reserve(values.size());
     for (const A::simple_value& v : values) r.push_back(entry(v));
-    return r;
-  };
-  A::integer_matrix m;
-  if (const auto* vector = std::get_if<A::Value_vector>(&matrix)) {
-    m.push_back(row(vector->values));
-  } else if (const auto* rows = std::get_if<Box<A::Value_matrix>>(&matrix)) {
-    m.reserve((*rows)->rows.size());
-    for (const A::model_value& r : (*rows)->rows) m.push_back(row(std::get<A::Value_vector>(r).values));
+    m.push_back(std::move(r));
+    drop_list(std::move(values));
   }
+  drop_list(std::move(rows));
   return m;
 }
 
@@ -250,9 +247,17 @@ A::block_sid_compound sid_child(Ast_types::natural n, A::block_sid_compound rest
 
 // ---- Values ---------------------------------------------------------------------------------------
 
-A::model_value matrix(A::model_values rows) {
-  if (rows.size() == 1) return std::move(rows.front());
-  return A::Value_matrix{std::move(rows)};
+A::model_value matrix(matrix_rows&& rows) {
+  if (rows.size() == 1) {
+    A::model_value vector = A::Value_vector{close_list(std::move(rows.front()))};
+    drop_list(std::move(rows));
+    return vector;
+  }
+  A::model_values m;
+  m.reserve(rows.size());
+  for (A::simple_values& row : rows) m.push_back(A::Value_vector{close_list(std::move(row))});
+  drop_list(std::move(rows));
+  return A::Value_matrix{std::move(m)};
 }
 
 A::vendor_ident vendor_of_string(const std::string& word) {

@@ -3,9 +3,11 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -80,6 +82,17 @@ class value {
     assert(dynamic_cast<holder<T>*>(p_) != nullptr);
     return static_cast<holder<T>*>(p_)->v;
   }
+  // Makes the value a T built from `from`: a rule's result is built in its holder, with no blank
+  // value first (`$<self()>$.emplace<T>(...)`).
+  template <class T, class... U>
+  void emplace(U&&... from) {
+    reset();
+    p_ = new holder<T>(std::forward<U>(from)...);
+  }
+  // The value itself, whatever it holds: a rule whose result is one of its symbols of the same
+  // type takes that symbol's holder (`$<self()>$ = std::move($<self()>1)`) instead of moving
+  // the contents into a holder of its own.
+  value& self() { return *this; }
 
  private:
   struct base {
@@ -99,9 +112,31 @@ class value {
       while (head != nullptr) ::operator delete(std::exchange(head, head->next));
     }
   };
+  // The value a holder starts with, before the action assigns the rule's result: a variant whose
+  // first constructor has no default (a Box) starts as its first constructor that has one.
+  template <class T>
+  static T blank() {
+    if constexpr (std::is_default_constructible_v<T>)
+      return T{};
+    else
+      return blank_alternative<T>(std::make_index_sequence<std::variant_size_v<T>>{});
+  }
+  template <class T, std::size_t... I>
+  static T blank_alternative(std::index_sequence<I...>) {
+    constexpr std::size_t first = [] {
+      constexpr bool has_default[] = {std::is_default_constructible_v<std::variant_alternative_t<I, T>>...};
+      std::size_t k = 0;
+      while (!has_default[k]) ++k;
+      return k;
+    }();
+    return T(std::in_place_index<first>);
+  }
   template <class T>
   struct holder final : base {
-    T v{};
+    holder() : v(blank<T>()) {}
+    template <class... U>
+    explicit holder(U&&... from) : v(std::forward<U>(from)...) {}
+    T v;
     static free_list& spare() {
       thread_local free_list cells;
       return cells;
@@ -119,6 +154,62 @@ class value {
   }
   base* p_ = nullptr;
 };
+
+// The items of a list section grow in a vector taken from a per-thread pool of that type
+// (open_list) and leave in a vector of exactly their number (close_list), which gives the
+// growing one back: a list of the tree costs one allocation of its own size, and the growth
+// happens in memory already touched.
+template <class T>
+class list_pool {
+ public:
+  static std::vector<T> open() {
+    std::vector<std::vector<T>>& s = spare();
+    if (s.empty()) {
+      std::vector<T> v;
+      v.reserve(16);
+      return v;
+    }
+    std::vector<T> v = std::move(s.back());
+    s.pop_back();
+    return v;
+  }
+  static std::vector<T> close(std::vector<T>&& growing) {
+    std::vector<T> exact(std::make_move_iterator(growing.begin()), std::make_move_iterator(growing.end()));
+    give_back(std::move(growing));
+    return exact;
+  }
+  static void give_back(std::vector<T>&& growing) {
+    growing.clear();
+    std::vector<std::vector<T>>& s = spare();
+    // A list of unusual length does not keep its room for the rest of the run.
+    if (growing.capacity() <= max_kept_capacity && s.size() < max_kept_vectors) s.push_back(std::move(growing));
+  }
+
+ private:
+  static constexpr std::size_t max_kept_capacity = 1024;
+  static constexpr std::size_t max_kept_vectors = 64;
+  static std::vector<std::vector<T>>& spare() {
+    thread_local std::vector<std::vector<T>> vectors;
+    return vectors;
+  }
+};
+template <class T>
+void open_list(std::vector<T>& list) {
+  list = list_pool<T>::open();
+}
+template <class T>
+std::vector<T> close_list(std::vector<T>&& growing) {
+  return list_pool<T>::close(std::move(growing));
+}
+// For a list read only to be converted: its items are dropped and its room given back.
+template <class T>
+void drop_list(std::vector<T>&& growing) {
+  list_pool<T>::give_back(std::move(growing));
+}
+
+// The rows of a bracketed matrix as read, each an open list: a matrix becomes a value or an
+// integer matrix straight from them.
+using matrix_rows = std::vector<Mdl_ast::simple_values>;
 
 // A defaults section tagged with its kind, in the order of the model section's fields.
 struct mask_defaults {
@@ -147,7 +238,7 @@ Mdl_ast::simple_value dimension_int(const std::string& text, const where& loc);
 Mdl_ast::simple_value dimension_string(const std::string& text, const where& loc);
 Mdl_ast::object_id object_id(const std::string& text, const where& loc);
 std::int64_t record_count(const std::string& text, const where& loc);
-Mdl_ast::integer_matrix integer_matrix_of_value(const Mdl_ast::model_value& matrix, const where& loc);
+Mdl_ast::integer_matrix integer_matrix_of_rows(matrix_rows&& rows, const where& loc);
 Mdl_ast::integer_matrix integer_matrix_of_string(const std::string& text, const where& loc);
 // A SID chain, like every nesting, holds at most Mdl_parser::max_nesting_depth levels.
 Mdl_ast::block_sid_compound sid_ref(Ast_types::natural n, Mdl_ast::block_sid_compound rest, const where& loc);
@@ -157,8 +248,8 @@ Mdl_ast::block_sid_compound sid_child(Ast_types::natural n, Mdl_ast::block_sid_c
 
 // ---- Values ---------------------------------------------------------------------------------------
 
-// One row is a Value_vector; two or more rows a Value_matrix.
-Mdl_ast::model_value matrix(Mdl_ast::model_values rows);
+// One row is a Value_vector; two or more rows a Value_matrix of Value_vectors.
+Mdl_ast::model_value matrix(matrix_rows&& rows);
 Mdl_ast::vendor_ident vendor_of_string(const std::string& word);
 // a.b.c from its keys, with the two debug traces; at most Mdl_parser::max_nesting_depth keys.
 Mdl_ast::configuration_longident make_configuration_longident(const std::vector<Ident::ident>& keys, const where& loc);

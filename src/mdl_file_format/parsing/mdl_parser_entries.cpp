@@ -31,7 +31,7 @@ constexpr std::array token_table = {
 
 template <class T>
 T run(Mdl_lexer::lexbuf& buf, parser::token_kind_type selector) {
-  parse_context ctx{buf, selector, false, 0, {}};
+  parse_context ctx{buf, selector, false, 0, {}, {}};
   parser p(ctx);
   p.set_debug_level(Configuration::get_debug_parsing() ? 1 : 0);
   p.parse();
@@ -59,7 +59,8 @@ int yylex(parser::value_type* value, parser::location_type* loc, parse_context& 
     *loc = {here.end_lnum, here.end_bol, here.end_cnum, here.end_lnum, here.end_bol, here.end_cnum};
     return ctx.selector;
   }
-  Mdl_lexer::lexeme t = Mdl_lexer::token(ctx.buf);
+  Mdl_lexer::lexeme& t = ctx.token;
+  Mdl_lexer::next_token(ctx.buf, t);
   *loc = token_span(ctx.buf);
   *value = Mdl_parser_builders::value();
   switch (t.kind) {
@@ -72,7 +73,7 @@ int yylex(parser::value_type* value, parser::location_type* loc, parse_context& 
       if (ctx.depth > 0) --ctx.depth;
       break;
     case K::BLOCKTYPENAME:
-      value->as<Mdl_block_types::block_type>() = t.block_type;
+      value->emplace<Mdl_block_types::block_type>(t.block_type);
       break;
     case K::IDENT:
     case K::VENDOR:
@@ -80,7 +81,8 @@ int yylex(parser::value_type* value, parser::location_type* loc, parse_context& 
     case K::INT:
     case K::STRING:
     case K::BOOL:
-      value->as<std::string>() = std::move(t.text);
+      // A copy of its own length; the lexer keeps its room for the next text.
+      value->emplace<std::string>(t.text);
       break;
     default:
       break;

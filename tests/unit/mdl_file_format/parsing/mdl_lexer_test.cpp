@@ -215,5 +215,21 @@ TEST(Lexer, AStringAfterAFailedOneHoldsOnlyItsOwnBytes) {
   EXPECT_EQ(Mdl_lexer::token(good).text, "cd");
 }
 
+// One lexeme kept across calls, as the parser keeps it: each text is the token's own, whatever
+// the longer text before it, and the block type is that of the last block-type name.
+TEST(Lexer, AKeptLexemeHoldsEachTokenOnly) {
+  Mdl_lexer::lexbuf buf("\"a long string, longer than the room of a short one\" \"x\\ty\" Gain id2 -3.5 Simulink", "s");
+  Mdl_lexer::lexeme t;
+  std::vector<std::string> seen;
+  for (Mdl_lexer::next_token(buf, t); t.kind != token_kind::EOF_; Mdl_lexer::next_token(buf, t)) {
+    if (t.kind == token_kind::BLOCKTYPENAME)
+      seen.push_back(Mdl_block_types_tables::string_of_block_type(t.block_type));
+    else
+      seen.push_back(std::string(Mdl_lexer::token_kind_name(t.kind)) + " " + t.text);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"STRING a long string, longer than the room of a short one", "STRING x\ty",
+                                            "Gain", "IDENT id2", "FLOAT -3.5", "VENDOR Simulink"}));
+}
+
 }  // namespace
 }  // namespace quillon

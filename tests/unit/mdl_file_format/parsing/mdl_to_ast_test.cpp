@@ -96,6 +96,40 @@ TEST_F(Reading, ModelParametersKeepTheirOrderAndArraysGoApart) {
   EXPECT_EQ(m.block_graphical_defaults_section.size(), 1u);
 }
 
+// The large rare items (arrays, vendor sections, custom properties) are held apart from the list
+// they stand in; a system's own list keeps its items when nested sections of that kind come
+// between them.
+TEST_F(Reading, RareItemsAndNestedListsOfOneKind) {
+  const std::string array = "Array {\n Type \"Cell\"\n Dimension 1\n Object {\n  CustomProperty {\n"
+                            "   DataType \"int8\"\n   Name \"c\"\n   Value 3\n  }\n }\n PropName \"p\"\n}\n";
+  const auto c = parse(model("", "  A 1\n  Block {\n   Port {\n    PortNumber 1\n    K 2\n" + array +
+                                     "    Simulink.V {\n    }\n   }\n" + array +
+                                     "   Simulink.W {\n    L { M 4 }\n   }\n   N 5\n  }\n  Scicos.X {\n  }\n"));
+  const A::system& s = model_of(c).model_system;
+  const auto binding = [](const std::string& key, const std::string& n) {
+    return F::make_binding(F::make_ident(key), A::model_value(A::Value_simple{A::Int{n}}));
+  };
+  EXPECT_EQ(s.system_bindings, A::bindings{binding("A", "1")});
+  ASSERT_EQ(s.system_blocks.size(), 2u);
+  const A::block_items& block = std::get<A::Block>(s.system_blocks[0]).items;
+  ASSERT_EQ(block.size(), 4u);
+  const A::block_port& port = std::get<A::Block_port>(block[0]).port;
+  ASSERT_EQ(port.block_port_bindings.size(), 3u);
+  EXPECT_EQ(port.block_port_bindings[0], A::block_port_binding(A::Block_port_binding{binding("K", "2")}));
+  const A::array_description& a = std::get<Box<A::Block_port_binding_array>>(port.block_port_bindings[1])->array;
+  EXPECT_EQ(a, std::get<Box<A::Block_array>>(block[1])->array);
+  const A::object_description& object = std::get<A::Array_object>(a.array_items.at(0)).object;
+  EXPECT_EQ(std::get<Box<A::Object_custom_property>>(object.at(0))->property.custom_property_value, A::simple_value(A::Int{"3"}));
+  EXPECT_TRUE(std::holds_alternative<Box<A::Block_port_binding_vendor>>(port.block_port_bindings[2]));
+  const A::vendor_items& w = std::get<Box<A::Block_vendor_binding>>(block[2])->binding.vendor_items;
+  ASSERT_EQ(w.size(), 1u);
+  const A::object_item& l = std::get<A::Vendor_binding>(w[0]).item;
+  EXPECT_EQ(l, A::object_item(A::Object_binding{F::make_binding(
+                   F::make_ident("L"), A::model_value(A::Value_bindings{{binding("M", "4")}}))}));
+  EXPECT_EQ(block[3], A::block_item(A::Block_binding{binding("N", "5")}));
+  EXPECT_TRUE(std::holds_alternative<Box<A::Block_vendor>>(s.system_blocks[1]));
+}
+
 TEST_F(Reading, AnnotationTextIsItsName) {
   const auto c = parse(model("", "  Annotation {\n   Text \"x\"\n   Name \"y\"\n   Text on\n  }\n"));
   const A::annotation_items& items = model_of(c).model_system.system_annotations.at(0).items;
