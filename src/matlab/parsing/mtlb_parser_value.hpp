@@ -40,6 +40,9 @@ class value {
     return static_cast<const holder<T>*>(p_)->v;
   }
   bool empty() const { return p_ == nullptr; }
+  // The value itself, whatever it holds: a rule that passes one of its symbols on unchanged takes
+  // that symbol's holder (`$<self()>$ = std::move($<self()>1)`), moving no contents.
+  value& self() { return *this; }
 
  private:
   struct base {
