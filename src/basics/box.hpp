@@ -21,6 +21,10 @@ class Box {
   Box(T&& v) : p_(make(std::move(v))) {}
   // A shared text straight from a literal (positions' file names).
   Box(const char* s) requires std::is_same_v<T, std::string> : p_(make(s)) {}
+  // The value built in its block from what `build()` returns, with no move in between.
+  template <class F>
+    requires std::is_same_v<std::invoke_result_t<F>, T>
+  Box(std::in_place_t, F&& build) : p_(make_from(std::forward<F>(build))) {}
   Box(const Box& o) noexcept : p_(o.p_) {
     if (p_) p_->count.fetch_add(1, std::memory_order_relaxed);
   }
@@ -52,9 +56,14 @@ class Box {
 
   template <class... A>
   static node* make(A&&... a) {
+    return make_from([&]() -> T { return T(std::forward<A>(a)...); });
+  }
+
+  template <class F>
+  static node* make_from(F&& build) {
     void* m = Pool::allocate(sizeof(node), alignof(node));
     try {
-      return ::new (m) node{{1}, T(std::forward<A>(a)...)};
+      return ::new (m) node{{1}, std::forward<F>(build)()};
     } catch (...) {
       Pool::deallocate(m, sizeof(node), alignof(node));
       throw;

@@ -19,8 +19,9 @@ using loc = Mtlb_location::t;
 
 // The engine's location: a span and how deeply the value read over it nests. Recursion over the
 // tree (destruction included) follows that depth, so reading stops at a fixed one. The engine
-// moves and drops a location at every step: it holds plain numbers and the file name's handle,
-// and makes the span's positions only when a node takes them.
+// copies a location several times at every step, right after writing it: a point has the layout
+// of a position and the depth a whole word, so that every copy reads memory in the pieces it was
+// just written in (a wider read of narrower writes stalls the processor).
 struct span {
   struct point {
     Lexing::file_name fname;
@@ -33,7 +34,7 @@ struct span {
   };
   point beg;
   point end;
-  int depth = 0;
+  std::int64_t depth = 0;
   span() = default;
   span(const Mtlb_location::position& b, const Mtlb_location::position& e)
       : beg{b.pos_fname, b.pos_lnum, b.pos_bol, b.pos_cnum}, end{e.pos_fname, e.pos_lnum, e.pos_bol, e.pos_cnum} {}

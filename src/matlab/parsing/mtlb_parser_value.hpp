@@ -40,6 +40,16 @@ class value {
     return static_cast<const holder<T>*>(p_)->v;
   }
   bool empty() const { return p_ == nullptr; }
+  // Makes the value a T built from `from`, with no blank T assigned over first: the frequent
+  // rules build their result in its holder (`$<self()>$.emplace<T>(...)`).
+  template <class T, class U>
+  void emplace(U&& from) {
+    reset();
+    p_ = new holder<T>(std::forward<U>(from));
+  }
+  // The value itself, whatever it holds: a rule that passes one of its symbols on unchanged takes
+  // that symbol's holder (`$<self()>$ = std::move($<self()>1)`), moving no contents.
+  value& self() { return *this; }
 
  private:
   struct base {
@@ -62,6 +72,9 @@ class value {
   template <class T>
   struct holder final : base {
     T v{};
+    holder() = default;
+    template <class U>
+    explicit holder(U&& from) : v(std::forward<U>(from)) {}
     static free_list& spare() {
       thread_local free_list cells;
       return cells;

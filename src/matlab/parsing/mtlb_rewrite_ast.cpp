@@ -84,7 +84,7 @@ T rw(const return_list* ctx, const T& v) {
     if constexpr (leaf_desc<D>)
       return T{v.ast_loc, v.ast_desc, info{}};
     else
-      return T{v.ast_loc, Box<D>(rw(ctx, *v.ast_desc)), info{}};
+      return T{v.ast_loc, Box<D>(std::in_place, [&] { return rw(ctx, *v.ast_desc); }), info{}};
   } else if constexpr (std::is_same_v<T, FReturn>) {
     return FReturn{*ctx};
   } else if constexpr (describe::described<T>) {
@@ -93,7 +93,7 @@ T rw(const return_list* ctx, const T& v) {
   } else if constexpr (is_variant<T>) {
     return rw_variant(ctx, v, std::make_index_sequence<std::variant_size_v<T>>{});
   } else if constexpr (is_box<T>) {
-    return T(rw(ctx, *v));
+    return T(std::in_place, [&] { return rw(ctx, *v); });
   } else if constexpr (is_vector<T>) {
     T out;
     out.reserve(v.size());
