@@ -254,6 +254,9 @@ Error::Error(error kind, Lexing::position start, Lexing::position end)
 void init() {
   st().transpose = false;
   st().stack.assign(1, context{false, false});
+  // A reading that failed between a name and its "{" leaves the flag set; the next reading must
+  // not take its first "{" for an index.
+  st().brace_index = false;
 }
 
 void report_error(Format::formatter& ppf, const error& kind) {

@@ -67,6 +67,11 @@ TEST(MtlbRead, EachReadingStartsAfresh) {
   // A failure right after a closing parenthesis leaves no transpose flag behind.
   EXPECT_NE(test::read_error("x = (1))"), "no failure");
   EXPECT_EQ(test::read_error("'s'"), "no failure");
+  // A failure at a name written before "{" leaves no brace index behind: the next "{" still
+  // builds a cell of two elements.
+  const Mtlb_ast::mtlb_ast cell = test::read("y = {a -b}");
+  EXPECT_NE(test::read_error("'1'x{"), "no failure");
+  EXPECT_TRUE(test::read("y = {a -b}") == cell);
 }
 
 // Nesting that no real program reaches is refused before the tree gets too deep to walk.
