@@ -135,8 +135,8 @@ void translate_file_to_nsp(benchmark::State& state) {
 
 // Sizes in KB, the file service first: the peak memory is the process's so far. The script
 // service names its source "<string: TEXT>", one name shared by every position of the reading.
-BENCHMARK(translate_file_to_nsp)->Unit(benchmark::kMillisecond)->Arg(64)->Arg(256)->Arg(1 << 10)->Arg(5 << 10)->Complexity();
-BENCHMARK(translate_script_to_nsp)->Unit(benchmark::kMillisecond)->Arg(4)->Arg(64)->Arg(1 << 10)->Complexity();
+BENCHMARK(translate_file_to_nsp)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(64)->Arg(256)->Arg(1 << 10)->Arg(5 << 10)->Complexity();
+BENCHMARK(translate_script_to_nsp)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(4)->Arg(64)->Arg(1 << 10)->Complexity();
 
 }  // namespace
 

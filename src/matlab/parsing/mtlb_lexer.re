@@ -32,8 +32,8 @@ struct lexer_state {
   std::optional<std::pair<Lexing::position, Lexing::position>> comment_start;
 };
 
-// One state for the whole run, reached without a guard on every token.
-lexer_state the_state;
+// One state per thread: parts of a file are read side by side.
+thread_local lexer_state the_state;
 lexer_state& st() { return the_state; }
 
 // The keywords and the tokens they give; found by length first, since most words are none.
@@ -98,7 +98,7 @@ void pop() {
 // Keeps the first n bytes of the lexeme; the rest is scanned again by the next call.
 void keep(lexbuf& lb, std::size_t n) {
   lb.pos = lb.start + n;
-  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
+  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.origin + lb.pos);
 }
 std::string_view lexeme(const lexbuf& lb) { return std::string_view(lb.text).substr(lb.start, lb.pos - lb.start); }
 
@@ -106,7 +106,7 @@ std::string_view lexeme(const lexbuf& lb) { return std::string_view(lb.text).sub
 Mtlb_parser::span finish(lexbuf& lb) {
   std::int64_t n = 0;
   for (char c : lexeme(lb)) n += c == '\n';
-  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.pos);
+  lb.lex_curr_p.pos_cnum = static_cast<std::int64_t>(lb.origin + lb.pos);
   if (n > 0) {
     lb.lex_curr_p.pos_lnum += n;
     lb.lex_curr_p.pos_bol = lb.lex_curr_p.pos_cnum;
@@ -122,7 +122,7 @@ std::int64_t count_lf(std::string_view s) {
 
 Lexing::position pos_at(const lexbuf& lb, std::size_t offset) {
   Lexing::position p = lb.lex_start_p;
-  p.pos_cnum = static_cast<std::int64_t>(offset);
+  p.pos_cnum = static_cast<std::int64_t>(lb.origin + offset);
   return p;
 }
 

@@ -2,8 +2,12 @@
 #include "matlab/translating/mtlb_make_host_print.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "basics/errors.hpp"
+#include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
@@ -21,6 +25,11 @@ using detail::overloaded;
 using detail::text;
 using detail::texts;
 using Format::box_kind;
+
+// Below this a file is read in one piece; a part gives a thread enough to do.
+constexpr std::size_t min_part_bytes = 64 * 1024;
+// Past this, more threads mostly add memory.
+constexpr unsigned max_threads = 16;
 
 }  // namespace
 
@@ -105,13 +114,16 @@ std::optional<std::int64_t> printer::exprs_item(formatter& f, const M::exprs& l,
 // print_matlab_ast of the rewritten program, each top-level statement list rewritten and printed
 // as soon as it is read, then dropped: neither the program nor its rewriting is ever whole in
 // memory.
-void printer::print_program(formatter& f, const reading& read) const {
+void printer::print_program(formatter& f, const reading& read) const { print_lists(f, read); }
+
+std::optional<std::int64_t> printer::print_lists(formatter& f, const reading& read) const {
   // A return outside every function gives no outputs; printing never reads this list's span.
   const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(M::Ast{}));
   open_box(f, box_kind::v);
   std::optional<std::int64_t> count;
   read([&](M::exprs l) { count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true); });
   Format::pp_close_box(f);
+  return count;
 }
 
 void printer::print_exprsep_list(formatter& f, const M::exprs_desc& v) const { exprsep_list(f, v, true); }
@@ -185,11 +197,75 @@ void printer::block_comment(formatter& f, const std::string& text) const {
 // ---- Services ----------------------------------------------------------------------------------
 
 // The program is printed apart and written once whole: a reading error met late in the file
-// leaves nothing written.
+// leaves nothing written. A large file is read and printed in parts side by side.
 void printer::translate_file(formatter& f, const Path::file_name& name) const {
-  const reading read = [&name](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_file_lists(name, each); };
-  const std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
-  Format::pp_print_string(f, out);
+  const std::string text = Mtlb_to_ast::read_source(name);
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, max_threads);
+  std::optional<std::string> out = translate_in_parts(name, text, min_part_bytes, threads);
+  if (!out) out = translate_whole(name, text);
+  Format::pp_print_string(f, *out);
+}
+
+std::string printer::translate_whole(const std::string& name, const std::string& text) const {
+  const reading read = [&](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_text_lists(name, text, each); };
+  return Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
+}
+
+// Each part is printed as the whole would print its lists, but from a fresh formatter: in the
+// program's vertical box, the lists before a part end with the line ends put back between the
+// texts, so the part starts at the first column as it does alone. Any failure, in reading or in
+// printing, is left to the reading of the whole, which meets it again in its place.
+std::optional<std::string> printer::translate_in_parts(const std::string& name, const std::string& text,
+                                                       std::size_t min_bytes, unsigned threads) const {
+  if (threads < 2 || Configuration::get_debug_parsing()) return std::nullopt;
+  const std::vector<Mtlb_to_ast::part> parts = Mtlb_to_ast::parts(text, min_bytes);
+  if (parts.size() < 2) return std::nullopt;
+  struct printed {
+    std::string out;
+    std::optional<std::int64_t> line_ends;
+    bool sound = false;
+  };
+  std::vector<printed> done(parts.size());
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < parts.size() && !failed; i = next++) {
+      printed& d = done[i];
+      try {
+        Mtlb_ast_funs::count functions{0, 0};
+        const reading read = [&](const Mtlb_to_ast::each_list& each) {
+          functions = Mtlb_to_ast::parse_part_lists(name, text, parts[i], each);
+        };
+        const auto print = [&](formatter& pf, const reading& r) { d.line_ends = print_lists(pf, r); };
+        d.out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, print, read);
+        d.sound = functions.first == 0 && (i + 1 == parts.size() || d.line_ends.value_or(0) >= 1);
+      } catch (...) {
+        d.sound = false;
+      }
+      if (!d.sound) failed = true;
+    }
+  };
+  std::vector<std::thread> helpers;
+  const std::size_t n = std::min<std::size_t>(threads, parts.size());
+  for (std::size_t k = 1; k < n; ++k) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads: those running share the parts
+    }
+  }
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failed) return std::nullopt;
+  std::size_t size = 0;
+  for (const printed& d : done) size += d.out.size() + static_cast<std::size_t>(d.line_ends.value_or(0));
+  std::string out;
+  out.reserve(size);
+  for (std::size_t i = 0; i < done.size(); ++i) {
+    out += done[i].out;
+    if (i + 1 < done.size()) out.append(static_cast<std::size_t>(*done[i].line_ends), '\n');
+  }
+  return out;
 }
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {

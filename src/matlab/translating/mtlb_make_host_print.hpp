@@ -2,6 +2,7 @@
 // syntax tree in that host's syntax, and the four translator services of each such printer.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -98,6 +99,14 @@ class printer {
 
   // Services.
   void translate_file(formatter& f, const Path::file_name& name) const;
+  // What translate_file prints for the file `name` whose text is `text`, read in one piece.
+  std::string translate_whole(const std::string& name, const std::string& text) const;
+  // What translate_file prints for the file `name` whose text is `text`, its parts (at least
+  // `min_bytes` each) read and printed side by side on up to `threads` threads; nothing when the
+  // file must be read whole (one part, a part that fails or ends a function without "end", or a
+  // part whose last list is not followed by a line end).
+  std::optional<std::string> translate_in_parts(const std::string& name, const std::string& text,
+                                                std::size_t min_bytes, unsigned threads) const;
   Mtlb_host::quoted_text translate_expression(const Mtlb_host::quoted_text& t) const;
   Mtlb_host::quoted_text translate_script(const Mtlb_host::quoted_text& t) const;
   Mtlb_host::quoted_text quote_text(const Mtlb_host::quoted_text& t) const;
@@ -140,6 +149,8 @@ class printer {
   // Reads the program through `read`, which hands over its top-level statement lists in order.
   using reading = std::function<void(const Mtlb_to_ast::each_list&)>;
   void print_program(formatter& f, const reading& read) const;
+  // The same, giving the line ends after the last list, if any.
+  std::optional<std::int64_t> print_lists(formatter& f, const reading& read) const;
   void exprsep_list(formatter& f, const M::exprs_desc& list, bool with_seps) const;
   std::optional<M::sep_desc> exprsep(formatter& f, const M::exprsep& e, const std::optional<M::sep_desc>& state,
                                      bool with_seps) const;

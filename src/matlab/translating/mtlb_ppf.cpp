@@ -10,8 +10,9 @@
 namespace quillon::Mtlb_ppf {
 
 namespace {
+// The program's stack, one per thread: parts of a file are printed side by side.
 std::vector<tag_handler>& handler_stack() {
-  static std::vector<tag_handler> stack;
+  thread_local std::vector<tag_handler> stack;
   return stack;
 }
 }  // namespace

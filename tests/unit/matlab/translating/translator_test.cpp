@@ -3,13 +3,24 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "../../configuration/configuration_fixture.hpp"
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
+#include "basics/errors.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "matlab/translating/mtlb_calvex_host.hpp"
+#include "matlab/translating/mtlb_make_host_print.hpp"
+#include "matlab/translating/mtlb_matlab_host.hpp"
+#include "matlab/translating/mtlb_modelica_host.hpp"
+#include "matlab/translating/mtlb_nsp_host.hpp"
+#include "matlab/translating/mtlb_octave_host.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
+#include "matlab/translating/mtlb_qzm_host.hpp"
+#include "matlab/translating/mtlb_scicoslab_host.hpp"
 
 namespace quillon::test {
 namespace {
@@ -274,6 +285,119 @@ TEST_F(MToHost, ProgramsPrintedListByListAsFromTheWholeRewrittenTree) {
       EXPECT_EQ(pr.translate_script({text}).text, whole) << text;
     }
   }
+}
+
+}  // namespace
+}  // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// A file read in parts side by side prints what it prints read whole, or is read whole.
+class MFileParts : public ConfigurationTest {
+ protected:
+  static std::vector<const Mtlb_host::host_dictionary*> hosts() {
+    return {&Mtlb_nsp_host::dictionary(),    &Mtlb_scicoslab_host::dictionary(), &Mtlb_calvex_host::dictionary(),
+            &Mtlb_qzm_host::dictionary(),    &Mtlb_octave_host::dictionary(),    &Mtlb_modelica_host::dictionary(),
+            &Mtlb_matlab_host::dictionary()};
+  }
+  // The whole's text, or its failure's message.
+  static std::string whole(const Mtlb_make_host_print::printer& pr, const std::string& text,
+                           const std::string& name = "parts.m") {
+    try {
+      return pr.translate_whole(name, text);
+    } catch (const std::exception& e) {
+      return std::string("failed: ") + e.what();
+    }
+  }
+};
+
+// Functions closed by "end", with what may stand between and around them.
+const char* const sound_programs[] = {
+    "x = 1;\nfunction a\n  y = 2;\nend\nfunction b\n  z = 3;\nend\n",
+    "% head\nfunction [p, q] = a(x)\n  p = x';\n  q = {x, 'it''s'};\nend\n\n\n% about b\n"
+    "function b\n  switch m\n    case 1\n      disp hello\n  end\nend\n\nz = [1 2\n3 4]\n",
+    "function a\n  s = \"tab\\t\";\nend\n%{\nblock\n%}\nfunction b\n  try\n    c;\n  catch err\n    d;\n  end\nend\n"
+    "upper abc;\n",
+    "function a\nend\nfunction b\nend\nfunction c\nend",
+    "function a\n  x = 1; % c\nend; % after\nfunction b\n  y = 2;\nend\n",
+};
+
+TEST_F(MFileParts, PrintAsTheWholeDoes) {
+  for (const auto* h : hosts()) {
+    const Mtlb_make_host_print::printer pr(*h);
+    for (const char* text : sound_programs) {
+      const std::optional<std::string> parts = pr.translate_in_parts("parts.m", text, 1, 3);
+      EXPECT_EQ(parts.value_or("read whole"), whole(pr, text)) << text;
+    }
+  }
+}
+
+TEST_F(MFileParts, ReadWholeWhenAPartCannotStandAlone) {
+  const char* programs[] = {
+      // Functions without "end": later ones are lifted out of the first by the whole reading.
+      "function a\n  x = 1;\nfunction b\n  y = 2;\n",
+      // A nested function: its part would end the outer one.
+      "function a\n  x = 1;\nfunction b\n  y = 2;\nend\nend\n",
+      // A function line inside a string, a block comment and a matrix.
+      "x = 'one\nfunction b\n';\nfunction c\nend\n",
+      "%{\nfunction b\n%}\nfunction c\nend\n",
+      "x = [1\nfunction b\nend\n",
+      // A line that runs on, by "..." or a backslash, over a blank line into a function line:
+      // read whole, the function keyword continues its statement.
+      "function a\nend\nx ...\n\nfunction b\nend\n",
+      "function a\nend\nx \\\n\nfunction b\nend\n",
+      // A line ending in a comment sign: at the end of a part, the reader would take "; %" for
+      // the end of the input and drop the semicolon.
+      "function a\nend\nx = 1; %\nfunction b\nend\n",
+      // A syntax error in a later part; a line end in a string, refused when printed.
+      "function a\nend\nfunction b\n  y = (1;\nend\n",
+      "function a\nend\nfunction b\n  y = 'p\nq';\nend\n",
+  };
+  for (const auto* h : hosts()) {
+    const Mtlb_make_host_print::printer pr(*h);
+    for (const char* text : programs) EXPECT_FALSE(pr.translate_in_parts("parts.m", text, 1, 3)) << text;
+  }
+  // One thread, or one part: read whole.
+  const Mtlb_make_host_print::printer pr(Mtlb_nsp_host::dictionary());
+  EXPECT_FALSE(pr.translate_in_parts("parts.m", sound_programs[0], 1, 1));
+  EXPECT_FALSE(pr.translate_in_parts("parts.m", sound_programs[0], 1000, 3));
+}
+
+// A file large enough to be read in parts, through the service: the same text as read whole,
+// and a late error is the whole reading's, with nothing written.
+TEST_F(MFileParts, LargeFilesThroughTheService) {
+  std::string program;
+  for (int i = 0; i < 3000; ++i)
+    program += "% f" + std::to_string(i) + "\nfunction y = f" + std::to_string(i) +
+               "(x)\n  y = x .^ 2 + [1, 2; 3, 4] * x';\n  if y > 1\n    disp('big');\n  end\nend\n\n";
+  ASSERT_GT(program.size(), 300000u);
+  char name[] = "/tmp/mparts_XXXXXX.m";
+  const int fd = mkstemps(name, 2);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  Configuration::set_target_language("nsp");
+  const Mtlb_make_host_print::printer pr(Mtlb_nsp_host::dictionary());
+  auto translated = [&](const std::string& text) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
+    std::string out;
+    auto f = Format::formatter_of_buffer(out);
+    try {
+      M_to_host::translate_file(*f, name);
+    } catch (const std::exception& e) {
+      Format::pp_print_flush(*f);
+      return "failed: " + std::string(e.what()) + (out.empty() ? "" : " after output");
+    }
+    Format::pp_print_flush(*f);
+    return out;
+  };
+  ASSERT_TRUE(pr.translate_in_parts(name, program, 128 * 1024, 2));
+  EXPECT_EQ(translated(program), whole(pr, program, name));
+  const std::string broken = program + "function g\n  y = (1;\nend\n";
+  const std::string failed = translated(broken);
+  EXPECT_EQ(failed, whole(pr, broken, name));
+  EXPECT_EQ(failed.rfind("failed: ", 0), 0u);
+  std::remove(name);
 }
 
 }  // namespace
