@@ -1,5 +1,6 @@
 // Throughput and peak memory of the MATLAB translator on generated programs up to 5 MB,
-// translated to Nsp as a script text and as a file.
+// translated to Nsp as a script text and as a file, and the 5 MB file on 1 to 8 threads. Times
+// are wall-clock times: the file service works on several threads.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,11 +9,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "basics/format.hpp"
 #include "configuration/quillon_configuration.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "matlab/translating/mtlb_make_host_print.hpp"
+#include "matlab/translating/mtlb_nsp_host.hpp"
 
 namespace {
 using namespace quillon;
@@ -133,9 +137,26 @@ void translate_file_to_nsp(benchmark::State& state) {
   report(state, in, out_size);
 }
 
+// The 5 MB program read and printed in parts on state.range(0) threads (1: read whole), to show
+// how the file service scales with the cores it finds.
+void translate_5mb_on_threads(benchmark::State& state) {
+  const std::string& in = program(5 << 10);
+  const Mtlb_make_host_print::printer pr(Mtlb_nsp_host::dictionary());
+  const auto threads = static_cast<unsigned>(state.range(0));
+  std::size_t out_size = 0;
+  for (auto _ : state) {
+    std::optional<std::string> out = pr.translate_in_parts("bench.m", in, 64 << 10, threads);
+    if (!out) out = pr.translate_whole("bench.m", in);
+    out_size = out->size();
+    benchmark::DoNotOptimize(out->data());
+  }
+  report(state, in, out_size);
+}
+
 // Sizes in KB, the file service first: the peak memory is the process's so far. The script
 // service names its source "<string: TEXT>", one name shared by every position of the reading.
 BENCHMARK(translate_file_to_nsp)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(64)->Arg(256)->Arg(1 << 10)->Arg(5 << 10)->Complexity();
+BENCHMARK(translate_5mb_on_threads)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(translate_script_to_nsp)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(4)->Arg(64)->Arg(1 << 10)->Complexity();
 
 }  // namespace
