@@ -1,7 +1,8 @@
 // libFuzzer target of the MATLAB reader: the input is a program text, read into its tree and
-// rewritten for printing, and read again list by list. Every refusal must be the reader's Failure
-// carrying one of its reports; any other Failure is a finding, and so is a list-by-list reading
-// that differs from the tree or fails otherwise.
+// rewritten for printing, and read again list by list, each list rewritten in place and by copy.
+// Every refusal must be the reader's Failure carrying one of its reports; any other Failure is a
+// finding, and so is a list-by-list reading that differs from the tree or fails otherwise, and a
+// list rewritten in place that differs from its copy.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "basics/errors.hpp"
+#include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "matlab/parsing/mtlb_location.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
 #include "matlab/parsing/mtlb_to_ast.hpp"
@@ -53,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string failed = read_lists(text, lists);
     if (!failed.empty()) finding("Read as a tree but not list by list", failed);
     if (!(lists == tree.ast_desc->lists)) finding("Lists differ from the tree's", text);
+    // Each list given away rewrites in place into what the copying rewrite gives.
+    const Mtlb_ast::return_list outside =
+        Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(Mtlb_ast::Ast{}));
+    for (Mtlb_ast::exprs& l : lists) {
+      const Mtlb_ast::exprs copied = Mtlb_rewrite_ast::rewrite_exprs(outside, l);
+      if (!(Mtlb_rewrite_ast::rewrite_owned_exprs(outside, std::move(l)) == copied))
+        finding("A list rewritten in place differs from its copy", text);
+    }
   } catch (const Failure& e) {
     if (!is_report(e.message())) finding("Failure that is not a reader report", e.what());
     if (read_lists(text, lists) != e.message()) finding("List by list, another failure", e.message());

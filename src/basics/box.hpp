@@ -1,4 +1,5 @@
-// Box<T>: an immutable, shared, value-semantic pointer for the children of recursive trees.
+// Box<T>: a shared, value-semantic pointer for the children of recursive trees; its value never
+// changes while it is shared.
 #pragma once
 #include <atomic>
 #include <cstddef>
@@ -43,6 +44,10 @@ class Box {
     if (p_) release(p_);
   }
 
+  // The value to change in place when this Box alone holds it, so that nobody sees the change;
+  // null when it is shared.
+  T* sole_value() noexcept { return p_->count.load(std::memory_order_acquire) == 1 ? &p_->value : nullptr; }
+
   const T& operator*() const { return p_->value; }
   const T* operator->() const { return &p_->value; }
   const T& get() const { return p_->value; }
@@ -51,7 +56,7 @@ class Box {
  private:
   struct node {
     std::atomic<std::size_t> count;
-    const T value;
+    T value;  // changed only through sole_value
   };
 
   template <class... A>

@@ -1,5 +1,6 @@
 // Mtlb_rewrite_ast: one structural copy of the tree, through a single generic walk over the
 // described types; only the program root, function definitions and FReturn differ from a copy.
+// A list given away is rewritten in place wherever nothing else holds its nodes.
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
 
 #include <type_traits>
@@ -108,7 +109,78 @@ T rw(const return_list* ctx, const T& v) {
   }
 }
 
+// The same rewrite on a value the caller gives away: a description that no one else holds is
+// rewritten where it stands instead of copied (no node made, none dropped); a shared one is
+// copied by `rw`.
+template <class T>
+void rw_own(const return_list* ctx, T& v);
+
+template <class T, template <class...> class L, class... M>
+void rebuild_own([[maybe_unused]] const return_list* ctx, [[maybe_unused]] T& v, L<M...>*) {
+  (rw_own(ctx, v.*M::pointer), ...);
+}
+
+void rw_own_mfunction_desc(mfunction_desc& d) {
+  if (auto* g = std::get_if<FunctionNoRet>(&d)) {
+    const return_list outputs = make_empty_return_list(g->name);
+    rw_own(nullptr, g->name);
+    rw_own(&outputs, g->fbody);
+    return;
+  }
+  auto& h = std::get<Function>(d);
+  rw_own(nullptr, h.outputs);
+  const return_list outputs = h.outputs;
+  rw_own(nullptr, h.name);
+  rw_own(&outputs, h.fbody);
+}
+
+// A node's description: rewritten in place when sole, else copied.
+template <class D, class Own, class Copy>
+void rw_own_box(Box<D>& b, Own&& own, Copy&& copy) {
+  if (D* d = b.sole_value())
+    own(*d);
+  else
+    b = Box<D>(std::in_place, [&] { return copy(*b); });
+}
+
+template <class T>
+void rw_own(const return_list* ctx, T& v) {
+  if constexpr (std::is_same_v<T, mfunction>) {
+    v.ast_info = info{};
+    rw_own_box(v.ast_desc, rw_own_mfunction_desc, rw_mfunction_desc);
+  } else if constexpr (std::is_same_v<T, mfunction_desc>) {
+    rw_own_mfunction_desc(v);
+  } else if constexpr (is_node<T>) {
+    using D = std::remove_cvref_t<decltype(*v.ast_desc)>;
+    v.ast_info = info{};
+    if constexpr (!leaf_desc<D>)
+      rw_own_box(
+          v.ast_desc, [&](D& d) { rw_own(ctx, d); }, [&](const D& d) { return rw(ctx, d); });
+  } else if constexpr (std::is_same_v<T, FReturn>) {
+    v = FReturn{*ctx};
+  } else if constexpr (describe::described<T>) {
+    using members = boost::describe::describe_members<T, boost::describe::mod_public>;
+    rebuild_own(ctx, v, static_cast<members*>(nullptr));
+  } else if constexpr (is_variant<T>) {
+    std::visit([&](auto& a) { rw_own(ctx, a); }, v);
+  } else if constexpr (is_box<T>) {
+    using D = std::remove_cvref_t<decltype(*v)>;
+    rw_own_box(
+        v, [&](D& d) { rw_own(ctx, d); }, [&](const D& d) { return rw(ctx, d); });
+  } else if constexpr (is_vector<T>) {
+    for (auto& x : v) rw_own(ctx, x);
+  } else if constexpr (is_optional<T>) {
+    if (v) rw_own(ctx, *v);
+  }
+  // Texts, counts, operators and the other values that hold no node stay as they are.
+}
+
 }  // namespace
+
+exprs rewrite_owned_exprs(const return_list& ctx, exprs v) {
+  rw_own(&ctx, v);
+  return v;
+}
 
 mtlb_ast rewrite_mtlb_ast(const mtlb_ast& v) { return rw(nullptr, v); }
 mtlb_ast_desc rewrite_mtlb_ast_desc(const return_list& ctx, const mtlb_ast_desc& v) { return rw(&ctx, v); }

@@ -25,6 +25,9 @@ Mtlb_ast::return_list make_empty_return_list(const Ast_node::ast_node<D, I>& n) 
 Mtlb_ast::mtlb_ast rewrite_mtlb_ast(const Mtlb_ast::mtlb_ast& v);
 Mtlb_ast::mtlb_ast_desc rewrite_mtlb_ast_desc(const Mtlb_ast::return_list& ctx, const Mtlb_ast::mtlb_ast_desc& v);
 Mtlb_ast::exprs rewrite_exprs(const Mtlb_ast::return_list& ctx, const Mtlb_ast::exprs& v);
+// rewrite_exprs of a list given away: the parts of it that nothing else holds are rewritten in
+// place rather than copied; the result is equal.
+Mtlb_ast::exprs rewrite_owned_exprs(const Mtlb_ast::return_list& ctx, Mtlb_ast::exprs v);
 Mtlb_ast::exprs_desc rewrite_exprs_desc(const Mtlb_ast::return_list& ctx, const Mtlb_ast::exprs_desc& v);
 Mtlb_ast::exprsep rewrite_exprsep(const Mtlb_ast::return_list& ctx, const Mtlb_ast::exprsep& v);
 Mtlb_ast::exprsep_desc rewrite_exprsep_desc(const Mtlb_ast::return_list& ctx, const Mtlb_ast::exprsep_desc& v);

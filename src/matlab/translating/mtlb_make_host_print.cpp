@@ -121,7 +121,9 @@ std::optional<std::int64_t> printer::print_lists(formatter& f, const reading& re
   const M::return_list outside = Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(M::Ast{}));
   open_box(f, box_kind::v);
   std::optional<std::int64_t> count;
-  read([&](M::exprs l) { count = exprs_item(f, Mtlb_rewrite_ast::rewrite_exprs(outside, l), count, true); });
+  read([&](M::exprs l) {
+    count = exprs_item(f, Mtlb_rewrite_ast::rewrite_owned_exprs(outside, std::move(l)), count, true);
+  });
   Format::pp_close_box(f);
   return count;
 }

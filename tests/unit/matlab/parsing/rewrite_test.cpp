@@ -1,9 +1,15 @@
 // The rewriter: information emptied everywhere, returns given their function's outputs.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "basics/format.hpp"
+#include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "matlab/parsing/mtlb_ast_print.hpp"
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
+#include "matlab/parsing/mtlb_to_ast.hpp"
 #include "tree_builders.hpp"
 
 namespace {
@@ -81,6 +87,39 @@ TEST(MtlbRewriteAst, OperationsByType) {
   const except_command_desc guarded = TryCatchCommand{parsed.block({}), parsed.block({}), parsed.ident("err")};
   const except_command_desc expected = TryCatchCommand{empty.block({}), empty.block({}), empty.ident("err")};
   EXPECT_EQ(Mtlb_rewrite_ast::rewrite_except_command_desc(ctx, guarded), expected);
+}
+
+// A list given away is rewritten in place where nothing else holds it, into the tree the copying
+// rewrite gives; whatever another holder keeps stays as read.
+TEST(MtlbRewriteAst, ListsGivenAwayRewriteAsCopies) {
+  const char* programs[] = {
+      "function [a, b] = g(x)\n  a = x; if x, return; end\n  b = {x, 'q'};\nend\nfunction f\n  return\nend\nreturn\n",
+      "x = [1 2; 3 4]'; y = x(end, :) .* 2; s.f{1} = @(t) t + 1;\nswitch y\n case 1\n  disp a\n otherwise\n  z = ~y;\nend\n",
+  };
+  const return_list outside =
+      Mtlb_rewrite_ast::make_empty_return_list(Mtlb_ast_funs::mk_dummy_ast_node(mtlb_ast_desc{Ast{}}));
+  auto read = [](const char* text) {
+    std::vector<exprs> lists;
+    Mtlb_to_ast::parse_string_lists(text, [&](exprs l) { lists.push_back(std::move(l)); });
+    return lists;
+  };
+  for (const char* text : programs) {
+    const std::vector<exprs> as_read = read(text);
+    std::vector<exprs> alone = read(text), shared = read(text), inner = read(text);
+    ASSERT_FALSE(as_read.empty());
+    for (std::size_t i = 0; i < as_read.size(); ++i) {
+      const exprs copied = Mtlb_rewrite_ast::rewrite_exprs(outside, as_read[i]);
+      EXPECT_EQ(Mtlb_rewrite_ast::rewrite_owned_exprs(outside, std::move(alone[i])), copied) << text;
+      // The whole list kept by another holder.
+      EXPECT_EQ(Mtlb_rewrite_ast::rewrite_owned_exprs(outside, shared[i]), copied) << text;
+      EXPECT_EQ(shared[i], as_read[i]) << text;
+      // One statement kept: the list around it is rewritten in place, the statement copied.
+      if (inner[i].ast_desc->empty()) continue;
+      const exprsep kept = inner[i].ast_desc->front();
+      EXPECT_EQ(Mtlb_rewrite_ast::rewrite_owned_exprs(outside, std::move(inner[i])), copied) << text;
+      EXPECT_EQ(kept, as_read[i].ast_desc->front()) << text;
+    }
+  }
 }
 
 }  // namespace

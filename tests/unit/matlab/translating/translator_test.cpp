@@ -321,6 +321,7 @@ const char* const sound_programs[] = {
     "upper abc;\n",
     "function a\nend\nfunction b\nend\nfunction c\nend",
     "function a\n  x = 1; % c\nend; % after\nfunction b\n  y = 2;\nend\n",
+    "function a\nend\nhold on\nfunction b\nend\nformat long;\nfunction c\nend\n",
 };
 
 TEST_F(MFileParts, PrintAsTheWholeDoes) {
