@@ -51,7 +51,7 @@ struct sink {
   Mtlb_parser::span& location;
 };
 
-// The lexer's state is global: reset it before each reading.
+// The lexer's state is one per thread: reset it before each reading.
 void init();
 // The engine's reading: the value and span written in place, the kind returned.
 token_kind next(lexbuf& lb, Mtlb_parser::value& v, Mtlb_parser::span& l);

@@ -31,6 +31,11 @@ constexpr std::size_t min_part_bytes = 64 * 1024;
 // Past this, more threads mostly add memory.
 constexpr unsigned max_threads = 16;
 
+// The reading of a text given to a service.
+std::function<void(const Mtlb_to_ast::each_list&)> reading_of(const std::string& text) {
+  return [&text](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(text, each); };
+}
+
 }  // namespace
 
 printer::host_texts::host_texts(const Mtlb_host::host_dictionary& h)
@@ -225,7 +230,6 @@ std::optional<std::string> printer::translate_in_parts(const std::string& name, 
   struct printed {
     std::string out;
     std::optional<std::int64_t> line_ends;
-    bool sound = false;
   };
   std::vector<printed> done(parts.size());
   std::atomic<std::size_t> next{0};
@@ -233,6 +237,7 @@ std::optional<std::string> printer::translate_in_parts(const std::string& name, 
   const auto work = [&] {
     for (std::size_t i = next++; i < parts.size() && !failed; i = next++) {
       printed& d = done[i];
+      bool sound = false;
       try {
         Mtlb_ast_funs::count functions{0, 0};
         const reading read = [&](const Mtlb_to_ast::each_list& each) {
@@ -240,11 +245,11 @@ std::optional<std::string> printer::translate_in_parts(const std::string& name, 
         };
         const auto print = [&](formatter& pf, const reading& r) { d.line_ends = print_lists(pf, r); };
         d.out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, print, read);
-        d.sound = functions.first == 0 && (i + 1 == parts.size() || d.line_ends.value_or(0) >= 1);
+        sound = functions.first == 0 && (i + 1 == parts.size() || d.line_ends.value_or(0) >= 1);
       } catch (...) {
-        d.sound = false;
+        // met again, in its place, by the reading of the whole
       }
-      if (!d.sound) failed = true;
+      if (!sound) failed = true;
     }
   };
   std::vector<std::thread> helpers;
@@ -272,16 +277,15 @@ std::optional<std::string> printer::translate_in_parts(const std::string& name, 
 
 Mtlb_host::quoted_text printer::translate_expression(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_expression @%s@", t.text));
-  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
-  std::string out = Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), read);
+  std::string out =
+      Mtlb_ppf::make_sprinter(Mtlb_ppf::make_single_line_ppf, p(&printer::print_program), reading_of(t.text));
   Say::debug(Format::sprintf("--> translate_expression @%s@", out));
   return {std::move(out)};
 }
 
 Mtlb_host::quoted_text printer::translate_script(const Mtlb_host::quoted_text& t) const {
   Say::debug(Format::sprintf("<-- translate_script @%s@", t.text));
-  const reading read = [&t](const Mtlb_to_ast::each_list& each) { Mtlb_to_ast::parse_string_lists(t.text, each); };
-  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), read);
+  std::string out = Mtlb_ppf::make_tag_sprinter(H.tag_newlines, p(&printer::print_program), reading_of(t.text));
   Say::debug(Format::sprintf("--> translate_script @%s@", out));
   return {std::move(out)};
 }

@@ -1,11 +1,9 @@
 // What the .mdl grammar's actions call (Mdl_parser_builders): the numeric, boolean and enumeration
 // checks with their parse errors, and the assembly of the model section.
 #pragma once
-#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>

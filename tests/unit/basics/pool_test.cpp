@@ -157,6 +157,18 @@ TEST(Box, CopiesShareEqualityComparesValues) {
   EXPECT_EQ(counted::live, 0);
 }
 
+TEST(Box, OnlyASoleHolderMayChangeTheValue) {
+  Box<counted> a(counted{1});
+  ASSERT_NE(a.sole_value(), nullptr);
+  a.sole_value()->v = 2;
+  EXPECT_EQ(a->v, 2);
+  {
+    const Box<counted> b = a;
+    EXPECT_EQ(a.sole_value(), nullptr);
+  }
+  EXPECT_EQ(a.sole_value(), &*a);
+}
+
 TEST(Box, AValueThatFailsToBuildLeavesNothingBehind) {
   const counted bad(-1);
   EXPECT_THROW(Box<counted>{bad}, std::runtime_error);

@@ -52,11 +52,17 @@ TEST(MtlbPpf, SingleLinePrinterRestoresTheLineEnds) {
   EXPECT_EQ(out, "a ...\nbc\nd");
 }
 
+// A formatter on `out` on which the tag printer has printed `fmt`, its switch given back.
+auto tag_printed(std::string& out, const char* fmt) {
+  auto f = Format::formatter_of_buffer(out);
+  Mtlb_ppf::make_tag_printer(continued, layout{fmt}, *f, 0);
+  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+  return f;
+}
+
 TEST(MtlbPpf, TagPrinterRestoresTheSwitchAndStackStaysBalanced) {
   std::string out;
-  auto f = Format::formatter_of_buffer(out);
-  Mtlb_ppf::make_tag_printer(continued, layout{"@[<v 0>@{<m>a@,b@}@]@?"}, *f, 0);
-  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+  auto f = tag_printed(out, "@[<v 0>@{<m>a@,b@}@]@?");
   EXPECT_EQ(out, "a ...\nb");
   // With the switch off, the installed markers are inactive.
   Format::fprintf(*f, "@[<v 0>@{<m>c@,d@}@]@?");
@@ -68,9 +74,7 @@ TEST(MtlbPpf, TagPrinterRestoresTheSwitchAndStackStaysBalanced) {
 // back the switch it found.
 TEST(MtlbPpf, RegionsQueuedPastThePrintAreWrittenAtTheFlush) {
   std::string out;
-  auto f = Format::formatter_of_buffer(out);
-  Mtlb_ppf::make_tag_printer(continued, layout{"@[<v 0>@{<m>a@,b@}@]"}, *f, 0);
-  EXPECT_FALSE(Format::pp_get_mark_tags(*f));
+  auto f = tag_printed(out, "@[<v 0>@{<m>a@,b@}@]");
   EXPECT_EQ(out, "");
   Format::pp_print_flush(*f);
   EXPECT_EQ(out, "a ...\nb");
