@@ -35,9 +35,12 @@ function(quillon_library name dir)
     target_link_libraries(quillon_${name} PUBLIC ${QUILLON_LIBRARIES})
   endif()
   set(QUILLON_LIBRARIES quillon_${name} ${QUILLON_LIBRARIES} CACHE INTERNAL "")
+  set_property(GLOBAL PROPERTY QUILLON_LIBRARY_OF_${dir} quillon_${name})
 endfunction()
 
-# One GoogleTest executable per folder under tests/unit, linked with every library.
+# One GoogleTest executable per folder under tests/unit. The tests of tests/unit/X link the
+# library of src/X (and so every library declared before it); a folder without its own library
+# links every library.
 function(quillon_unit_tests)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
@@ -52,7 +55,11 @@ function(quillon_unit_tests)
     string(REPLACE "/" "_" exe ${rel})
     set(exe unit_${exe})
     add_executable(${exe} ${dir_tests})
-    target_link_libraries(${exe} PRIVATE ${QUILLON_LIBRARIES} GTest::gtest_main GTest::gmock)
+    get_property(own GLOBAL PROPERTY QUILLON_LIBRARY_OF_src/${rel})
+    if(NOT own)
+      set(own ${QUILLON_LIBRARIES})
+    endif()
+    target_link_libraries(${exe} PRIVATE ${own} GTest::gtest_main GTest::gmock)
     target_include_directories(${exe} PRIVATE ${d})
     target_compile_definitions(${exe} PRIVATE QUILLON_TEST_DIR="${d}")
     gtest_discover_tests(${exe} WORKING_DIRECTORY ${d} DISCOVERY_TIMEOUT 60)
