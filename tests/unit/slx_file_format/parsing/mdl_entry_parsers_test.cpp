@@ -113,6 +113,7 @@ TEST_F(EntryParsers, NoTraceWithoutDebug) {
   E::position_parser("[1, 2]");
   E::simple_value_parser("1");
   E::slx_simple_value_parser("x y");
+  E::slx_model_value_parser("[1 2]");
   E::string_simple_value_parser("x");
   EXPECT_EQ(err, "");
 }
