@@ -1,7 +1,7 @@
 // libFuzzer target of the .mdl reader: the first byte picks the whole-file entry (followed by
 // Stateflow tree building), one of the value entries, or one of the SLX parameter parsers' modes
 // over three of them; the rest is the text. Every refusal must be one of the reader's own errors.
-// fuzz-link: quillon_slx_parsing
+// fuzz-link: quillon_slx
 #include <cstddef>
 #include <cstdint>
 #include <string>
