@@ -70,7 +70,8 @@ TEST(DeepPrint, Values) {
   EXPECT_EQ(show(PD::print_deep_value, D::deep_value{D::Deep_ident{ident("k")}}),
             "Mdl_basics_deep_ast.Deep_ident (Ident.Ident \"k\")");
   // Numbers keep their texts; texts escape only the double quote, the quote and the backslash.
-  EXPECT_EQ(show(PD::print_deep_value, D::deep_value{D::Deep_float{"1e-3"}}), "Mdl_basics_deep_ast.Deep_float \"1e-3\"");
+  EXPECT_EQ(show(PD::print_deep_value, D::deep_value{D::Deep_float{"1e-3"}}),
+            "Mdl_basics_deep_ast.Deep_float \"1e-3\"");
   EXPECT_EQ(show(PD::print_deep_value, D::deep_value{D::Deep_string{"a\"b'c\\d\ne\xc3\xa9\t"}}),
             "Mdl_basics_deep_ast.Deep_string \"a\\\"b\\'c\\\\d\ne\xc3\xa9\t\"");
 }
@@ -204,19 +205,21 @@ TEST(DeepPrint, MaskStyles) {
 }
 
 TEST(DeepPrint, Stateflow) {
-  EXPECT_EQ(show(PS::print_deep_stateflow_event_trigger, S::deep_stateflow_event_trigger{S::Deep_event_trigger_ident{ident("name")}}),
+  EXPECT_EQ(show(PS::print_deep_stateflow_event_trigger,
+                 S::deep_stateflow_event_trigger{S::Deep_event_trigger_ident{ident("name")}}),
             "Mdl_stateflow_deep_ast.Deep_event_trigger_ident (Ident.Ident \"name\")");
   EXPECT_EQ(show(PS::print_deep_stateflow_data_scope, S::deep_stateflow_data_scope{S::Deep_scope_data_string{"x"}}),
             "Mdl_stateflow_deep_ast.Deep_scope_data_string \"x\"");
-  EXPECT_EQ(show(PS::print_deep_stateflow_state_type, S::deep_stateflow_state_type{S::Deep_state_type_string{text("X")}}),
-            "Mdl_stateflow_deep_ast.Deep_state_type_string (Ast_types.Mdl_text \"X\")");
+  EXPECT_EQ(
+      show(PS::print_deep_stateflow_state_type, S::deep_stateflow_state_type{S::Deep_state_type_string{text("X")}}),
+      "Mdl_stateflow_deep_ast.Deep_state_type_string (Ast_types.Mdl_text \"X\")");
   EXPECT_EQ(show(PS::print_deep_stateflow_section, S::deep_stateflow_section{}),
             "Mdl_stateflow_deep_ast.Deep_stateflow_section []");
   EXPECT_EQ(show(PM::print_deep_model_stateflow, M::deep_model_stateflow{}),
             "Mdl_stateflow_deep_ast.Deep_stateflow_section []");
 
-  const S::deep_intersection x{Mdl_ast::Stateflow_int{"0"}, Mdl_ast::Stateflow_int{"1"}, Mdl_ast::Stateflow_int{"2"},
-                               Mdl_ast::Stateflow_int{"3"}, Mdl_ast::Stateflow_int{"4"}, Mdl_ast::Stateflow_int{"5"},
+  const S::deep_intersection x{Mdl_ast::Stateflow_int{"0"}, Mdl_ast::Stateflow_int{"1"},    Mdl_ast::Stateflow_int{"2"},
+                               Mdl_ast::Stateflow_int{"3"}, Mdl_ast::Stateflow_int{"4"},    Mdl_ast::Stateflow_int{"5"},
                                Mdl_ast::Stateflow_int{"6"}, Mdl_ast::Stateflow_float{"7.5"}};
   S::deep_stateflow_transition t{1, {}, {}, {}, {std::nullopt, x}, {2, x}, {}, {}};
   std::string printed = show(PS::print_deep_stateflow_transition, t);
@@ -232,8 +235,8 @@ TEST(DeepPrint, Stateflow) {
       << printed;
   const std::string intersection = show(PS::print_deep_intersection, x);
   std::size_t at = 0;
-  for (const char* field : {"Mdl_stateflow_deep_ast.", "i0 = Mdl_ast.Stateflow_int \"0\";", "i1 =", "i2 =", "i3 =",
-                            "i4 =", "i5 =", "i6 =", "i7 = Mdl_ast.Stateflow_float \"7.5\";"}) {
+  for (const char* field : {"Mdl_stateflow_deep_ast.", "i0 = Mdl_ast.Stateflow_int \"0\";",
+                            "i1 =", "i2 =", "i3 =", "i4 =", "i5 =", "i6 =", "i7 = Mdl_ast.Stateflow_float \"7.5\";"}) {
     at = intersection.find(field, at);
     ASSERT_NE(at, std::string::npos) << field << " in\n" << intersection;
   }

@@ -42,30 +42,36 @@ M::deep_simulink_file sample_model() {
   D::deep_mask mask;
   mask.deep_mask_type = text("Filter");
   mask.deep_mask_initialisation = D::Deep_source_code{text("k = 2;")};
-  mask.deep_mask_parameters = {D::deep_mask_parameter{ident("k"), D::Deep_mask_parameter_popup{{D::Item_int{1}}},
-                                                      text("Gain"), D::Deep_mask_parameter_value{text("1")},
-                                                      D::deep_mask_parameter_evaluation::Eval, std::nullopt,
-                                                      D::deep_mask_parameter_visible::Hidden}};
+  mask.deep_mask_parameters = {D::deep_mask_parameter{
+      ident("k"), D::Deep_mask_parameter_popup{{D::Item_int{1}}}, text("Gain"), D::Deep_mask_parameter_value{text("1")},
+      D::deep_mask_parameter_evaluation::Eval, std::nullopt, D::deep_mask_parameter_visible::Hidden}};
 
-  M::deep_system inner{name("Inner"), {0, 0, 100, 50}, {}, {block("Gain", M::Deep_block_regular{Mdl_block_types::block_type::Gain})},
-                       {}, {}, {}};
+  M::deep_system inner{name("Inner"),
+                       {0, 0, 100, 50},
+                       {},
+                       {block("Gain", M::Deep_block_regular{Mdl_block_types::block_type::Gain})},
+                       {},
+                       {},
+                       {}};
   D::deep_branch_body to_a{connector("Sub", 1), connector("Masked", 1), {}, std::nullopt, std::nullopt, std::nullopt};
   D::deep_branch_body to_b{connector("Sub", 1), connector("Scope", 1), {}, std::nullopt, D::deep_points{{5, -5}}, 2};
-  D::deep_line_body line{name("l"), connector("Src", 1), std::nullopt,
-                         {D::Deep_branch_directed{to_a}, D::Deep_branch_directed{to_b}}, std::nullopt, std::nullopt,
-                         std::nullopt, std::nullopt};
-  D::deep_annotation note{text("a note"), {10, 20, D::deep_annotation_max_position{30, 40}}, {}, {D::Deep_foreground{D::Deep_red{}}}, {}};
+  D::deep_line_body line{
+      name("l"),    connector("Src", 1), std::nullopt, {D::Deep_branch_directed{to_a}, D::Deep_branch_directed{to_b}},
+      std::nullopt, std::nullopt,        std::nullopt, std::nullopt};
+  D::deep_annotation note{
+      text("a note"), {10, 20, D::deep_annotation_max_position{30, 40}}, {}, {D::Deep_foreground{D::Deep_red{}}}, {}};
 
-  M::deep_system root{name("m"),
-                      {-5, 0, 640, 480},
-                      {bind("Open", D::Deep_bool{true})},
-                      {block("Sub", M::Deep_block_sub_system{inner}),
-                       block("Masked", M::Deep_block_reference{M::deep_block_reference_type{name("lib"), Ast_types::Mdl_path{"lib/F"}}},
-                             {M::Deep_block_mask{mask}, M::Deep_block_bindings{{D::Deep_block_state{D::Deep_int{"0"}}}}}),
-                       block("Chart", M::Deep_block_s_function{M::Deep_s_function_stateflow{name("m"), 1}})},
-                      {D::Deep_line_directed{line}},
-                      {note},
-                      {}};
+  M::deep_system root{
+      name("m"),
+      {-5, 0, 640, 480},
+      {bind("Open", D::Deep_bool{true})},
+      {block("Sub", M::Deep_block_sub_system{inner}),
+       block("Masked", M::Deep_block_reference{M::deep_block_reference_type{name("lib"), Ast_types::Mdl_path{"lib/F"}}},
+             {M::Deep_block_mask{mask}, M::Deep_block_bindings{{D::Deep_block_state{D::Deep_int{"0"}}}}}),
+       block("Chart", M::Deep_block_s_function{M::Deep_s_function_stateflow{name("m"), 1}})},
+      {D::Deep_line_directed{line}},
+      {note},
+      {}};
 
   S::deep_stateflow_state state{};
   state.deep_state_id = 3;
@@ -79,8 +85,8 @@ M::deep_simulink_file sample_model() {
   S::deep_stateflow_machine machine{};
   machine.deep_machine_id = 1;
   machine.deep_stateflow_machine_charts = {chart};
-  const S::deep_stateflow_section stateflow{{S::Deep_stateflow_section_machine{machine},
-                                            S::Deep_stateflow_section_instance{{4, name("c"), 1, 2}}}};
+  const S::deep_stateflow_section stateflow{
+      {S::Deep_stateflow_section_machine{machine}, S::Deep_stateflow_section_instance{{4, name("c"), 1, 2}}}};
 
   M::deep_model_body body{ident("m"),
                           M::Deep_mdl_model_version{{Unatural::seven, Unatural::one}},
@@ -121,7 +127,8 @@ TEST(DeepModel, AWholeModelPrints) {
   const std::string printed = on_one_line(broken);
   std::size_t at = 0;
   for (const char* piece : {
-           "Mdl_deep_ast.Deep_implementation (Mdl_deep_ast.Deep_implementation_model { Mdl_deep_ast. deep_model_body = {",
+           "Mdl_deep_ast.Deep_implementation (Mdl_deep_ast.Deep_implementation_model { Mdl_deep_ast. deep_model_body = "
+           "{",
            "deep_model_ident = Ident.Ident \"m\";",
            "deep_model_version =",
            "Mdl_deep_ast.Deep_mdl_model_version {",
@@ -215,12 +222,13 @@ T round_trip(const T& v) {
 }
 
 TEST(DeepModel, StoredValuesReadBackEqual) {
-  const D::deep_value value = D::Deep_matrix{{D::Deep_vector{{D::Deep_float{"1e-3"}, D::Deep_ident{ident("k")}}},
-                                              D::Deep_bindings{{bind("a", D::Deep_code{Ast_types::Mdl_code{text("x")}})}},
-                                              D::Deep_expression{text("a+1")}, D::Deep_wstring{"\xc3\xa9"},
-                                              D::Deep_bool{true}, D::Deep_string{""}}};
+  const D::deep_value value = D::Deep_matrix{
+      {D::Deep_vector{{D::Deep_float{"1e-3"}, D::Deep_ident{ident("k")}}},
+       D::Deep_bindings{{bind("a", D::Deep_code{Ast_types::Mdl_code{text("x")}})}}, D::Deep_expression{text("a+1")},
+       D::Deep_wstring{"\xc3\xa9"}, D::Deep_bool{true}, D::Deep_string{""}}};
   EXPECT_EQ(round_trip(value), value);
-  const D::deep_ports_description ports{{Unatural::two, Unatural::three}, true, false, true, false, {Unatural::one, {}}};
+  const D::deep_ports_description ports{
+      {Unatural::two, Unatural::three}, true, false, true, false, {Unatural::one, {}}};
   EXPECT_EQ(round_trip(ports), ports);
   const M::deep_block_reference_type link{name("t"), Ast_types::Mdl_path{"a/b"}};
   EXPECT_EQ(round_trip(link), link);
@@ -230,7 +238,8 @@ TEST(DeepModel, StoredValuesReadBackEqual) {
   EXPECT_EQ(round_trip(D::rgb_color{0.5, -0.0, 1e300}), (D::rgb_color{0.5, -0.0, 1e300}));
   const std::vector<D::deep_mask_parameter_style> styles = {
       D::Deep_mask_parameter_edit{}, D::Deep_mask_parameter_promote{},
-      D::Deep_mask_parameter_popup{{D::Item_int{-1}, D::Item_text{text("b")}}}, D::Deep_mask_parameter_unidt{text("(3)")}};
+      D::Deep_mask_parameter_popup{{D::Item_int{-1}, D::Item_text{text("b")}}},
+      D::Deep_mask_parameter_unidt{text("(3)")}};
   EXPECT_EQ(round_trip(styles), styles);
   const D::mask_parameter_popup_items items = {D::Item_text{text("x")}, D::Item_int{7}};
   EXPECT_EQ(round_trip(items), items);
@@ -239,7 +248,8 @@ TEST(DeepModel, StoredValuesReadBackEqual) {
   EXPECT_EQ(round_trip(D::deep_mask_parameter_visible::Hidden), D::deep_mask_parameter_visible::Hidden);
   EXPECT_EQ(round_trip(D::deep_source_code{text("disp(1)")}), D::deep_source_code{text("disp(1)")});
   const M::deep_model_workspace workspace = {
-      M::Deep_code_workspace_data{{M::Deep_MATLAB_File{"f.m"}, D::Deep_workspace_data_source_code{Ast_types::Mdl_code{text("a=1;")}}}},
+      M::Deep_code_workspace_data{
+          {M::Deep_MATLAB_File{"f.m"}, D::Deep_workspace_data_source_code{Ast_types::Mdl_code{text("a=1;")}}}},
       M::Deep_code_workspace_data{{std::nullopt, D::Deep_workspace_data_source_code{Ast_types::Mdl_code{text("")}}}},
       M::Deep_mat_file_workspace_data{"w.mat"}};
   EXPECT_EQ(round_trip(workspace), workspace);

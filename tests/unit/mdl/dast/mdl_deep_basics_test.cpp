@@ -120,7 +120,8 @@ TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
        "deep error: Deep phase: in Simulink file -, ``p'' is yes, which is not a Simulink boolean"},
       {A::Value_simple{A::Int{"1"}},
        "deep error: Deep phase: in Simulink file -, ``p'' is 1, which is not a Simulink boolean"},
-      {A::Value_vector{{A::Bool{"on"}}}, "deep error: Deep phase: in Simulink file -, ``p'' is not a simple model value"},
+      {A::Value_vector{{A::Bool{"on"}}},
+       "deep error: Deep phase: in Simulink file -, ``p'' is not a simple model value"},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(outcome([&] { return std::string(B::bool_of_model_value("p", value) ? "true" : "false"); }), expected);
@@ -129,14 +130,10 @@ TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
 TEST_F(DeepBasics, TextReaders) {
   const std::string wrong = "deep error: Deep phase: in Simulink file -, Wrong deep value for p";
   const std::vector<std::pair<D::deep_value, std::string>> cases = {
-      {D::Deep_bool{false}, "ok: off"},
-      {D::Deep_bool{true}, "ok: on"},
-      {D::Deep_float{"1e-3"}, "ok: 1e-3"},
-      {D::Deep_int{"010"}, "ok: 010"},
-      {D::Deep_string{"a b"}, "ok: a b"},
-      {D::Deep_expression{Ast_types::Mdl_text{"x"}}, wrong},
-      {D::Deep_ident{Ident::Ident{"x"}}, wrong},
-      {vector_of_ints(), wrong},
+      {D::Deep_bool{false}, "ok: off"},          {D::Deep_bool{true}, "ok: on"},
+      {D::Deep_float{"1e-3"}, "ok: 1e-3"},       {D::Deep_int{"010"}, "ok: 010"},
+      {D::Deep_string{"a b"}, "ok: a b"},        {D::Deep_expression{Ast_types::Mdl_text{"x"}}, wrong},
+      {D::Deep_ident{Ident::Ident{"x"}}, wrong}, {vector_of_ints(), wrong},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(outcome([&] { return B::string_of_deep_value("p", value); }), expected);
@@ -189,9 +186,8 @@ TEST_F(DeepBasics, SmallMakers) {
   EXPECT_EQ(B::mdl_string_of_bool(true), "on");
   EXPECT_EQ(B::mdl_string_of_bool(false), "off");
   const std::vector<std::string> l = {"a", "b", "c"};
-  const auto numbered =
-      B::list_mapi([](Ast_types::natural i, const std::string& x) { return x + std::to_string(i.to_int()); },
-                   Unatural::one, l);
+  const auto numbered = B::list_mapi(
+      [](Ast_types::natural i, const std::string& x) { return x + std::to_string(i.to_int()); }, Unatural::one, l);
   EXPECT_EQ(numbered, (std::vector<std::string>{"a1", "b2", "c3"}));
   EXPECT_TRUE(B::list_mapi([](Ast_types::natural, const std::string& x) { return x; }, Unatural::one,
                            std::vector<std::string>{})

@@ -80,8 +80,7 @@ TEST(DeepNesting, Values) {
 }
 TEST(DeepNesting, Branches) {
   survives_deep_nesting<D::deep_branch>(nested_branch, Mdl_basics_deep_ast_print::print_deep_branch,
-                                        "Mdl_basics_deep_ast.Deep_branch_directed",
-                                        depth + 1);
+                                        "Mdl_basics_deep_ast.Deep_branch_directed", depth + 1);
 }
 TEST(DeepNesting, Systems) {
   survives_deep_nesting<M::deep_system>(nested_system, Mdl_deep_ast_print::print_deep_system,
@@ -89,7 +88,7 @@ TEST(DeepNesting, Systems) {
 }
 TEST(DeepNesting, States) {
   survives_deep_nesting<S::deep_stateflow_state>(nested_state, Mdl_stateflow_deep_ast_print::print_deep_stateflow_state,
-                                                "deep_state_id", depth + 1);
+                                                 "deep_state_id", depth + 1);
 }
 
 }  // namespace
