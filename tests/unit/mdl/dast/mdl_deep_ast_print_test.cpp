@@ -31,14 +31,14 @@ std::string show(Print print, const V& v) {
   return Format::asprintf("%a", print, v);
 }
 // A printer at a given level, as the value of a field or the argument of a constructor, after
-// an "x" inside a box: a break left open at the end of the output would end its line.
+// `before` inside a packing box: a break left open at the end of the output would end its line.
 template <class Printer, class V>
-std::string show_at(Printer printer, context c, const V& v) {
+std::string show_at(Printer printer, context c, const V& v, const std::string& before = "x") {
   std::string out;
   {
     auto ppf = Format::formatter_of_buffer(out);
-    Format::pp_open_hvbox(*ppf, 0);
-    Format::pp_print_string(*ppf, "x");
+    Format::pp_open_hovbox(*ppf, 0);
+    Format::pp_print_string(*ppf, before);
     printer(c, *ppf, v);
     Format::pp_close_box(*ppf);
     Format::pp_print_flush(*ppf);
@@ -127,6 +127,17 @@ TEST(DeepPrint, ConstantsTuplesAndOptions) {
             "x (Some (Ast_types.Mdl_name \"m\"))");
   EXPECT_EQ(show_at(PS::printer_deep_stateflow_name_option, context::Context_field, S::deep_stateflow_name_option{}),
             "x None");
+  // At the margin the difference shows: the space before Some breaks, the plain one stays.
+  const std::string full(77, 'x');
+  EXPECT_EQ(show_at(PS::printer_deep_stateflow_name_option, context::Context_argument,
+                    S::deep_stateflow_name_option{name("m")}, full),
+            full + "\n(Some (Ast_types.Mdl_name \"m\"))");
+  EXPECT_EQ(show_at(PD::printer_deep_value, context::Context_argument, D::deep_value{D::Deep_int{"3"}}, full),
+            full + " (\nMdl_basics_deep_ast.Deep_int \"3\")");
+  // As a field value an empty table follows a plain space, an empty list a breakable one.
+  EXPECT_EQ(show_at(PD::printer_deep_binding_table, context::Context_field, D::deep_binding_table{}, full),
+            full + " {||}");
+  EXPECT_EQ(show_at(PD::printer_deep_bindings, context::Context_field, D::deep_bindings{}, full), full + "\n[]");
   EXPECT_EQ(show_at(PD::printer_mask_parameter_popup_item, context::Context_field,
                     D::mask_parameter_popup_item{D::Item_int{-2}}),
             "x Mdl_basics_deep_ast.Item_int (-2)");
