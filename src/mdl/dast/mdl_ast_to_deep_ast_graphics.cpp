@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "basics/assoc.hpp"
 #include "basics/conversions.hpp"
 #include "basics/format.hpp"
 #include "basics/overloaded.hpp"
@@ -18,13 +19,6 @@ namespace A = Mdl_ast;
 namespace B = Mdl_basics_deep_ast;
 
 namespace {
-
-template <class V, std::size_t N>
-std::optional<V> lookup(const std::array<std::pair<std::string_view, V>, N>& table, const std::string& text) {
-  for (const auto& [key, value] : table)
-    if (key == text) return value;
-  return std::nullopt;
-}
 
 std::string size_text(std::int64_t n) { return Format::sprintf("%d", n); }
 
@@ -71,7 +65,7 @@ B::deep_color deep_color(const std::string& text) {
       {"white", B::Deep_white{}},
       {"yellow", B::Deep_yellow{}},
   }};
-  if (std::optional<B::deep_color> c = lookup(table, text)) return *c;
+  if (std::optional<B::deep_color> c = assoc(table, text)) return *c;
   return rgb_color_of_string(text);
 }
 
@@ -96,7 +90,7 @@ B::deep_font_angle deep_font_angle(const std::string& text) {
       {"normal", F::Angle_normal},
       {"oblique", F::Angle_oblique},
   }};
-  if (std::optional<F> a = lookup(table, text)) return *a;
+  if (std::optional<F> a = assoc(table, text)) return *a;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown font angle '%s'", text));
 }
 
@@ -107,7 +101,7 @@ B::deep_font_weight deep_font_weight(const std::string& text) {
       {"light", F::Weight_light},
       {"normal", F::Weight_normal},
   }};
-  if (std::optional<F> w = lookup(table, text)) return *w;
+  if (std::optional<F> w = assoc(table, text)) return *w;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown font weight '%s'", text));
 }
 
@@ -175,7 +169,7 @@ B::deep_orientation deep_orientation(const std::string& text) {
       {"up", O::Orientation_up},
       {"down", O::Orientation_down},
   }};
-  if (std::optional<O> o = lookup(table, text)) return *o;
+  if (std::optional<O> o = assoc(table, text)) return *o;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown orientation '%s'", text));
 }
 
@@ -185,7 +179,7 @@ B::deep_placement deep_placement(const std::string& text) {
       {"normal", P::Deep_placement_normal},
       {"alternate", P::Deep_placement_alternate},
   }};
-  if (std::optional<P> p = lookup(table, text)) return *p;
+  if (std::optional<P> p = assoc(table, text)) return *p;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown placement '%s'", text));
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "basics/assoc.hpp"
 #include "basics/format.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
@@ -52,8 +53,7 @@ D::deep_interface_block_parameter_type deep_interface_block_parameter_type(const
       {"list", P::Parameter_type_list},
       {"rectangle", P::Parameter_type_rectangle},
   }};
-  for (const auto& [text, t] : table)
-    if (type.name == text) return t;
+  if (std::optional<P> t = assoc(table, type.name)) return *t;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown block interface parameter type '%s'", type.name));
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "basics/assoc.hpp"
 #include "basics/format.hpp"
 #include "basics/overloaded.hpp"
 #include "basics/unatural.hpp"
@@ -170,15 +171,6 @@ std::vector<Out> map(const std::vector<In>& l, G&& g) {
 
 std::string numbered_name(const char* kind, std::int64_t id) { return Format::sprintf("%s %d", kind, id); }
 
-// ---- Keyword tables ---------------------------------------------------------------------------
-
-template <class V, std::size_t N>
-std::optional<V> keyword(const std::array<std::pair<std::string_view, V>, N>& table, const std::string& text) {
-  for (const auto& [k, v] : table)
-    if (k == text) return v;
-  return std::nullopt;
-}
-
 }  // namespace
 
 void field_not_found(const std::string& key, const std::string& item_name) {
@@ -231,7 +223,7 @@ S::deep_stateflow_state_type deep_stateflow_state_type(const Ident::ident& type)
       {"SUB", S::Deep_state_type_sub{}},
       {"SUPER", S::Deep_state_type_super{}},
   }};
-  if (auto t = keyword(table, type.name)) return *t;
+  if (auto t = assoc(table, type.name)) return *t;
   return S::Deep_state_type_string{Ast_types::Mdl_text{type.name}};
 }
 
@@ -240,7 +232,7 @@ S::deep_stateflow_junction_type deep_stateflow_junction_type(const Ident::ident&
       {"CONNECTIVE_JUNCTION", S::Deep_junction_type_connective_junction{}},
       {"HISTORY_JUNCTION", S::Deep_junction_type_history_junction{}},
   }};
-  if (auto t = keyword(table, type.name)) return *t;
+  if (auto t = assoc(table, type.name)) return *t;
   return S::Deep_junction_type_string{Ast_types::Mdl_text{type.name}};
 }
 
@@ -265,7 +257,7 @@ S::deep_stateflow_data_scope deep_stateflow_data_scope(const Ident::ident& scope
       {"PARAMETER_DATA", S::Deep_scope_parameter_data{}},
       {"TEMPORARY_DATA", S::Deep_scope_temporary_data{}},
   }};
-  if (auto s = keyword(table, scope.name)) return *s;
+  if (auto s = assoc(table, scope.name)) return *s;
   return S::Deep_scope_data_string{scope.name};
 }
 
@@ -280,7 +272,7 @@ S::deep_stateflow_event_trigger deep_stateflow_event_trigger(const Ident::ident&
       {"FUNCTION_CALL_EVENT", S::Deep_event_trigger_function_call_event{}},
       {"RISING_EDGE_EVENT", S::Deep_event_trigger_rising_edge_event{}},
   }};
-  if (auto t = keyword(table, trigger.name)) return *t;
+  if (auto t = assoc(table, trigger.name)) return *t;
   warning(Format::sprintf("unknown stateflow event trigger field '%s'", trigger.name));
   return S::Deep_event_trigger_ident{trigger};
 }

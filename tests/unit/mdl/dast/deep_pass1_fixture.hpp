@@ -17,12 +17,15 @@ class DeepPassTest : public ConfigurationTest {
   }
 };
 
-// The message of the deep error a call raises, without the frame every deep error shares.
+// The message of the Say::Error a call raises, without the frame its module puts around it.
+template <class F>
+std::string framed_error_text(const std::string& frame, F&& f) {
+  const std::string m = error_text<Say::Error>(std::forward<F>(f));
+  return m.rfind(frame, 0) == 0 ? m.substr(frame.size()) : "<not in its frame> " + m;
+}
 template <class F>
 std::string deep_error_text(F&& f) {
-  const std::string frame = "Deep phase: in Simulink file m.mdl, ";
-  const std::string m = error_text<Say::Error>(std::forward<F>(f));
-  return m.rfind(frame, 0) == 0 ? m.substr(frame.size()) : "<unframed> " + m;
+  return framed_error_text("Deep phase: in Simulink file m.mdl, ", std::forward<F>(f));
 }
 
 }  // namespace quillon::test

@@ -24,9 +24,7 @@ using DeepStateflow = DeepPassTest;
 // The message of a Stateflow converter error, without its module prefix.
 template <class F>
 std::string sf_error(F&& f) {
-  const std::string prefix = "Mdl_stateflow_to_deep_ast: ";
-  const std::string m = error_text<Say::Error>(std::forward<F>(f));
-  return m.rfind(prefix, 0) == 0 ? m.substr(prefix.size()) : "<unprefixed> " + m;
+  return framed_error_text("Mdl_stateflow_to_deep_ast: ", std::forward<F>(f));
 }
 
 A::stateflow_item sf_src(std::optional<std::int64_t> ref = std::nullopt) {
