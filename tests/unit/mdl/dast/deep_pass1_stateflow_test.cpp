@@ -262,6 +262,17 @@ TEST_F(DeepStateflow, AMissingOptionalKeyIsTracedInDebugModeOnly) {
   EXPECT_EQ(err, "quillon debug:\n  stateflow_to_deep_ast:\n  cannot find field 'name' for stateflow item 'machine'\n");
 }
 
+TEST_F(DeepStateflow, AChartsEmbeddedMatlabIsTracedInDebugMode) {
+  Configuration::set_debug();
+  C::deep_stateflow_chart(sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml({eml_name("f")})}));
+  EXPECT_EQ(err.rfind("quillon debug: container chart 3: ", 0), 0U) << err;
+}
+
+TEST_F(DeepStateflow, ABindingThatCannotBeConvertedFailsUnframed) {
+  EXPECT_EQ(error_text<Failure>([] { C::deep_stateflow_machine(sf_machine(1, {sf_binding("b", bool_value("yes"))})); }),
+            "``yes'' is not a valid boolean");
+}
+
 TEST_F(DeepStateflow, TheSectionComesInReverse) {
   const S::deep_stateflow_section s = C::deep_stateflow_section(
       A::Stateflow_section{{A::Stateflow_section_machine{sf_machine(1, {sf_name("m")})},
