@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <variant>
+
 #include "basics/path.hpp"
 #include "basics/umarshal.hpp"
 #include "compiler/main_gen.hpp"
@@ -11,6 +13,7 @@
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -75,16 +78,22 @@ stages default_stages() {
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
   s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
   s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
-  // The interface source is read; making it explicit is the next stage to build.
+  // The interface source is read and made deep; the interface table is the next stage to build.
   s.load_simulink_interface_source_file = [](const file_name& located) -> explicit_interface {
-    const Mdl_ast::simulink_file read = Mdl_to_ast::read_mdl_file(located);
-    (void)read;
+    const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::read_mdl_file(located);
+    if (!std::holds_alternative<Mdl_deep_ast::Deep_interface>(deep))
+      Say::fatal_error(Format::sprintf("Inheritance: %s", Format::sprintf("%s is not a valid Simulink interface file", located)));
     Say::fatal_error("explicit phase is not built yet");
   };
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
-  s.treat_simulink_ast = not_built<code, const Mdl_ast::simulink_file&>("pass dast");
+  // "pass dast" runs; the explicit pass is the next stage to build.
+  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
+    const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::pass(tree);
+    (void)deep;
+    Say::fatal_error("explicit phase is not built yet");
+  };
   s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
