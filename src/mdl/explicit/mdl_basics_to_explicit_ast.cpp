@@ -3,6 +3,7 @@
 
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
+#include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
 namespace quillon::Mdl_basics_to_explicit_ast {
@@ -12,6 +13,27 @@ void explicit_error(const std::string& message) { throw Say::Error(Format::sprin
 std::string string_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v) {
   if (const auto* s = std::get_if<Mdl_basics_deep_ast::Deep_string>(&v)) return s->text;
   explicit_error(Format::sprintf("Unknown string for %s", name));
+}
+
+bool bool_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v) {
+  return Mdl_deep_basics::bool_of_deep_value(name, v);
+}
+
+Ast_types::natural natural_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v) {
+  return Mdl_deep_basics::natural_of_deep_value(name, v);
+}
+
+std::vector<Ast_types::natural> natural_list_of_deep_value(const std::string& name,
+                                                           const Mdl_basics_deep_ast::deep_value& v) {
+  const auto* vector = std::get_if<Box<Mdl_basics_deep_ast::Deep_vector>>(&v);
+  if (vector == nullptr) explicit_error(Format::sprintf("Unknown value list for %s", name));
+  std::vector<Ast_types::natural> naturals;
+  for (const auto& x : (*vector)->values) naturals.push_back(natural_of_deep_value(name, x));
+  return naturals;
+}
+
+std::vector<Ast_types::natural> natural_list_of_ports(const Mdl_basics_deep_ast::deep_value& v) {
+  return natural_list_of_deep_value("ports", v);
 }
 
 const std::string& string_of_block_type(Mdl_block_types::block_type t) {

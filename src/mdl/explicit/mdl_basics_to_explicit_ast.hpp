@@ -2,6 +2,7 @@
 // explicit pass, the later passes and the code-model compiler share.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "mdl/explicit/mdl_basics_explicit_ast.hpp"
 
@@ -12,6 +13,16 @@ namespace quillon::Mdl_basics_to_explicit_ast {
 
 // The text of a Deep_string; any other value is the error "Unknown string for %s" (the name).
 std::string string_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v);
+
+// The conversions of the deep model, offered here unchanged.
+bool bool_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v);
+Ast_types::natural natural_of_deep_value(const std::string& name, const Mdl_basics_deep_ast::deep_value& v);
+// The elements of a Deep_vector, each by natural_of_deep_value; any other value is the error
+// "Unknown value list for %s" (the name).
+std::vector<Ast_types::natural> natural_list_of_deep_value(const std::string& name,
+                                                           const Mdl_basics_deep_ast::deep_value& v);
+// natural_list_of_deep_value of the name "ports".
+std::vector<Ast_types::natural> natural_list_of_ports(const Mdl_basics_deep_ast::deep_value& v);
 
 const std::string& string_of_block_type(Mdl_block_types::block_type t);
 // "%s, %s": the source type's text and the source path's text.

@@ -18,6 +18,7 @@
 #include "basics/unatural_types.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_explicit_ast_print.hpp"
 
 namespace {
@@ -281,6 +282,23 @@ TEST_F(InterfaceTest, TheConfiguredInterfacesLoadInTheOrderTheyWereAdded) {
   ASSERT_EQ(interfaces.size(), 2u);
   EXPECT_EQ(interfaces[0].ei_ident, Ident::ident{"first"});
   EXPECT_EQ(interfaces[1].ei_ident, Ident::ident{"second"});
+}
+
+TEST_F(InterfaceTest, NamesAndConversionsOfTheExplicitPass) {
+  namespace B = Mdl_basics_to_explicit_ast;
+  namespace DB = Mdl_basics_deep_ast;
+  const BE::explicit_block_type gain = BE::Explicit_block_regular_type{Mdl_block_types::block_type::S_Function};
+  const BE::explicit_block_type ref = BE::Explicit_block_reference_type{reference("Src", "lib/a")};
+  EXPECT_EQ(B::name_of_explicit_block_type(gain), "S-Function");
+  EXPECT_EQ(B::name_of_explicit_block_source_type(gain), "S-Function");
+  EXPECT_EQ(B::name_of_explicit_block_type(ref), "Src, lib/a");
+  EXPECT_EQ(B::name_of_explicit_block_source_type(ref), "Src");
+  EXPECT_EQ(B::string_of_deep_value("Name", DB::Deep_string{"a"}), "a");
+  EXPECT_EQ(error_of([] { B::string_of_deep_value("Name", DB::Deep_int{"1"}); }), "Inheritance: Unknown string for Name");
+  const DB::deep_value ports = Box<DB::Deep_vector>(DB::Deep_vector{{DB::Deep_int{"1"}, DB::Deep_int{"2"}}});
+  EXPECT_EQ(B::natural_list_of_ports(ports),
+            (std::vector<Ast_types::natural>{Unatural_types::to_natural(1), Unatural_types::to_natural(2)}));
+  EXPECT_EQ(error_of([] { B::natural_list_of_ports(DB::Deep_int{"1"}); }), "Inheritance: Unknown value list for ports");
 }
 
 }  // namespace
