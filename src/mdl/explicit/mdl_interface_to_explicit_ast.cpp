@@ -9,6 +9,7 @@
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
+#include "mdl_file_format/parsing/mdl_to_ast.hpp"
 
 namespace quillon::Mdl_interface_to_explicit_ast {
 
@@ -24,8 +25,13 @@ const Umarshal::file_operations<IE::explicit_interface>& compiled_interface_file
   return files;
 }
 
+// The model tree is read, so that lexical and syntax errors are reported; the deep pass is still to come.
 deep_file_reader not_built_deep_file_reader() {
-  return [](const file_name&) -> D::deep_simulink_file { Say::fatal_error("pass dast is not built yet"); };
+  return [](const file_name& file) -> D::deep_simulink_file {
+    const Mdl_ast::simulink_file tree = Mdl_to_ast::read_mdl_file(file);
+    (void)tree;
+    Say::fatal_error("pass dast is not built yet");
+  };
 }
 
 struct row_of_desc {
