@@ -20,6 +20,7 @@
 #include "configuration/say.hpp"
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_explicit_ast_print.hpp"
+#include "../../configuration/configuration_fixture.hpp"
 
 namespace {
 using namespace quillon;
@@ -51,15 +52,15 @@ D::deep_block_reference_type reference(const char* type, const char* path) {
   return {Ast_types::Mdl_name{type}, Ast_types::Mdl_path{path}};
 }
 
-class InterfaceTest : public ::testing::Test {
+// Each test in a fresh directory of its own, with a fresh configuration and standard error in `err`.
+class InterfaceTest : public test::ConfigurationTest {
  protected:
   std::string home_;
   std::string dir_;
-  std::string err;
   std::vector<std::string> read_;
-  Format::formatter_out_functions saved_;
 
   void SetUp() override {
+    test::ConfigurationTest::SetUp();
     char buffer[] = "/tmp/quillon-interface-XXXXXX";
     ASSERT_NE(::mkdtemp(buffer), nullptr);
     dir_ = buffer;
@@ -67,17 +68,7 @@ class InterfaceTest : public ::testing::Test {
     home_ = cwd;
     std::free(cwd);
     ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    Configuration::reset();
     Path::reset_search_path();
-    saved_ = Format::pp_get_formatter_out_functions(Format::err_formatter());
-    Format::pp_set_formatter_out_functions(
-        Format::err_formatter(),
-        Format::formatter_out_functions{
-            .out_string = [this](std::string_view s) { err.append(s); },
-            .out_flush = [] {},
-            .out_newline = [this] { err.push_back('\n'); },
-            .out_spaces = [this](std::int64_t n) { err.append(static_cast<std::size_t>(n), ' '); },
-        });
     I::current_deep_file_reader() = [this](const std::string& file) -> D::deep_simulink_file {
       read_.push_back(file);
       std::ifstream in(file);
@@ -89,11 +80,10 @@ class InterfaceTest : public ::testing::Test {
   }
   void TearDown() override {
     I::reset_deep_file_reader();
-    Format::pp_set_formatter_out_functions(Format::err_formatter(), saved_);
-    Configuration::reset();
     Path::reset_search_path();
     ASSERT_EQ(::chdir(home_.c_str()), 0);
     Path::rmdir(dir_);
+    test::ConfigurationTest::TearDown();
   }
 
   template <class F>
