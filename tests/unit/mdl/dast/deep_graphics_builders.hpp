@@ -63,6 +63,20 @@ inline DB::deep_points points(std::vector<std::pair<std::int64_t, std::int64_t>>
   return r;
 }
 
+// A line or branch body with the given ends, branches and points; no name, labels, font or z-order.
+inline DB::deep_line_body line_body(std::optional<DB::deep_line_connector> source,
+                                    std::optional<DB::deep_line_connector> target, DB::deep_branches branches = {},
+                                    std::optional<DB::deep_points> points = std::nullopt) {
+  return DB::deep_line_body{std::nullopt,       std::move(source), std::move(target), std::move(branches),
+                            std::nullopt,       std::move(points), std::nullopt,      std::nullopt};
+}
+inline DB::deep_branch_body branch_body(std::optional<DB::deep_line_connector> source,
+                                        std::optional<DB::deep_line_connector> target, DB::deep_branches branches = {},
+                                        std::optional<DB::deep_points> points = std::nullopt) {
+  return DB::deep_branch_body{std::move(source), std::move(target), std::move(branches),
+                              std::nullopt,      std::move(points), std::nullopt};
+}
+
 inline DB::deep_line directed(DB::deep_line_body body) { return DB::Deep_line_directed{std::move(body)}; }
 inline DB::deep_line connection(DB::deep_line_body body) { return DB::Deep_line_connection{std::move(body)}; }
 

@@ -12,10 +12,12 @@
 
 #include "../../configuration/configuration_fixture.hpp"
 #include "configuration/say.hpp"
+#include "explicit_pass1_errors.hpp"
 #include "explicit_port_block_builders.hpp"
 
 namespace {
 using namespace quillon;
+using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace IE = Mdl_implementation_explicit_ast;
 namespace DB = Mdl_basics_deep_ast;
@@ -42,17 +44,6 @@ activation triggered(trigger k, const B::block& port) { return activated{IE::Sub
 activation if_action(action k, const B::block& port) { return activated{IE::Sub_system_if_action<L>{k, port}}; }
 activation triggered_and_enabled(trigger k, const B::block& t_port, const B::block& e_port) {
   return activated{IE::Sub_system_triggered_and_enabled<L>{{k, t_port}, e_port}};
-}
-
-// The explicit-phase error text, or "" when there is none.
-template <class F>
-std::string error_of(F&& f) {
-  try {
-    f();
-  } catch (const Say::Error& error) {
-    return error.message();
-  }
-  return "";
 }
 
 struct cell {

@@ -12,9 +12,11 @@
 #include "../dast/deep_graphics_builders.hpp"
 #include "basics/unatural_types.hpp"
 #include "configuration/say.hpp"
+#include "explicit_pass1_errors.hpp"
 
 namespace {
 using namespace quillon;
+using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace DB = Mdl_basics_deep_ast;
 namespace BE = Mdl_basics_explicit_ast;
@@ -23,16 +25,6 @@ using angle = DB::deep_font_angle;
 using weight = DB::deep_font_weight;
 
 using BlockGraphics = test::ConfigurationTest;
-
-template <class F>
-std::string error_of(F&& f) {
-  try {
-    f();
-  } catch (const Say::Error& error) {
-    return error.message();
-  }
-  return "";
-}
 
 const BE::explicit_block_name G{"G"};
 const BE::explicit_block_type gain = BE::Explicit_block_regular_type{Mdl_block_types::block_type::Gain};

@@ -10,22 +10,14 @@
 #include "../../configuration/configuration_fixture.hpp"
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
+#include "explicit_pass1_errors.hpp"
 
 namespace {
 using namespace quillon;
+using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 
 using ExplicitMessages = test::ConfigurationTest;
-
-template <class F>
-std::string error_of(F&& f) {
-  try {
-    f();
-  } catch (const Say::Error& error) {
-    return error.message();
-  }
-  return "";
-}
 
 TEST_F(ExplicitMessages, TheFrameIsLaidOutWhenTheTextIsMade) {
   struct layout_case {
