@@ -58,9 +58,9 @@ enum port_kind { enable_port, trigger_port, action_port };
 
 // Rows: Sub_system_plain, then the activated kinds in the order of sub_system_activation.
 enum row_kind { plain_row, atomic_unit_row, enabled_row, if_action_row, triggered_row, triggered_and_enabled_row };
-// nullptr: the port block is accepted (see `accept`); otherwise the explicit-phase error.
+// Columns: EnablePort, TriggerPort, ActionPort. nullptr: find_desc builds the new activation;
+// otherwise the explicit-phase error.
 constexpr std::array<std::array<const char*, 3>, 6> conflicts{{
-    // EnablePort                                TriggerPort                                   ActionPort
     {nullptr, nullptr, nullptr},                                                                        // plain
     {nullptr, nullptr, nullptr},                                                                        // atomic unit
     {"Doubly enabled subsystem", nullptr, "If action cannot occur in an enabled subsystem"},            // enabled
