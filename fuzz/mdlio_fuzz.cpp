@@ -2,6 +2,7 @@
 // a whole file (every header check); an odd one: as the payload behind a sound header, so that the
 // decoding of the table itself is reached. Every refusal must be Umarshal::Error, and a table that
 // is taken must write back to the very bytes it was read from.
+// fuzz-link: quillon_mdl_explicit
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
