@@ -1,4 +1,4 @@
-// The structural printers of the deep model's leaf types (values, bindings, graphics, ports, masks, lines), compiled once for the whole module.
+// The structural printers of the deep model's leaf types, compiled once for the whole module.
 #include "mdl/dast/mdl_basics_deep_ast_print.hpp"
 
 #include "basics/format.hpp"

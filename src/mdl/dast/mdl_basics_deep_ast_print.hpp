@@ -1,4 +1,5 @@
-// Mdl_basics_deep_ast_print: the structural printers of the deep model's leaf types (values, bindings, graphics, ports, masks, lines); printer_t and print_t for every type t.
+// Mdl_basics_deep_ast_print: the structural printers of the deep model's leaf types, printer_t and
+// print_t for every type t.
 #pragma once
 
 #include "basics/og_printer.hpp"

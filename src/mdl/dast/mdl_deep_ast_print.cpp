@@ -1,4 +1,5 @@
-// The structural printers of the deep model: files, models, configurations, systems, blocks, objects and arrays, compiled once for the whole module.
+// The structural printers of the deep model's files, models, systems and blocks, compiled once
+// for the whole module.
 #include "mdl/dast/mdl_deep_ast_print.hpp"
 
 #include "basics/format.hpp"

@@ -1,4 +1,5 @@
-// Mdl_deep_ast_print: the structural printers of the deep model: files, models, configurations, systems, blocks, objects and arrays; printer_t and print_t for every type t.
+// Mdl_deep_ast_print: the structural printers of the deep model's files, models, systems, blocks,
+// objects and arrays, printer_t and print_t for every type t.
 #pragma once
 
 #include "basics/og_printer.hpp"

@@ -48,19 +48,22 @@ Ast_types::natural read_natural(const std::string& text) {
 
 void deep_error(const std::string& message) { throw Say::Error(framed(message)); }
 
-void deep_warning(const std::string& message) {
-  Configuration::warning(framed(message));
-}
+void deep_warning(const std::string& message) { Configuration::warning(framed(message)); }
 
 D::deep_value deep_mdl_bool(const Ast_types::mdl_bool& b) { return D::Deep_bool{bool_of_on_off(b.value)}; }
 
 D::deep_value deep_simple_model_value(const A::simple_value& v) {
   switch (v.index()) {
-    case 0: return D::Deep_bool{bool_of_on_off(std::get<A::Bool>(v).text)};
-    case 1: return D::Deep_float{std::get<A::Float>(v).text};
-    case 2: return D::Deep_int{std::get<A::Int>(v).text};
-    case 3: return D::Deep_string{std::get<A::String>(v).text};
-    default: return D::Deep_ident{std::get<A::Ident>(v).ident};
+    case 0:
+      return D::Deep_bool{bool_of_on_off(std::get<A::Bool>(v).text)};
+    case 1:
+      return D::Deep_float{std::get<A::Float>(v).text};
+    case 2:
+      return D::Deep_int{std::get<A::Int>(v).text};
+    case 3:
+      return D::Deep_string{std::get<A::String>(v).text};
+    default:
+      return D::Deep_ident{std::get<A::Ident>(v).ident};
   }
 }
 
@@ -81,7 +84,9 @@ D::deep_value deep_model_value(const A::model_value& v) {
   return D::Deep_bindings{deep_bindings(std::get<Box<A::Value_bindings>>(v)->bindings)};
 }
 
-D::deep_binding deep_binding(const A::binding& b) { return D::deep_binding{b.bound_ident, deep_model_value(b.bound_value)}; }
+D::deep_binding deep_binding(const A::binding& b) {
+  return D::deep_binding{b.bound_ident, deep_model_value(b.bound_value)};
+}
 
 D::deep_bindings deep_bindings(const A::bindings& l) {
   D::deep_bindings r;
@@ -111,11 +116,16 @@ bool bool_of_model_value(const std::string& what, const A::model_value& v) {
 
 std::string string_of_simple_value(const A::simple_value& v) {
   switch (v.index()) {
-    case 0: return std::get<A::Bool>(v).text;
-    case 1: return std::get<A::Float>(v).text;
-    case 2: return std::get<A::Int>(v).text;
-    case 3: return std::get<A::String>(v).text;
-    default: return std::get<A::Ident>(v).ident.name;
+    case 0:
+      return std::get<A::Bool>(v).text;
+    case 1:
+      return std::get<A::Float>(v).text;
+    case 2:
+      return std::get<A::Int>(v).text;
+    case 3:
+      return std::get<A::String>(v).text;
+    default:
+      return std::get<A::Ident>(v).ident.name;
   }
 }
 

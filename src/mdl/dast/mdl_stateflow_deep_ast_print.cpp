@@ -1,4 +1,4 @@
-// The structural printers of the Stateflow part of the deep model, compiled once for the whole module.
+// The structural printers of the deep model's Stateflow section, compiled once for the whole module.
 #include "mdl/dast/mdl_stateflow_deep_ast_print.hpp"
 
 #include "basics/format.hpp"

@@ -1,4 +1,5 @@
-// Mdl_stateflow_deep_ast_print: the structural printers of the Stateflow part of the deep model; printer_t and print_t for every type t.
+// Mdl_stateflow_deep_ast_print: the structural printers of the deep model's Stateflow section,
+// printer_t and print_t for every type t.
 #pragma once
 
 #include "basics/og_printer.hpp"

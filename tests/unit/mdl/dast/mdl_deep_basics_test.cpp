@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "../../configuration/configuration_fixture.hpp"
+#include "basics/path.hpp"
+#include "compiler/main_gen.hpp"
+#include "configuration/arguments.hpp"
 #include "configuration/say.hpp"
 
 namespace {
@@ -86,6 +89,27 @@ TEST_F(DeepBasics, MessagesNameTheConfiguredSourceFile) {
   EXPECT_EQ(err, "quillon warning: Deep phase: in Simulink file dir/m.mdl, w\n");
 }
 
+// At the program entry a negative natural is a failure during evaluation, status 85, and a
+// deep error a fatal error, status 3, naming the source file of the command line.
+TEST(DeepBasicsAtTheEntry, StatusesAndMessages) {
+  const auto run = [](const D::deep_value& v) {
+    Configuration::reset();
+    Path::reset_search_path();
+    std::vector<const char*> words = {"quillon", "m.mdl"};
+    Arguments::init(static_cast<int>(words.size()), words.data());
+    ::testing::internal::CaptureStderr();
+    const int status = Main_gen::run_phase("compil", [&](const std::string&) { B::natural_of_deep_value("n", v); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    Configuration::reset();
+    Path::reset_search_path();
+    return std::to_string(status) + " " + err;
+  };
+  EXPECT_EQ(run(D::Deep_int{"-1"}), "85 failure during evaluation: Unatural.of_int: negative argument\n");
+  EXPECT_EQ(run(D::Deep_int{"+3"}), "85 failure during evaluation: int_of_string\n");
+  EXPECT_EQ(run(D::Deep_float{"3.0"}),
+            "3 quillon: fatal error Deep phase: in Simulink file m.mdl, Unknown natural for n\n");
+}
+
 TEST_F(DeepBasics, BoolOfDeepValue) {
   const std::string wrong = "deep error: Deep phase: in Simulink file -, Wrong boolean for p";
   const std::vector<std::pair<D::deep_value, std::string>> cases = {
@@ -120,7 +144,8 @@ TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
        "deep error: Deep phase: in Simulink file -, ``p'' is yes, which is not a Simulink boolean"},
       {A::Value_simple{A::Int{"1"}},
        "deep error: Deep phase: in Simulink file -, ``p'' is 1, which is not a Simulink boolean"},
-      {A::Value_vector{{A::Bool{"on"}}}, "deep error: Deep phase: in Simulink file -, ``p'' is not a simple model value"},
+      {A::Value_vector{{A::Bool{"on"}}},
+       "deep error: Deep phase: in Simulink file -, ``p'' is not a simple model value"},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(outcome([&] { return std::string(B::bool_of_model_value("p", value) ? "true" : "false"); }), expected);
@@ -129,14 +154,10 @@ TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
 TEST_F(DeepBasics, TextReaders) {
   const std::string wrong = "deep error: Deep phase: in Simulink file -, Wrong deep value for p";
   const std::vector<std::pair<D::deep_value, std::string>> cases = {
-      {D::Deep_bool{false}, "ok: off"},
-      {D::Deep_bool{true}, "ok: on"},
-      {D::Deep_float{"1e-3"}, "ok: 1e-3"},
-      {D::Deep_int{"010"}, "ok: 010"},
-      {D::Deep_string{"a b"}, "ok: a b"},
-      {D::Deep_expression{Ast_types::Mdl_text{"x"}}, wrong},
-      {D::Deep_ident{Ident::Ident{"x"}}, wrong},
-      {vector_of_ints(), wrong},
+      {D::Deep_bool{false}, "ok: off"},          {D::Deep_bool{true}, "ok: on"},
+      {D::Deep_float{"1e-3"}, "ok: 1e-3"},       {D::Deep_int{"010"}, "ok: 010"},
+      {D::Deep_string{"a b"}, "ok: a b"},        {D::Deep_expression{Ast_types::Mdl_text{"x"}}, wrong},
+      {D::Deep_ident{Ident::Ident{"x"}}, wrong}, {vector_of_ints(), wrong},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(outcome([&] { return B::string_of_deep_value("p", value); }), expected);
@@ -189,9 +210,8 @@ TEST_F(DeepBasics, SmallMakers) {
   EXPECT_EQ(B::mdl_string_of_bool(true), "on");
   EXPECT_EQ(B::mdl_string_of_bool(false), "off");
   const std::vector<std::string> l = {"a", "b", "c"};
-  const auto numbered =
-      B::list_mapi([](Ast_types::natural i, const std::string& x) { return x + std::to_string(i.to_int()); },
-                   Unatural::one, l);
+  const auto numbered = B::list_mapi(
+      [](Ast_types::natural i, const std::string& x) { return x + std::to_string(i.to_int()); }, Unatural::one, l);
   EXPECT_EQ(numbered, (std::vector<std::string>{"a1", "b2", "c3"}));
   EXPECT_TRUE(B::list_mapi([](Ast_types::natural, const std::string& x) { return x; }, Unatural::one,
                            std::vector<std::string>{})
