@@ -41,9 +41,13 @@ void report_error(Format::formatter& ppf, const error_kind& kind) { std::visit(m
 
 void debug(const std::string& text) { Format::fprintf(Format::err_formatter(), "%s@.", text); }
 
+void error_at_opening(const lexbuf& buf, const open_construct& record, error_kind kind) {
+  if (record) error(std::move(kind), record->first, record->second);
+  error(std::move(kind), buf.lex_start_p, buf.lex_curr_p);
+}
+
 void unterminated_token(const lexbuf& buf, std::string_view construct, const open_construct& record) {
-  if (record) error(Unterminated{std::string(construct)}, record->first, record->second);
-  error(Unterminated{std::string(construct)}, buf.lex_start_p, buf.lex_curr_p);
+  error_at_opening(buf, record, Unterminated{std::string(construct)});
 }
 
 void unterminated_comment(const lexbuf& buf) { unterminated_token(buf, "Comment", buf.comment_start); }

@@ -72,6 +72,8 @@ void report_error(Format::formatter& ppf, const error_kind& kind);
 // "%s@." on the error formatter, whatever the XML debug switch says.
 void debug(const std::string& text);
 
+// The error at the record's positions, or at the current token's when the record is empty.
+[[noreturn]] void error_at_opening(const lexbuf& buf, const open_construct& record, error_kind kind);
 // Unterminated `construct`, at the record's positions (the current token's when it is empty).
 [[noreturn]] void unterminated_token(const lexbuf& buf, std::string_view construct, const open_construct& record);
 [[noreturn]] void unterminated_comment(const lexbuf& buf);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "basics/format.hpp"
-#include "error_text.hpp"
+#include "../../basics/error_text.hpp"
 #include "xml/parsing/intercal.hpp"
 #include "xml/parsing/intercal_print.hpp"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "basics/format.hpp"
-#include "error_text.hpp"
+#include "../../basics/error_text.hpp"
 #include "xml/parsing/xml_basics_ast.hpp"
 #include "xml/parsing/xml_basics_ast_print.hpp"
 #include "xml/parsing/xml_lexer_types_print.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "basics/format.hpp"
-#include "error_text.hpp"
+#include "../../basics/error_text.hpp"
 #include "xml/parsing/xml_lexer_buffer.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_tokens.hpp"
