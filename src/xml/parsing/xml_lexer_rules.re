@@ -56,6 +56,19 @@ struct scan {
 
 std::string flushed(text_buffer& b) { return get_buffer_contents(b); }
 
+// ---- References, in attribute values and in character data ------------------------------------
+
+// "&#" digits ";" or "&#x" digits ";" is the current token; `skip` is the length of its opening.
+Xml_basics_ast::reference char_ref(const scan& s, const byte* end, std::size_t skip, const char* prefix) {
+  const std::string digits = prefix + std::string(s.text(s.tok + skip, end - 1));
+  return Xml_basics_ast::Char_ref{int32_of_string(s.buf.lex_start_p, s.buf.lex_curr_p, digits)};
+}
+
+// "&" name ";" is the current token.
+Xml_basics_ast::reference entity_ref(const scan& s, const byte* end) {
+  return Xml_basics_ast::Entity_ref{make_xml_name(s.buf, std::string(s.text(s.tok + 1, end - 1)))};
+}
+
 // ---- Attribute values ------------------------------------------------------------------------
 
 void flush_att_value(lexbuf& buf, Xml_basics_ast::att_value& pieces) {
@@ -316,26 +329,9 @@ Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value pie
     /*!re2c
       $ { unterminated_att_value(buf); }
       "\n" { s.to(YYCURSOR); store_char(buf.att_value_buffer, '\n'); update_newlines(buf); continue; }
-      "&#" [0-9]+ ";" {
-        s.to(YYCURSOR);
-        const std::string digits(s.text(s.tok + 2, YYCURSOR - 1));
-        const std::int32_t code = int32_of_string(buf.lex_start_p, buf.lex_curr_p, digits);
-        add_reference(buf, pieces, Xml_basics_ast::Char_ref{code});
-        continue;
-      }
-      "&#x" hex+ ";" {
-        s.to(YYCURSOR);
-        const std::string digits = "0x" + std::string(s.text(s.tok + 3, YYCURSOR - 1));
-        const std::int32_t code = int32_of_string(buf.lex_start_p, buf.lex_curr_p, digits);
-        add_reference(buf, pieces, Xml_basics_ast::Char_ref{code});
-        continue;
-      }
-      "&" name ";" {
-        s.to(YYCURSOR);
-        Xml_basics_ast::xml_name n = make_xml_name(buf, std::string(s.text(s.tok + 1, YYCURSOR - 1)));
-        add_reference(buf, pieces, Xml_basics_ast::Entity_ref{std::move(n)});
-        continue;
-      }
+      "&#" [0-9]+ ";" { s.to(YYCURSOR); add_reference(buf, pieces, char_ref(s, YYCURSOR, 2, "")); continue; }
+      "&#x" hex+ ";" { s.to(YYCURSOR); add_reference(buf, pieces, char_ref(s, YYCURSOR, 3, "0x")); continue; }
+      "&" name ";" { s.to(YYCURSOR); add_reference(buf, pieces, entity_ref(s, YYCURSOR)); continue; }
       [^\n&"']+ { s.to(YYCURSOR); store_string(buf.att_value_buffer, s.text(s.tok, YYCURSOR)); continue; }
       * {
         s.to(YYCURSOR);
@@ -371,26 +367,9 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
         acc = Intercal::cons_alpha(std::string(text), std::move(acc));
         continue;
       }
-      "&#" [0-9]+ ";" {
-        s.to(YYCURSOR);
-        const std::string digits(s.text(s.tok + 2, YYCURSOR - 1));
-        const std::int32_t code = int32_of_string(buf.lex_start_p, buf.lex_curr_p, digits);
-        acc = Intercal::cons_beta(Xml_basics_ast::reference(Xml_basics_ast::Char_ref{code}), std::move(acc));
-        continue;
-      }
-      "&#x" hex+ ";" {
-        s.to(YYCURSOR);
-        const std::string digits = "0x" + std::string(s.text(s.tok + 3, YYCURSOR - 1));
-        const std::int32_t code = int32_of_string(buf.lex_start_p, buf.lex_curr_p, digits);
-        acc = Intercal::cons_beta(Xml_basics_ast::reference(Xml_basics_ast::Char_ref{code}), std::move(acc));
-        continue;
-      }
-      "&" name ";" {
-        s.to(YYCURSOR);
-        Xml_basics_ast::xml_name n = make_xml_name(buf, std::string(s.text(s.tok + 1, YYCURSOR - 1)));
-        acc = Intercal::cons_beta(Xml_basics_ast::reference(Xml_basics_ast::Entity_ref{std::move(n)}), std::move(acc));
-        continue;
-      }
+      "&#" [0-9]+ ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(char_ref(s, YYCURSOR, 2, ""), std::move(acc)); continue; }
+      "&#x" hex+ ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(char_ref(s, YYCURSOR, 3, "0x"), std::move(acc)); continue; }
+      "&" name ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(entity_ref(s, YYCURSOR), std::move(acc)); continue; }
       "<" | "&" {
         // The byte that ends the data stays unread.
         if (eof_terminated) return unterminated();

@@ -84,6 +84,14 @@ void check(const std::vector<rule_case>& cases, Rule&& rule, L::open_construct L
   }
 }
 
+// A body rule, giving the text its buffer collected.
+auto body(void (*rule)(L::lexbuf&), L::text_buffer L::lexbuf::*text) {
+  return [=](L::lexbuf& buf) {
+    rule(buf);
+    return L::get_buffer_contents(buf.*text);
+  };
+}
+
 TEST(XmlLexerRules, TagsAndAttributeValues) {
   const std::vector<rule_case> cases = {
       {"<a b='1' c='2'>", 2, "start a: b=T(1) c=T(2)", 14},
@@ -158,10 +166,7 @@ TEST(XmlLexerRules, Comments) {
       {"<!-- a", 4, "Unterminated comment @0-4"},
       {"<!-- a --", 4, "Unterminated comment @0-4"},
   };
-  check(cases, [](L::lexbuf& buf) {
-    L::in_comment(buf);
-    return L::get_buffer_contents(buf.comment_buffer);
-  }, &L::lexbuf::comment_start);
+  check(cases, body(L::in_comment, &L::lexbuf::comment_buffer), &L::lexbuf::comment_start);
 }
 
 TEST(XmlLexerRules, ProcessingInstructions) {
@@ -182,10 +187,7 @@ TEST(XmlLexerRules, ProcessingInstructions) {
       {"<?target x?", 8, "Unterminated PI @0-8"},
       {"<?target", 8, "Unterminated PI @0-8"},
   };
-  check(cases, [](L::lexbuf& buf) {
-    L::in_pi(buf);
-    return L::get_buffer_contents(buf.pi_buffer);
-  }, &L::lexbuf::pi_start);
+  check(cases, body(L::in_pi, &L::lexbuf::pi_buffer), &L::lexbuf::pi_start);
 }
 
 TEST(XmlLexerRules, CdataSections) {
@@ -201,10 +203,7 @@ TEST(XmlLexerRules, CdataSections) {
       {"<![CDATA[abc", 9, "Unterminated CData @0-9"},
       {"<![CDATA[abc]]", 9, "Unterminated CData @0-9"},
   };
-  check(cases, [](L::lexbuf& buf) {
-    L::in_cdata(buf);
-    return L::get_buffer_contents(buf.cdata_buffer);
-  }, &L::lexbuf::cdata_start);
+  check(cases, body(L::in_cdata, &L::lexbuf::cdata_buffer), &L::lexbuf::cdata_start);
 }
 
 TEST(XmlLexerRules, IgnoredSections) {
@@ -227,10 +226,7 @@ TEST(XmlLexerRules, IgnoredSections) {
       {"<![IGNORE[ a ]]", 10, "Unterminated Ignore @0-10"},
       {deep, 10, "Unterminated ignore @0-10"},
   };
-  check(cases, [](L::lexbuf& buf) {
-    L::in_ignore(buf);
-    return L::get_buffer_contents(buf.ignore_buffer);
-  }, &L::lexbuf::ignore_start);
+  check(cases, body(L::in_ignore, &L::lexbuf::ignore_buffer), &L::lexbuf::ignore_start);
 }
 
 // The helpers, entered where their callers enter them.
