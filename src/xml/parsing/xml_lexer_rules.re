@@ -47,14 +47,12 @@ struct scan {
   }
   // The token ends at p.
   void to(const byte* p) { buf.set_cursor(static_cast<std::size_t>(p - base)); }
-  std::string_view text(const byte* from, const byte* to) const {
-    return std::string_view(reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from));
+  std::string_view text(const byte* from, const byte* end) const {
+    return std::string_view(reinterpret_cast<const char*>(from), static_cast<std::size_t>(end - from));
   }
 };
 
 [[noreturn]] void empty_token() { throw Failure("lexing: empty token"); }
-
-std::string flushed(text_buffer& b) { return get_buffer_contents(b); }
 
 // ---- References, in attribute values and in character data ------------------------------------
 
@@ -72,7 +70,7 @@ Xml_basics_ast::reference entity_ref(const scan& s, const byte* end) {
 // ---- Attribute values ------------------------------------------------------------------------
 
 void flush_att_value(lexbuf& buf, Xml_basics_ast::att_value& pieces) {
-  std::string text = flushed(buf.att_value_buffer);
+  std::string text = get_buffer_contents(buf.att_value_buffer);
   if (!text.empty()) pieces.emplace_back(Xml_basics_ast::Att_value_text{std::move(text)});
 }
 
