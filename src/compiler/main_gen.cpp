@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "basics/format.hpp"
+#include "basics/generic_form.hpp"
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
@@ -73,6 +74,7 @@ int internal_error(const std::string& description) {
 
 std::string describe_exception(const std::exception& e) {
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return "Out_of_memory";
+  if (const auto* own = dynamic_cast<const Generic_form*>(&e)) return own->generic_form();
   std::string name = kind_name(typeid(e));
   if (is_constant_kind(e)) return name;
   return name + "(" + Format::sprintf("%S", std::string(e.what())) + ")";

@@ -14,7 +14,8 @@ namespace quillon::Main_gen {
 struct Late_command_line_error : Exception { using Exception::Exception; };
 
 // How an error is named in the uncaught-error line and in the internal-error message:
-// its kind, then its message as a quoted string when it carries one (Failure("..."), Not_found).
+// its kind, then its message as a quoted string when it carries one (Failure("..."), Not_found),
+// or the form the error gives itself (Generic_form).
 std::string describe_exception(const std::exception& e);
 
 // Runs both phases; returns the exit status instead of ending the process.

@@ -7,6 +7,7 @@
 #include "basics/path.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_check.hpp"
+#include "xml/parsing/xml_configuration.hpp"
 
 namespace quillon::Arguments {
 
@@ -169,7 +170,11 @@ std::vector<option> option_table() {
       {"-no-warnings", flag([] { Configuration::set_no_warnings(); }), ": set the no warnings mode"},
       {"-d", flag([] { Configuration::set_debug(); }), ": fire debugging mode"},
       {"-debug", flag(set_general_debug), ": trigger all debugging flags"},
-      {"-dparse", flag([] { Configuration::set_debug_parsing(); }), ": trigger file parsing debugging"},
+      {"-dparse", flag([] {
+         Configuration::set_debug_parsing();
+         Xml_configuration::set_parsing_debug();
+       }),
+       ": trigger file parsing debugging"},
       {"-dxml", flag([] { Xml_configuration::set_debug(); }), ": trigger XML debugging (parsing and expanding)"},
       {"-dslx", flag([] { Configuration::set_debug_slx(); }),
        ": trigger SLX debugging; in particular, all files extracted from slx\n"
@@ -207,20 +212,9 @@ void print_where() { answer(library_directory()); }
 void set_general_debug() {
   Configuration::set_debug();
   Configuration::set_debug_parsing();
+  Xml_configuration::set_parsing_debug();
   Xml_configuration::set_debug();
   Configuration::set_debug_slx();
 }
 
 }  // namespace quillon::Arguments
-
-namespace quillon::Xml_configuration {
-
-namespace {
-bool debug = false;
-}
-
-bool get_debug() { return debug; }
-void set_debug() { debug = true; }
-void reset() { debug = false; }
-
-}  // namespace quillon::Xml_configuration

@@ -60,11 +60,3 @@ std::string parse_and_get_source_file();
 void set_general_debug();
 
 }  // namespace quillon::Arguments
-
-// The XML reader's debug switch (-dxml, -debug): its own debug lines while XML is parsed and expanded.
-// Nothing else of the run depends on it; it moves to the XML reader's configuration when that exists.
-namespace quillon::Xml_configuration {
-bool get_debug();
-void set_debug();
-void reset();
-}  // namespace quillon::Xml_configuration

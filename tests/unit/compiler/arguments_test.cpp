@@ -3,6 +3,7 @@
 
 #include "basics/path.hpp"
 #include "configuration/configuration.hpp"
+#include "xml/parsing/xml_configuration.hpp"
 
 #include <gtest/gtest.h>
 
@@ -161,15 +162,20 @@ TEST_F(ArgumentsTable, EachOptionTakesEffect) {
       {{"-no-warnings"}, [] { return Configuration::get_no_warnings(); }},
       {{"-d"},
        [] {
-         return Configuration::get_debug() && !Configuration::get_debug_parsing() && !Xml_configuration::get_debug() &&
+         return Configuration::get_debug() && !Configuration::get_debug_parsing() &&
+                !Xml_configuration::get_parsing_trace() && !Xml_configuration::get_debug() &&
                 !Configuration::get_debug_slx();
        }},
       {{"-debug"},
        [] {
-         return Configuration::get_debug() && Configuration::get_debug_parsing() && Xml_configuration::get_debug() &&
-                Configuration::get_debug_slx();
+         return Configuration::get_debug() && Configuration::get_debug_parsing() &&
+                Xml_configuration::get_parsing_trace() && Xml_configuration::get_debug() && Configuration::get_debug_slx();
        }},
-      {{"-dparse"}, [] { return Configuration::get_debug_parsing() && !Configuration::get_debug(); }},
+      {{"-dparse"},
+       [] {
+         return Configuration::get_debug_parsing() && Xml_configuration::get_parsing_trace() &&
+                !Configuration::get_debug();
+       }},
       {{"-dxml"}, [] { return Xml_configuration::get_debug() && !Configuration::get_debug(); }},
       {{"-dslx"}, [] { return Configuration::get_debug_slx() && !Configuration::get_debug(); }},
   };

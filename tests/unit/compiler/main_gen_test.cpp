@@ -8,6 +8,7 @@
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 
 namespace {
 using namespace quillon;
@@ -115,6 +116,9 @@ TEST(MainGenDescribe, NamesTheKindAndQuotesTheMessage) {
   EXPECT_EQ(Main_gen::describe_exception(Not_found()), "Not_found");
   EXPECT_EQ(Main_gen::describe_exception(Parsing::Parse_error()), "Parsing.Parse_error");
   EXPECT_EQ(Main_gen::describe_exception(Say::Error("m")), "Say.Error(\"m\")");
+  const Lexing::position p{"a.xml", 1, 0, 0};
+  EXPECT_EQ(Main_gen::describe_exception(Xml_lexer::Error(Xml_lexer::Unterminated{"PI"}, p, p)),
+            "Xml_lexer.Error(_, _, _)");
 }
 
 }  // namespace
