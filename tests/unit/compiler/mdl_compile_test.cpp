@@ -21,6 +21,13 @@ namespace {
 using namespace quillon;
 using Mdl_compile::code;
 
+// A stand-in code model: one comment per text, which the fake printer writes one per line.
+code comments(const std::vector<std::string>& texts) {
+  std::vector<Instructions::instruction> l;
+  for (const std::string& t : texts) l.push_back(Instructions::Comment{t});
+  return Concat_list::list(std::move(l));
+}
+
 bool exists(const std::string& name) {
   struct stat st {};
   return ::stat(name.c_str(), &st) == 0;
@@ -86,14 +93,17 @@ class MdlCompile : public ::testing::Test {
     s.set_current_model_system = [this](int system) { log_.push_back("current " + std::to_string(system)); };
     s.treat_simulink_ast = [this](const Mdl_ast::simulink_file& tree) {
       log_.push_back("treat " + tree.first);
-      return code{{"diagram of " + tree.first, "end"}};
+      return comments({"diagram of " + tree.first, "end"});
     };
     s.print_translated_file = [this](Format::formatter& ppf, const code& c) {
       log_.push_back("print");
-      for (const std::string& i : c.instructions) {
-        if (i == "fail") throw Failure("printer failed");
-        Format::fprintf(ppf, "%s@\n", i);
-      }
+      Concat_list::iter(
+          [&](const Instructions::instruction& i) {
+            const std::string& text = std::get<Instructions::Comment>(i).text;
+            if (text == "fail") throw Failure("printer failed");
+            Format::fprintf(ppf, "%s@\n", text);
+          },
+          c);
     };
     s.translate_matlab_file = [this](Format::formatter& ppf, const std::string& name) {
       log_.push_back("matlab " + name);
@@ -158,7 +168,7 @@ TEST_F(MdlCompile, AFailingPrinterRemovesTheScriptAndKeepsTheCompiledModel) {
   write("m.mdl", "");
   write("m.nsp", "earlier script\n");
   Mdl_compile::current_stages().treat_simulink_ast = [](const Mdl_ast::simulink_file&) {
-    return code{{"first", "fail"}};
+    return comments({"first", "fail"});
   };
   EXPECT_EQ(run({"m.mdl"}), 85);
   EXPECT_TRUE(exists("m.mdlo"));
