@@ -11,6 +11,7 @@
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "mdl/translation/code_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -85,7 +86,7 @@ stages default_stages() {
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
   s.treat_simulink_ast = not_built<code, const Mdl_ast::simulink_file&>("pass dast");
-  s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
+  s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
   return s;
