@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "basics/lib_strings.hpp"
+#include "basics/path.hpp"
 #include "printer_fixture.hpp"
 
 namespace quillon::test {
@@ -90,6 +92,63 @@ TEST_F(PrinterTest, EmptyModelForEachHost) {
     SCOPED_TRACE(c.language);
     EXPECT_EQ(script(c.language, empty_model()), edited(nsp_empty_model, c.edits));
   }
+}
+
+}  // namespace
+}  // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// The golden layouts of the reference box printer (print_oracle/), by case name.
+std::string golden(const std::string& name) {
+  const std::string path = std::string(QUILLON_TEST_DIR) + "/print_oracle/goldens.txt";
+  const std::string all = Path::with_explicit_in_file_bin(path, Lib_strings::string_of_ic);
+  const std::string head = "== " + name + "\n";
+  const std::size_t start = all.find(head);
+  EXPECT_NE(start, std::string::npos) << name;
+  const std::size_t body = start + head.size();
+  const std::size_t end = all.find("\n== ", body);
+  return all.substr(body, end == std::string::npos ? std::string::npos : end + 1 - body);
+}
+
+// The continuation mark written at the end of lines [first, last] (counted from 1).
+std::string continued(std::string text, int first, int last, const std::string& mark) {
+  std::string out;
+  int line = 1;
+  for (const char c : text) {
+    if (c == '\n' && line >= first && line <= last) out += mark;
+    if (c == '\n') ++line;
+    out += c;
+  }
+  return out;
+}
+
+std::vector<I::Hi> arguments() {
+  std::vector<I::Hi> l;
+  for (int i = 0; i < 8; ++i) l.push_back(I::Hi{"argument_number_" + std::to_string(i)});
+  return l;
+}
+
+TEST_F(PrinterTest, LongStatementsAreContinuedButForCalvex) {
+  const I::code call = list({I::Set_function_call{I::Hdi{"scsm"}, I::Hfi{"subsystem_1"}, arguments()}});
+  EXPECT_EQ(script("nsp", call), continued(golden("function_call"), 3, 4, " ..."));
+  EXPECT_EQ(script("calvex", call), golden("function_call"));
+  // The breaks of a parameter binding are inside its "m" tag; the lines around it are not.
+  const std::string name(64, 'p');
+  const I::code parameters = list({I::Set_block_parameters{
+      I::Hbi{"blk"}, {I::scicos_block_parameter_binding{Ident::Ident{name}, I::Parameter_value{dfloat("1")}}, {}}}});
+  EXPECT_EQ(script("nsp", parameters), continued(golden("block_parameters"), 4, 8, " ..."));
+  // Without a break hint a statement stays long.
+  const I::code comment = list({I::Comment{std::string(100, 'c')}});
+  EXPECT_EQ(script("nsp", comment), golden("long_comment"));
+}
+
+TEST_F(PrinterTest, NestedFunctionsIndentTwoMoreColumns) {
+  const I::Hdi scsm{"scsm"};
+  const I::code inner = list({I::Instantiate_diagram{scsm}});
+  const I::code outer = list({I::Define_function{scsm, I::Hfi{"inner"}, {}, inner}});
+  EXPECT_EQ(script("nsp", list({I::Define_function{scsm, I::Hfi{"outer"}, {}, outer}})), golden("nested_functions"));
 }
 
 }  // namespace
