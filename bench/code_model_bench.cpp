@@ -26,14 +26,13 @@ I::code generated_code() {
   const I::Hbi blk{"blk"};
   for (int b = 0; b < instructions / 5; ++b) {
     const std::string n = std::to_string(b);
-    c = Concat_list::concat(
-        c, Concat_list::list<I::instruction>({
-               I::Instantiate_block{blk, I::Sbt{"GAINBLK"}},
-               I::Set_block_origin{blk, I::scicos_point{100.0 * (b % 50), -40.0 * (b / 50)}},
-               I::Set_block_size{blk, I::scicos_size{40, 40}},
-               I::Set_block_nin{blk, 1},
-               I::Add_block{scsm, I::Hbti{"block_tag" + n}, blk, Ast_types::Mdl_name{"Gain" + n}},
-           }));
+    c = Concat_list::concat(c, Concat_list::list<I::instruction>({
+                                   I::Instantiate_block{blk, I::Sbt{"GAINBLK"}},
+                                   I::Set_block_origin{blk, I::scicos_point{100.0 * (b % 50), -40.0 * (b / 50)}},
+                                   I::Set_block_size{blk, I::scicos_size{40, 40}},
+                                   I::Set_block_nin{blk, 1},
+                                   I::Add_block{scsm, I::Hbti{"block_tag" + n}, blk, Ast_types::Mdl_name{"Gain" + n}},
+                               }));
   }
   return c;
 }

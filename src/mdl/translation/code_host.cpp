@@ -81,10 +81,14 @@ constexpr const char* calvex_body =
 std::string nsp_string(const std::string& s) {
   std::string r = "\"";
   for (const char c : s) {
-    if (c == '"') r += "\"\"";
-    else if (c == '\'') r += "''";
-    else if (c == '\n') r += "\\n";
-    else r += c;
+    if (c == '"')
+      r += "\"\"";
+    else if (c == '\'')
+      r += "''";
+    else if (c == '\n')
+      r += "\\n";
+    else
+      r += c;
   }
   return r + "\"";
 }
@@ -92,8 +96,10 @@ std::string nsp_string(const std::string& s) {
 std::string octave_string(const std::string& s) {
   std::string r = "'";
   for (const char c : s) {
-    if (c == '\'') r += "''";
-    else r += c;
+    if (c == '\'')
+      r += "''";
+    else
+      r += c;
   }
   return r + "'";
 }
@@ -102,12 +108,23 @@ std::string calvex_string(const std::string& s) {
   std::string r = "\"";
   for (const char c : s) {
     switch (c) {
-      case '\n': r += "\\n"; break;
-      case '\\': r += "\\\\"; break;
-      case '"': r += "\\\""; break;
-      case '%': r += "\\%"; break;
-      case '\'': r += "\\'"; break;
-      default: r += c;
+      case '\n':
+        r += "\\n";
+        break;
+      case '\\':
+        r += "\\\\";
+        break;
+      case '"':
+        r += "\\\"";
+        break;
+      case '%':
+        r += "\\%";
+        break;
+      case '\'':
+        r += "\\'";
+        break;
+      default:
+        r += c;
     }
   }
   return r + "\"";
@@ -118,7 +135,9 @@ std::string comment_literal(const host_description& h, std::string (*literal)(co
   return literal(Format::asprintf(Format::runtime(h.comment_format), text));
 }
 
-void print_true_false(Format::formatter& f, bool b, const char* t, const char* no) { Format::fprintf(f, "%s", b ? t : no); }
+void print_true_false(Format::formatter& f, bool b, const char* t, const char* no) {
+  Format::fprintf(f, "%s", b ? t : no);
+}
 
 }  // namespace
 }  // namespace quillon::Code_host
@@ -206,7 +225,8 @@ void print_host_bool(Format::formatter& f, bool b) { Code_host::print_true_false
 
 void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
                           const Instructions::mask_parameter& p) {
-  Code_host::print_fielded_mask_parameter("params.%s", nullptr, Code_host::structure_body, print_host_bool, value, f, p);
+  Code_host::print_fielded_mask_parameter("params.%s", nullptr, Code_host::structure_body, print_host_bool, value, f,
+                                          p);
 }
 
 // Entries 2, 3, 4, 5, 7 and 12 to 19 are Nsp's.

@@ -47,10 +47,10 @@ std::string mask_parameter_name(const Instructions::mask_parameter& p);
 
 }  // namespace quillon::Code_host
 
-#define QUILLON_CODE_HOST_FUNCTIONS                                   \
-  const Code_host::host_description& description();                   \
-  std::string string_to_host_string(const std::string& s);            \
-  std::string comment_string(const std::string& s);                   \
+#define QUILLON_CODE_HOST_FUNCTIONS                        \
+  const Code_host::host_description& description();        \
+  std::string string_to_host_string(const std::string& s); \
+  std::string comment_string(const std::string& s);        \
   void print_host_bool(Format::formatter& f, bool b);
 
 namespace quillon::Code_nsp_host {

@@ -73,7 +73,8 @@ class Make_print {
 
 // The target port number and side of a physical link end: connection ports are numbered after
 // the block's regular ports of the same side. A sum below 1 fails.
-std::pair<std::int64_t, std::string> get_port_value_port_side(const Mdl_rename_ast::rename_connection_connector_desc& d);
+std::pair<std::int64_t, std::string> get_port_value_port_side(
+    const Mdl_rename_ast::rename_connection_connector_desc& d);
 std::int64_t make_connection_port_number(std::int64_t port, std::int64_t offset);
 
 }  // namespace quillon::Code_make_host_print

@@ -10,8 +10,8 @@ namespace Qc = Quillon_configuration;
 
 const printer_table& printers() {
   static const printer_table table{
-      printer(Code_nsp_host::description()),     printer(Code_modelica_host::description()),
-      printer(Code_calvex_host::description()),  printer(Code_qzm_host::description()),
+      printer(Code_nsp_host::description()),       printer(Code_modelica_host::description()),
+      printer(Code_calvex_host::description()),    printer(Code_qzm_host::description()),
       printer(Code_scicoslab_host::description()), printer(Code_octave_host::description()),
   };
   return table;
@@ -23,12 +23,18 @@ const printer& get_translator(const printer_table& table, const Qc::target_langu
   if (std::holds_alternative<Qc::Target_sime>(t))
     Say::fatal_error("No point in translating Simulink code to embedded expression.");
   switch (std::get<Qc::Target_simulink>(t).language) {
-    case Qc::simulink_target_language::ScicosLab: return table.scicoslab;
-    case Qc::simulink_target_language::Nsp: return table.nsp;
-    case Qc::simulink_target_language::Modelica: return table.modelica;
-    case Qc::simulink_target_language::Calvex: return table.calvex;
-    case Qc::simulink_target_language::Qzm: return table.qzm;
-    case Qc::simulink_target_language::Octave: break;
+    case Qc::simulink_target_language::ScicosLab:
+      return table.scicoslab;
+    case Qc::simulink_target_language::Nsp:
+      return table.nsp;
+    case Qc::simulink_target_language::Modelica:
+      return table.modelica;
+    case Qc::simulink_target_language::Calvex:
+      return table.calvex;
+    case Qc::simulink_target_language::Qzm:
+      return table.qzm;
+    case Qc::simulink_target_language::Octave:
+      break;
   }
   return table.octave;
 }

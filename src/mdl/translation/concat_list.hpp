@@ -384,4 +384,3 @@ clist<T> quillon_marshal_of(std::type_identity<clist<T>>, std::vector<stored_nod
 }
 
 }  // namespace quillon::Concat_list
-

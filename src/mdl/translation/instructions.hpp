@@ -241,8 +241,15 @@ struct Set_model_solver_parameters;
 struct Set_super_block_atomic_property;
 struct Comment;
 using instruction = std::variant<
-    Add_block, Add_connection_link, Add_directed_link, Add_event_link, Define_function, Evaluate_model, Fill_super_block, Instantiate_block, Instantiate_super_block, Instantiate_diagram, Mask_block, Set_block_bg_color, Set_block_fg_color, Set_block_evtnin, Set_block_evtnout, Set_block_flip, Set_block_icon, Set_block_icon_text, Set_block_ident, Set_block_mask, Set_block_nin, Set_block_nout, Set_block_origin, Set_block_parameters, Set_block_size, Set_block_theta, Set_diagram_3d, Set_diagram_bg_color, Set_diagram_context, Set_diagram_position, Set_diagram_name, Set_diagram_zoom, Set_function_call, Set_model_close_fcn, Set_model_final_simulation_time, Set_model_init_fcn, Set_model_initial_simulation_time, Set_model_postload_fcn, Set_model_postlude, Set_model_postsave_fcn, Set_model_preload_fcn, Set_model_prelude, Set_model_presave_fcn, Set_model_start_fcn, Set_model_stop_fcn, Set_model_workspace, Set_model_solver_parameters, Set_super_block_atomic_property, Comment>;
-
+    Add_block, Add_connection_link, Add_directed_link, Add_event_link, Define_function, Evaluate_model,
+    Fill_super_block, Instantiate_block, Instantiate_super_block, Instantiate_diagram, Mask_block, Set_block_bg_color,
+    Set_block_fg_color, Set_block_evtnin, Set_block_evtnout, Set_block_flip, Set_block_icon, Set_block_icon_text,
+    Set_block_ident, Set_block_mask, Set_block_nin, Set_block_nout, Set_block_origin, Set_block_parameters,
+    Set_block_size, Set_block_theta, Set_diagram_3d, Set_diagram_bg_color, Set_diagram_context, Set_diagram_position,
+    Set_diagram_name, Set_diagram_zoom, Set_function_call, Set_model_close_fcn, Set_model_final_simulation_time,
+    Set_model_init_fcn, Set_model_initial_simulation_time, Set_model_postload_fcn, Set_model_postlude,
+    Set_model_postsave_fcn, Set_model_preload_fcn, Set_model_prelude, Set_model_presave_fcn, Set_model_start_fcn,
+    Set_model_stop_fcn, Set_model_workspace, Set_model_solver_parameters, Set_super_block_atomic_property, Comment>;
 
 using t = instruction;
 using code = Concat_list::clist<instruction>;

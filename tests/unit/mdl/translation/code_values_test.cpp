@@ -36,8 +36,7 @@ TEST_F(PrinterTest, Separators) {
   const std::vector<Case> cases = {
       {"empty code model", list({}), ""},
       {"comments in a list", list({comment("a"), comment("b")}), "//a\n//b;\n"},
-      {"concat halves, an empty one too",
-       concat(list({nin(1)}), concat(list({}), list({nin(2)}))),
+      {"concat halves, an empty one too", concat(list({nin(1)}), concat(list({}), list({nin(2)}))),
        "blk = set_block_nin (blk, 1);\n;\nblk = set_block_nin (blk, 2);\n"},
       {"comment ending a left half", concat(list({nin(1), comment("k")}), list({nin(2)})),
        "blk = set_block_nin (blk, 1);\n//k;\nblk = set_block_nin (blk, 2);\n"},
@@ -53,12 +52,14 @@ TEST_F(PrinterTest, InstructionTexts) {
   const I::Hbi blk{"blk"};
   const I::Hdi scsm{"scsm"};
   const auto left = [](std::int64_t nin, std::int64_t port) {
-    return I::connection_port{Ast_types::Mdl_name{"b"},
-                              RA::Rename_left_connector{{nin, 0, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
+    return I::connection_port{
+        Ast_types::Mdl_name{"b"},
+        RA::Rename_left_connector{{nin, 0, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
   };
   const auto right = [](std::int64_t nout, std::int64_t port) {
-    return I::connection_port{Ast_types::Mdl_name{"c"},
-                              RA::Rename_right_connector{{0, nout, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
+    return I::connection_port{
+        Ast_types::Mdl_name{"c"},
+        RA::Rename_right_connector{{0, nout, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
   };
   const auto directed = [](std::int64_t port) {
     return I::directed_port{Ast_types::Mdl_name{"b"}, Ast_types::Mdl_port_number{Unatural_types::to_natural(port)}};
@@ -82,15 +83,20 @@ TEST_F(PrinterTest, InstructionTexts) {
       {"octave", I::Set_super_block_atomic_property{blk, true}, "blk = set_atomic_property (blk, 1);\n"},
       {"nsp", I::Instantiate_block{blk, I::Sbt{"IN_f"}}, "blk = instantiate_block ('IN_f');\n"},
       {"nsp", I::Fill_super_block{blk, I::Hdi{"scsm0"}}, "blk = fill_super_block (blk, scsm0);\n"},
-      {"nsp", I::Add_directed_link{scsm, I::Dcs{I::Hbti{"block_tag0"}, directed(1)},
-                                   I::Dcd{I::Hbti{"block_tag1"}, directed(1)}, {}},
+      {"nsp",
+       I::Add_directed_link{
+           scsm, I::Dcs{I::Hbti{"block_tag0"}, directed(1)}, I::Dcd{I::Hbti{"block_tag1"}, directed(1)}, {}},
        "scsm = add_explicit_link (scsm, [block_tag0, '1'], [block_tag1, '1'], []);\n"},
-      {"octave", I::Add_event_link{scsm, I::Dcs{I::Hbti{"block_tag"}, directed(2)},
-                                   I::Dcd{I::Hbti{"block_tag0"}, directed(1)}, {{1, -2}, {3.5, 4}}},
+      {"octave",
+       I::Add_event_link{scsm,
+                         I::Dcs{I::Hbti{"block_tag"}, directed(2)},
+                         I::Dcd{I::Hbti{"block_tag0"}, directed(1)},
+                         {{1, -2}, {3.5, 4}}},
        "scsm = add_event_link (scsm, {block_tag, '2'}, {block_tag0, '1'}, [1, -2; 3.5, 4]);\n"},
       // Connection ports are numbered after the regular ports of their side.
-      {"nsp", I::Add_connection_link{scsm, I::Ccs{I::Hbti{"block_tag"}, left(2, 1)},
-                                     I::Ccd{I::Hbti{"block_tag0"}, right(1, 1)}, {}},
+      {"nsp",
+       I::Add_connection_link{
+           scsm, I::Ccs{I::Hbti{"block_tag"}, left(2, 1)}, I::Ccd{I::Hbti{"block_tag0"}, right(1, 1)}, {}},
        "scsm = add_implicit_link (scsm, [block_tag, '3', 'input'], [block_tag0, '2', 'output'], []);\n"},
   };
   for (const Case& c : cases)
@@ -99,12 +105,15 @@ TEST_F(PrinterTest, InstructionTexts) {
 
 TEST_F(PrinterTest, AConnectionPortBelowOneFails) {
   const auto port = [](std::int64_t nin, std::int64_t number) {
-    return I::Ccs{I::Hbti{"t"}, I::connection_port{Ast_types::Mdl_name{"b"},
-                                                    RA::Rename_left_connector{{nin, 0, IA::Connection_port_value{
-                                                                                           {Unatural_types::to_natural(number)}}}}}};
+    return I::Ccs{I::Hbti{"t"},
+                  I::connection_port{Ast_types::Mdl_name{"b"},
+                                     RA::Rename_left_connector{
+                                         {nin, 0, IA::Connection_port_value{{Unatural_types::to_natural(number)}}}}}};
   };
-  const I::Ccd end{I::Hbti{"u"}, I::connection_port{Ast_types::Mdl_name{"c"},
-                                                     RA::Rename_right_connector{{0, 1, IA::Connection_port_value{{Unatural_types::to_natural(1)}}}}}};
+  const I::Ccd end{I::Hbti{"u"},
+                   I::connection_port{
+                       Ast_types::Mdl_name{"c"},
+                       RA::Rename_right_connector{{0, 1, IA::Connection_port_value{{Unatural_types::to_natural(1)}}}}}};
   const std::pair<I::Ccs, std::string> cases[] = {
       {port(0, 0), "0 is not a valid mdl port number"},
       {port(-1, 0), "Unatural.of_int: negative argument"},
@@ -153,8 +162,8 @@ TEST_F(PrinterTest, StructuredParameters) {
 }
 
 TEST_F(PrinterTest, CommentedContexts) {
-  const I::code c =
-      list({I::Set_diagram_context{I::Hdi{"scsm"}, I::Context_commented{one_binding("x", I::Parameter_value{dint("3")})}}});
+  const I::code c = list(
+      {I::Set_diagram_context{I::Hdi{"scsm"}, I::Context_commented{one_binding("x", I::Parameter_value{dint("3")})}}});
   EXPECT_EQ(body(script("nsp", c)), "ctx = ...\n  [\"//x = ''3''\"];\nscsm = set_diagram_context (scsm, ctx);\n");
   EXPECT_EQ(body(script("octave", c)), "ctx = ...\n  {'%x = ''3'''};\nscsm = set_diagram_context (scsm, ctx);\n");
 }
@@ -174,8 +183,13 @@ EA::explicit_mask mask_of(std::vector<EA::explicit_mask_parameter> parameters) {
   return EA::explicit_mask{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::move(parameters), {}};
 }
 EA::explicit_mask_parameter parameter(std::string name, EA::explicit_mask_parameter_value value) {
-  return EA::explicit_mask_parameter{Ident::Ident{std::move(name)}, 0, DB::Deep_mask_parameter_edit{}, Ast_types::Mdl_text{"p"},
-                                     std::move(value), DB::deep_mask_parameter_evaluation::Eval, std::nullopt,
+  return EA::explicit_mask_parameter{Ident::Ident{std::move(name)},
+                                     0,
+                                     DB::Deep_mask_parameter_edit{},
+                                     Ast_types::Mdl_text{"p"},
+                                     std::move(value),
+                                     DB::deep_mask_parameter_evaluation::Eval,
+                                     std::nullopt,
                                      std::nullopt};
 }
 
@@ -192,17 +206,19 @@ TEST_F(PrinterTest, Masks) {
             "  params.concatd [ { \"k\", '''abc''', 'p', [ %t, %t, %t ], [ 'edit', [  ] ] } ];\n"
             "  params.concatd [ { \"g\", 'abc', 'p', [ %t, %t, %t ], [ 'edit', [  ] ] } ];\n"
             "blk = set_block_mask (blk, params, '');\n");
-  EXPECT_EQ(body(script("octave", list({I::Set_block_mask{blk, mask_of({parameter("g", EA::Explicit_mask_parameter_eval{
-                                                                                          Ast_types::Mdl_text{"abc"}})})}}))),
-            "params = struct ();\n"
-            "  params.g.rank = 0; ...\n"
-            "  params.g.value = 'abc'; ...\n"
-            "  params.g.prompt = 'p'; ...\n"
-            "  params.g.evaluate = 1; ...\n"
-            "  params.g.enable = 1; ...\n"
-            "  params.g.visible = 1; ...\n"
-            "  params.g.parameter_style = [ 'edit', [  ] ];\n"
-            "blk = set_block_mask (blk, params, '');\n");
+  EXPECT_EQ(
+      body(script("octave",
+                  list({I::Set_block_mask{
+                      blk, mask_of({parameter("g", EA::Explicit_mask_parameter_eval{Ast_types::Mdl_text{"abc"}})})}}))),
+      "params = struct ();\n"
+      "  params.g.rank = 0; ...\n"
+      "  params.g.value = 'abc'; ...\n"
+      "  params.g.prompt = 'p'; ...\n"
+      "  params.g.evaluate = 1; ...\n"
+      "  params.g.enable = 1; ...\n"
+      "  params.g.visible = 1; ...\n"
+      "  params.g.parameter_style = [ 'edit', [  ] ];\n"
+      "blk = set_block_mask (blk, params, '');\n");
 }
 
 TEST_F(PrinterTest, AMaskParameterNameThatIsNotAnIdentifierStopsThePrinting) {
@@ -261,7 +277,8 @@ TEST_F(PrinterTest, LanguagesThatAreNotModelScriptsAreRefusedBeforeWriting) {
 TEST_F(PrinterTest, WorkspaceFromAMatlabFileWarns) {
   namespace D = Mdl_deep_ast;
   const I::workspace w{D::Deep_code_workspace_data{D::deep_model_code_workspace_data{
-      D::Deep_MATLAB_File{"init.m"}, DB::Deep_workspace_data_source_code{Ast_types::Mdl_code{Ast_types::Mdl_text{"x = 1;"}}}}}};
+      D::Deep_MATLAB_File{"init.m"},
+      DB::Deep_workspace_data_source_code{Ast_types::Mdl_code{Ast_types::Mdl_text{"x = 1;"}}}}}};
   const std::string out = script("nsp", list({I::Set_model_workspace{I::Hmi{"m"}, w}}));
   EXPECT_NE(out.find("m = set_model_workspace (m, wks);"), std::string::npos);
   EXPECT_EQ(err, "quillon warning: matlab file init.m must be converted to nsp\n");

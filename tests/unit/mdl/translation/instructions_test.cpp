@@ -23,23 +23,25 @@ I::code sample() {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const I::code inner = Concat_list::Concat<I::instruction>{
       list({I::Instantiate_diagram{I::Hdi{"scsm0"}}, I::Set_block_theta{blk, odd}}), list({})};
-  const EA::explicit_mask mask{Ast_types::Mdl_text{"t"}, std::nullopt, DB::Deep_source_code{Ast_types::Mdl_text{"x=1"}},
-                               std::nullopt,
-                               {EA::explicit_mask_parameter{Ident::Ident{"k"}, 0,
-                                                            DB::Deep_mask_parameter_popup{{DB::Item_int{2}}},
-                                                            Ast_types::Mdl_text{"p"},
-                                                            EA::Explicit_mask_parameter_eval{Ast_types::Mdl_text{"1"}},
-                                                            DB::deep_mask_parameter_evaluation::Quote,
-                                                            DB::deep_mask_parameter_enable::Disable, std::nullopt}},
-                               {}};
+  const EA::explicit_mask mask{
+      Ast_types::Mdl_text{"t"},
+      std::nullopt,
+      DB::Deep_source_code{Ast_types::Mdl_text{"x=1"}},
+      std::nullopt,
+      {EA::explicit_mask_parameter{Ident::Ident{"k"}, 0, DB::Deep_mask_parameter_popup{{DB::Item_int{2}}},
+                                   Ast_types::Mdl_text{"p"}, EA::Explicit_mask_parameter_eval{Ast_types::Mdl_text{"1"}},
+                                   DB::deep_mask_parameter_evaluation::Quote, DB::deep_mask_parameter_enable::Disable,
+                                   std::nullopt}},
+      {}};
   return Concat_list::Concat<I::instruction>{
-      list({I::Define_function{scsm, I::Hfi{"subsystem_1"}, {I::Hi{"a"}}, inner},
-            I::Set_diagram_zoom{scsm, nan}, I::Set_block_origin{blk, I::scicos_point{1e-300, -2.5}}}),
+      list({I::Define_function{scsm, I::Hfi{"subsystem_1"}, {I::Hi{"a"}}, inner}, I::Set_diagram_zoom{scsm, nan},
+            I::Set_block_origin{blk, I::scicos_point{1e-300, -2.5}}}),
       list({I::Mask_block{blk, I::Context_code{I::Matlab_script{Ast_types::Mdl_text{"a = 1;"}}}, mask},
-            I::Set_block_parameters{blk, {I::scicos_block_parameter_binding{
-                                               Ident::Ident{"v"}, I::Parameter_value{Box<DB::Deep_vector>(
-                                                                      DB::Deep_vector{{dint("1"), DB::Deep_bool{true}}})}},
-                                           {}}},
+            I::Set_block_parameters{blk,
+                                    {I::scicos_block_parameter_binding{
+                                         Ident::Ident{"v"}, I::Parameter_value{Box<DB::Deep_vector>(
+                                                                DB::Deep_vector{{dint("1"), DB::Deep_bool{true}}})}},
+                                     {}}},
             I::Comment{"end"}})};
 }
 

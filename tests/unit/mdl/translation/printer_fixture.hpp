@@ -39,9 +39,9 @@ inline I::code empty_model() {
       I::Set_model_workspace{m, {}},
       I::Set_model_initial_simulation_time{m, dfloat("0.0")},
       I::Set_model_final_simulation_time{m, dfloat("10.0")},
-      I::Set_model_solver_parameters{m, I::scicos_simulation_parameters{dident("auto"), dfloat("1e-3"), dident("auto"),
-                                                                        dfloat("10.0"), dint("0"), dident("ode45"),
-                                                                        dident("auto")}},
+      I::Set_model_solver_parameters{
+          m, I::scicos_simulation_parameters{dident("auto"), dfloat("1e-3"), dident("auto"), dfloat("10.0"), dint("0"),
+                                             dident("ode45"), dident("auto")}},
       I::Evaluate_model{m, scsm},
   });
 }
