@@ -13,6 +13,7 @@
 #include "matlab/translating/m_to_host.hpp"
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
+#include "mdl/translation/code_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -83,7 +84,7 @@ stages default_stages() {
     (void)deep;
     Say::fatal_error("explicit phase is not built yet");
   };
-  s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
+  s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
   return s;
