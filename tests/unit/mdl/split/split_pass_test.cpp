@@ -206,6 +206,18 @@ TEST_F(SplitPass, AnInportShadowBecomesASplitBlockFedByItsInport) {
   EXPECT_EQ(sh.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters->length(), 0u);
 }
 
+TEST_F(SplitPass, DebugTracesNameTheShadowAndTheDroppedZorder) {
+  Configuration::set_debug();
+  split(system_of({inport("In1", "1"), shadow("Sh", "1"), block_of("B").ports(1, 1), block_of("C").ports(1, 1)},
+                  {directed_line(end("In1", 1), std::nullopt).branches({branch_to("B", 1).zorder(7), branch_to("C", 1)})}));
+  std::string flat;
+  for (char c : err)
+    if (!(c == '\n' || c == ' ') || (!flat.empty() && flat.back() != ' ')) flat.push_back(c == '\n' ? ' ' : c);
+  EXPECT_NE(flat.find("quillon debug: Split: Block Sh is an inport shadow block"), std::string::npos) << err;
+  EXPECT_NE(flat.find("quillon debug: Mdl_split: branch zorder option dropped (7)"), std::string::npos) << err;
+  EXPECT_EQ(flat.find("dropped (", flat.find("(7)")), std::string::npos) << err;
+}
+
 TEST_F(SplitPass, TwoShadowsOfOneInportChainTheirSplitBlocks) {
   const line_system s = system_of({inport("In1", "1"), shadow("Sh1", "1"), shadow("Sh2", "1"), block_of("G").ports(1, 1)},
                              {directed_line(end("In1", 1), end("G", 1))});
