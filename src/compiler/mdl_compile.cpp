@@ -14,6 +14,7 @@
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
+#include "mdl/split/mdl_to_split_ast.hpp"
 #include "mdl/translation/code_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
@@ -79,11 +80,11 @@ stages default_stages() {
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
-  // "pass dast" and the explicit pass run; the split pass is the next stage to build.
+  // "pass dast", the explicit and the split passes run; the action pass is the next stage to build.
   s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
-    const Mdl_explicit_ast::explicit_line_simulink_file explicit_file = Mdl_to_explicit_ast::treat_simulink_ast(tree);
-    (void)explicit_file;
-    Say::fatal_error("split phase is not built yet");
+    const Mdl_split_ast::split_simulink_file split_file = Mdl_to_split_ast::treat_simulink_ast(tree);
+    (void)split_file;
+    Say::fatal_error("action phase is not built yet");
   };
   s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;

@@ -20,6 +20,8 @@
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_explicit_ast_print.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
+#include "mdl/split/mdl_split_ast_print.hpp"
+#include "mdl/split/mdl_to_split_ast.hpp"
 
 namespace {
 using namespace quillon;
@@ -47,7 +49,11 @@ const std::vector<stage>& stages() {
          Format::fprintf(Format::std_formatter(), "%a@.", Mdl_explicit_ast_print::print_explicit_line_simulink_file,
                          file);
        }},
-      {"split", [](const std::string&) { not_built("split"); }},
+      {"split",
+       [](const std::string& located) {
+         const Mdl_split_ast::split_simulink_file file = Mdl_to_split_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_split_ast_print::print_split_simulink_file, file);
+       }},
       {"action", [](const std::string&) { not_built("action"); }},
       {"rename", [](const std::string&) { not_built("rename"); }},
       {"code", [](const std::string&) { not_built("code"); }},
