@@ -109,12 +109,12 @@ TEST_F(MainGen, CommandLineErrorsNeverReachThePhase) {
 }
 
 TEST(MainGenDescribe, NamesTheKindAndQuotesTheMessage) {
-  EXPECT_EQ(Main_gen::describe_exception(Failure("Path: push: a\"b no such directory")),
+  EXPECT_EQ(describe_exception(Failure("Path: push: a\"b no such directory")),
             "Failure(\"Path: push: a\\\"b no such directory\")");
-  EXPECT_EQ(Main_gen::describe_exception(Sys_error("x\ny")), "Sys_error(\"x\\ny\")");
-  EXPECT_EQ(Main_gen::describe_exception(Not_found()), "Not_found");
-  EXPECT_EQ(Main_gen::describe_exception(Parsing::Parse_error()), "Parsing.Parse_error");
-  EXPECT_EQ(Main_gen::describe_exception(Say::Error("m")), "Say.Error(\"m\")");
+  EXPECT_EQ(describe_exception(Sys_error("x\ny")), "Sys_error(\"x\\ny\")");
+  EXPECT_EQ(describe_exception(Not_found()), "Not_found");
+  EXPECT_EQ(describe_exception(Parsing::Parse_error()), "Parsing.Parse_error");
+  EXPECT_EQ(describe_exception(Say::Error("m")), "Say.Error(\"m\")");
 }
 
 }  // namespace
