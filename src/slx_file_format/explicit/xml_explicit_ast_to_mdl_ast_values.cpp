@@ -236,24 +236,28 @@ Mdl_ast::block_parameter_defaults_list block_parameter_defaults(const X::explici
   return result;
 }
 
-Mdl_ast::annotation_graphical_defaults annotation_defaults(const X::explicit_annotation_defaults& bs) {
-  Mdl_ast::annotation_graphical_defaults result;
+namespace {
+
+// Every binding of an annotation or line defaults section must be one of its graphical items.
+template <class F>
+auto defaults_section(const X::explicit_bindings& bs, F convert, const char* section) {
+  std::vector<typename std::invoke_result_t<F, const X::explicit_binding&>::value_type> result;
   for (const auto& b : bs) {
-    std::optional<Mdl_ast::annotation_graphical_default> d = annotation_graphical_default(b);
-    if (!d) error(Format::sprintf("unrecognized binding %S for annotation_default", b.bound_ident.name));
+    auto d = convert(b);
+    if (!d) error(Format::sprintf("unrecognized binding %S for %s", b.bound_ident.name, std::string(section)));
     result.push_back(std::move(*d));
   }
   return result;
 }
 
+}  // namespace
+
+Mdl_ast::annotation_graphical_defaults annotation_defaults(const X::explicit_annotation_defaults& bs) {
+  return defaults_section(bs, annotation_graphical_default, "annotation_default");
+}
+
 Mdl_ast::line_graphical_defaults line_defaults(const X::explicit_line_defaults& bs) {
-  Mdl_ast::line_graphical_defaults result;
-  for (const auto& b : bs) {
-    std::optional<Mdl_ast::line_graphical_default> d = line_graphical_default(b);
-    if (!d) error(Format::sprintf("unrecognized binding %S for line_default", b.bound_ident.name));
-    result.push_back(std::move(*d));
-  }
-  return result;
+  return defaults_section(bs, line_graphical_default, "line_default");
 }
 
 Mdl_ast::mask_graphical_defaults mask_defaults(const X::explicit_mask_defaults& bs) { return B::bindings(true, bs); }

@@ -174,5 +174,40 @@ TEST_F(StateflowConversion, DataAndChildrenOrder) {
   EXPECT_EQ(state.stateflow_state_items.size(), 1u);
 }
 
+TEST_F(StateflowConversion, EmlPropsAndGroupedBindings) {
+  const XA::explicit_props props{
+      XA::Explicit_props_type{{XA::Explicit_type_item_fixpt{{ddv("bias", "0")}}}},
+      XA::Explicit_props_stateflow_array{{ddv("size", "3"), ddv("firstIndex", "1"), ddv("x", "y")}},
+      XA::Explicit_props_range{{ddv("minimum", "0")}},
+  };
+  const auto s = S::stateflow_section_of_explicit_stateflow_section(chart_with({
+      XA::Explicit_chart_item_eml{{ddv("name", "f"), ddv("script", "y = 1;"), ddv("other", "z")}},
+      XA::Explicit_chart_item_sub_view_s{{ddv("zoom", "1")}},
+      XA::Explicit_chart_item_children{{XA::Explicit_child_data{{XA::Explicit_data_id{3}, "d", {XA::Explicit_data_props{props}}}}}},
+  }));
+  const A::stateflow_chart chart = only_chart(s);
+  const auto named = [](const std::string& n) { return Ast_types::ident_from_string(n); };
+  const auto grouped = [&](const std::string& n, const std::string& inner, const std::string& text) {
+    return A::binding{named(n), Box<A::Value_bindings>(A::Value_bindings{{{named(inner), A::Value_simple{A::String{text}}}}})};
+  };
+  EXPECT_EQ(chart.stateflow_chart_items,
+            (A::stateflow_items{
+                A::Stateflow_eml{{A::Stateflow_eml_name{{"f"}}, A::Stateflow_eml_script{{{"y = 1;"}}},
+                                  A::Stateflow_eml_binding{{named("other"), A::Value_simple{A::String{"z"}}}}}},
+                A::Stateflow_binding{grouped("subviewS", "zoom", "1")},
+            }));
+  EXPECT_EQ(chart.stateflow_chart_datas.at(0).stateflow_data_items,
+            (A::stateflow_items{
+                A::Stateflow_name{{"d"}},
+                A::Stateflow_props{{
+                    A::Stateflow_props_type{{grouped("fixpt", "bias", "0")}},
+                    A::Stateflow_props_array{{A::Stateflow_props_array_item_size{{"3"}},
+                                              A::Stateflow_props_array_item_first_index{{"1"}},
+                                              A::Stateflow_props_array_item_binding{{named("x"), A::Value_simple{A::String{"y"}}}}}},
+                    A::Stateflow_props_binding{grouped("range", "minimum", "0")},
+                }},
+            }));
+}
+
 }  // namespace
 }  // namespace quillon

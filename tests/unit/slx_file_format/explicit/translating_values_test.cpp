@@ -150,6 +150,20 @@ TEST_F(TranslatingValues, ArrayItems) {
 
 // Our dotted-name grammar reads "hdlcoderui.hdlcc" as a user-interface vendor; a text it refuses
 // ends the run after the "ERROR : " line, written whatever the warnings setting.
+TEST_F(TranslatingValues, MatstructItems) {
+  const XA::explicit_matstruct_items items{
+      XA::Explicit_matstruct_field{classified("Name", C::Char, "n")},
+      XA::Explicit_matstruct_field{classified("Type", C::Char, "t")},
+      XA::Explicit_matstruct_field{classified("Port", C::Double, "1")},
+      Box<XA::Explicit_matstruct_array>(XA::Explicit_matstruct_array{array_of({})}),
+  };
+  EXPECT_EQ(V::list_map_opt(V::matstruct_item, items),
+            (A::matstruct_items{A::Matstruct_name{{"n"}}, A::Matstruct_type{{"t"}},
+                                A::Matstruct_binding{{Ast_types::ident_from_string("Port"), A::Value_simple{A::Int{"1"}}}}}));
+  EXPECT_EQ(test::one_line(err),
+            "quillon warning: Xml_explicit_ast_to_mdl_ast: not yet: matstruct_item: Explicit_matstruct_array\n");
+}
+
 TEST_F(TranslatingValues, AClassNameTheGrammarRefusesEndsTheRunAfterTheErrorLine) {
   const auto ui = std::get<A::vendor_binding>(V::try_vendor_and_config_name(object("hdlcoderui.hdlcc")));
   EXPECT_EQ(ui.vendor_ident, A::vendor_ident{A::Ui{Ast_types::ident_from_string("hdlcoderui")}});
