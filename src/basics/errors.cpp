@@ -14,23 +14,23 @@
 namespace quillon {
 namespace {
 
-// "quillon::Mdl_lexer::Error" -> "Mdl_lexer.Error": the module-qualified name of the design.
+// "quillon::Mdl_lexer::Error" -> "Mdl_lexer.Error": the kind as messages name it, qualified by its module.
 std::string kind_name(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
   const std::string name = status == 0 && demangled ? demangled.get() : type.name();
   const std::string top = "quillon::";
-  std::string design_name;
+  std::string qualified;
   for (std::size_t i = name.compare(0, top.size(), top) == 0 ? top.size() : 0; i < name.size(); ++i) {
     if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-      design_name += '.';
+      qualified += '.';
       ++i;
     } else {
-      design_name += name[i];
+      qualified += name[i];
     }
   }
-  return design_name;
+  return qualified;
 }
 
 bool is_constant_kind(const std::exception& e) {
