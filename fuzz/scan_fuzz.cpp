@@ -1,5 +1,6 @@
 // libFuzzer target of the scanning helper: the first byte picks one of the patterns the deep pass
 // reads outside text with, the rest is the text. Every refusal must be a Scan::Error.
+// fuzz-link: quillon_basics
 #include <cstddef>
 #include <cstdint>
 #include <string>

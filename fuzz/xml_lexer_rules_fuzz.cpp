@@ -1,6 +1,7 @@
 // libFuzzer target of the XML lexer's inner rules: the first byte picks the rule (with its quote
 // or mode), the rest is the input. Only the lexer's error and its three plain failures may come
 // out; a rule that succeeds must give text of the shape its construct allows.
+// fuzz-link: quillon_xml_parsing
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

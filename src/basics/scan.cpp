@@ -15,16 +15,15 @@ void skip_white(buffer& b) {
   while (!b.at_end() && is_white(b.peek(""))) b.next("");
 }
 
-// The optional sign and the digits (with `_` after the first) of a number.
-void read_sign_and_digits(buffer& b, std::string& out) {
-  if (!b.at_end() && (b.peek("") == '+' || b.peek("") == '-')) out += b.next("");
-  if (!is_digit(b.peek("a digit"))) fail_expected(b, "a digit");
-  out += b.next("a digit");
+void read_digits(buffer& b, std::string& out) {
   while (!b.at_end() && (is_digit(b.peek("")) || b.peek("") == '_')) out += b.next("");
 }
 
-void read_digits(buffer& b, std::string& out) {
-  while (!b.at_end() && (is_digit(b.peek("")) || b.peek("") == '_')) out += b.next("");
+// The optional sign and the digits (with `_` after the first) of a number or of an exponent.
+void read_sign_and_digits(buffer& b, std::string& out) {
+  if (!b.at_end() && (b.peek("") == '+' || b.peek("") == '-')) out += b.next("");
+  if (!is_digit(b.peek("a digit"))) fail_expected(b, "a digit");
+  read_digits(b, out);
 }
 
 std::int64_t read_int(buffer& b) {
@@ -46,9 +45,7 @@ double read_float(buffer& b) {
   }
   if (!b.at_end() && (b.peek("") == 'e' || b.peek("") == 'E')) {
     text += b.next("");
-    if (!b.at_end() && (b.peek("") == '+' || b.peek("") == '-')) text += b.next("");
-    if (!is_digit(b.peek("a digit"))) fail_expected(b, "a digit");
-    read_digits(b, text);
+    read_sign_and_digits(b, text);
   }
   try {
     return float_of_string(text);

@@ -7,7 +7,6 @@
 
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
-#include "basics/generic_form.hpp"
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"

@@ -8,6 +8,7 @@
 #include "infra/ast_types.hpp"
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
+#include "basics/overloaded.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_record.hpp"
 #include "configuration/name_table.hpp"
@@ -84,7 +85,7 @@ Path::file_extension source_file_extension_of_sime_target_language(Qc::sime_targ
 
 Path::file_extension source_file_extension_of_target_language(const Qc::target_language& language) {
   return std::visit(
-      detail::overloaded{
+      overloaded{
           [](const Qc::Target_simulink& l) { return source_file_extension_of_mdl_target_language(l.language); },
           [](const Qc::Target_mtlb& l) { return source_file_extension_of_mtlb_target_language(l.language); },
           [](const Qc::Target_sime& l) { return source_file_extension_of_sime_target_language(l.language); },

@@ -3,6 +3,7 @@
 
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
+#include "basics/overloaded.hpp"
 #include "basics/wstring.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_record.hpp"
@@ -176,7 +177,7 @@ std::string string_of_sime_target_language(Qc::sime_target_language language) {
 }
 
 std::string string_of_target_language(const Qc::target_language& language) {
-  return std::visit(detail::overloaded{
+  return std::visit(overloaded{
                         [](const Qc::Target_simulink& l) { return string_of_simulink_target_language(l.language); },
                         [](const Qc::Target_mtlb& l) { return string_of_mtlb_target_language(l.language); },
                         [](const Qc::Target_sime& l) { return string_of_sime_target_language(l.language); },
@@ -231,7 +232,7 @@ character_encoding get_encoding_for_sime_target_language(Qc::sime_target_languag
 }
 
 character_encoding get_encoding_for_target_language(const Qc::target_language& language) {
-  return std::visit(detail::overloaded{
+  return std::visit(overloaded{
                         [](const Qc::Target_simulink& l) { return get_encoding_for_simulink_target_language(l.language); },
                         [](const Qc::Target_mtlb& l) { return get_encoding_for_mtlb_target_language(l.language); },
                         [](const Qc::Target_sime& l) { return get_encoding_for_sime_target_language(l.language); },

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "basics/assoc.hpp"
+
 namespace quillon::Configuration::detail {
 
 template <class V>
@@ -15,9 +17,7 @@ struct named {
 // The value of the first entry with that exact name.
 template <class V, std::size_t N>
 std::optional<V> value_of_name(const named<V> (&table)[N], std::string_view name) {
-  for (const auto& entry : table)
-    if (entry.name == name) return entry.value;
-  return std::nullopt;
+  return assoc(table, name);
 }
 
 // The name of the first entry with that value: the canonical name when the table lists it first.
@@ -27,13 +27,5 @@ std::optional<std::string_view> name_of_value(const named<V> (&table)[N], const 
     if (entry.value == value) return entry.name;
   return std::nullopt;
 }
-
-// One callable made of several lambdas, for std::visit over a language.
-template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-overloaded(F...) -> overloaded<F...>;
 
 }  // namespace quillon::Configuration::detail

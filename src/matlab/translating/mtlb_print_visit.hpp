@@ -7,14 +7,15 @@
 #include <variant>
 
 #include "basics/format.hpp"
+#include "basics/overloaded.hpp"
 #include "matlab/parsing/mtlb_ast.hpp"
 
 namespace quillon::Mtlb_make_host_print::detail {
 
-// One callable made of several lambdas, for std::visit; a boxed constructor is visited as itself.
+// The common visitor of several lambdas, where a boxed constructor is also visited as itself.
 template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
+struct overloaded : quillon::overloaded<F...> {
+  using quillon::overloaded<F...>::operator();
   template <class T>
   decltype(auto) operator()(const Box<T>& b) const {
     return (*this)(*b);

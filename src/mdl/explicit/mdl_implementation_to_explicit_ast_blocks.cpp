@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "basics/format.hpp"
+#include "basics/overloaded.hpp"
 #include "basics/hash_table.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
@@ -26,13 +27,6 @@ using Mdl_block_types::block_type;
 using L = IE::explicit_line;
 
 namespace {
-
-template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-overloaded(F...) -> overloaded<F...>;
 
 // Every binding of the table, hidden ones included, in the order they were added.
 DB::deep_bindings bindings_in_order(const IE::explicit_binding_table& table) { return Hash_table::values(*table); }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "basics/format.hpp"
+#include "basics/overloaded.hpp"
 #include "basics/hash_table.hpp"
 #include "configuration/configuration.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
@@ -21,13 +22,6 @@ namespace BE = Mdl_basics_explicit_ast;
 namespace IE = Mdl_implementation_explicit_ast;
 
 namespace {
-
-template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-overloaded(F...) -> overloaded<F...>;
 
 template <class T, class U>
 void fill(std::optional<T>& slot, U&& value, const char* name) {

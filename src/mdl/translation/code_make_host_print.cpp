@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "basics/errors.hpp"
+#include "basics/overloaded.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
@@ -19,11 +20,6 @@ namespace DB = Mdl_basics_deep_ast;
 using Format::formatter;
 
 namespace {
-
-template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
-};
 
 // Every identifier kind prints its text unchanged.
 template <class Id>

@@ -25,9 +25,11 @@ xml_name to_xml_name(std::string s) {
   return s;
 }
 
+bool is_pi_target(std::string_view s) { return s != "xml" && !s.starts_with("xml-"); }
+
 pi_target to_pi_target(std::string s) {
   require_text(s, "to_pi_target");
-  if (s == "xml" || s.starts_with("xml-")) throw Failure(Format::sprintf("%S is not a valid pi target", s));
+  if (!is_pi_target(s)) throw Failure(Format::sprintf("%S is not a valid pi target", s));
   return s;
 }
 

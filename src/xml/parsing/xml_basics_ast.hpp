@@ -70,6 +70,8 @@ bool is_xml_name(std::string_view s);
 // xml:space, and models carry them.
 xml_name to_xml_name(std::string s);
 inline const std::string& string_of_xml_name(const xml_name& n) { return n; }
+// Whether to_pi_target accepts s: neither "xml" nor beginning with "xml-".
+bool is_pi_target(std::string_view s);
 // The target itself; Failure "%S is not a valid pi target" for "xml" and targets beginning with "xml-".
 pi_target to_pi_target(std::string s);
 inline const std::string& string_of_pi_target(const pi_target& t) { return t; }

@@ -157,7 +157,7 @@ Xml_parser::token token_of_hex_char_ref(const lexbuf& buf, const std::string& di
 
 Xml_basics_ast::pi_target make_pi_target(const lexbuf& buf, std::string text) {
   if (text.empty()) throw Invalid_argument("Xml_lexer: empty pi target");
-  if (!Xml_basics_ast::is_xml_name(text) || text == "xml" || text.starts_with("xml-"))
+  if (!Xml_basics_ast::is_xml_name(text) || !Xml_basics_ast::is_pi_target(text))
     error(Invalid_pi_target{std::move(text)}, buf.lex_start_p, buf.lex_curr_p);
   return text;
 }

@@ -41,6 +41,7 @@ TEST(Scan, FailuresDescribeWhatWasExpected) {
            row{"", "%c", true, "end of input where a character was expected"},
            row{"abc", "%s@=", true, "end of input where '=' was expected"},
            row{"99999999999999999999", "%d", false, "int_of_string"},
+           row{"[1e+, 0, 0]", " [ %f , %f , %f ] ", false, "',' where a digit was expected"},
        }) {
     std::int64_t i = 0, j = 0;
     double f = 0, g = 0, h = 0;
@@ -96,6 +97,18 @@ TEST(Scan, WordsRunsAndEnd) {
   EXPECT_EQ(id, "");
   EXPECT_EQ(error_text<Scan::Mismatch>([&] { Scan::sscanf("a.b", " %[a-zA-Z_0-9] %!", id); }),
             "'.' where end of input was expected");
+
+  std::int64_t percent = 0;
+  std::string up_to;
+  char semi = 0;
+  Scan::sscanf("50% a-b;", "%d%% %[^;]%c%!", percent, up_to, semi);
+  EXPECT_EQ(percent, 50);
+  EXPECT_EQ(up_to, "a-b");
+  EXPECT_EQ(semi, ';');
+  std::string brackets;
+  Scan::sscanf("]a]b", "%[]a]%c", brackets, semi);
+  EXPECT_EQ(brackets, "]a]");
+  EXPECT_EQ(semi, 'b');
 }
 
 TEST(Scan, CustomReaderContinuesFromItsPlace) {
