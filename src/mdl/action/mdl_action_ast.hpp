@@ -11,27 +11,21 @@ namespace quillon::Mdl_action_ast {
 
 namespace MIE = quillon::Mdl_implementation_explicit_ast;
 
-template <class L>
-using explicit_block = Mdl_split_ast::explicit_block<L>;
-template <class L>
-using explicit_system = Mdl_split_ast::explicit_system<L>;
-template <class L>
-using explicit_model = Mdl_split_ast::explicit_model<L>;
-template <class L>
-using explicit_simulink_file = Mdl_split_ast::explicit_simulink_file<L>;
-template <class S, class D>
-using split_link_connectors = Mdl_split_ast::split_link_connectors<S, D>;
+// The generic types re-exported under their own names, and three of them under the action model's.
+using Mdl_split_ast::directed_connector_desc;
+using Mdl_split_ast::explicit_block;
+using Mdl_split_ast::explicit_model;
+using Mdl_split_ast::explicit_simulink_file;
+using Mdl_split_ast::explicit_system;
+using Mdl_split_ast::poly_split_link;
+using Mdl_split_ast::split_connector_port;
+using Mdl_split_ast::split_link_connectors;
 template <class S, class D>
 using action_link_connectors = Mdl_split_ast::split_link_connectors<S, D>;
 template <class P>
-using split_connector_port = Mdl_split_ast::split_connector_port<P>;
-template <class P>
 using action_connector_port = Mdl_split_ast::split_connector_port<P>;
 template <class L>
-using poly_split_link = Mdl_split_ast::poly_split_link<L>;
-template <class L>
 using poly_action_link = Mdl_split_ast::poly_split_link<L>;
-using directed_connector_desc = Mdl_split_ast::directed_connector_desc;
 
 using action_directed_connector_desc = Ast_types::mdl_port_number;  // a regular port, from 1
 using action_event_connector_desc = Ast_types::mdl_port_number;     // an event port, from 1

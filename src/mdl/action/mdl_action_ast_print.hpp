@@ -1,6 +1,8 @@
 // Mdl_action_ast_print: the structural printers of the action model, printer_t and print_t for every
 // type t; the link and connector-pair records print with the split model's names.
 #pragma once
+#include <utility>
+
 #include "basics/og_printer.hpp"
 #include "mdl/action/mdl_action_ast.hpp"
 #include "mdl/split/mdl_split_ast_print.hpp"

@@ -48,7 +48,7 @@ MIE::explicit_block<L> make_simple_block(const BE::explicit_color& background, c
   return MIE::explicit_block<L>{
       block_name, std::nullopt,
       make_simple_block_body(background, foreground, parameters, mirror, position, name, regular, implicit), true,
-      MIE::Explicit_block_reference<L>{{type, MIE::Simple_block_plain{}}}};
+      MIE::Explicit_block_reference<L>{make_explicit_simple_block_desc(type)}};
 }
 
 template <class L>

@@ -10,7 +10,6 @@
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "basics/hash_table.hpp"
-#include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/split/mdl_make_block.hpp"
@@ -33,19 +32,9 @@ std::string split_message(const std::string& message) { return Format::asprintf(
 
 void split_error(const std::string& message) { throw Say::Error(split_message(message)); }
 
-namespace {
-void warning(const std::string& message) {
-  if (!Configuration::get_warnings()) return;
-  Say::warning(message);
-}
-}  // namespace
+void split_warning(const std::string& message) { Say::warning(split_message(message)); }
 
-void split_warning(const std::string& message) { warning(split_message(message)); }
-
-void split_debug(const std::string& message) {
-  if (!Configuration::get_debug()) return;
-  Say::debug(split_message(message));
-}
+void split_debug(const std::string& message) { Say::debug(split_message(message)); }
 
 namespace {
 
@@ -279,12 +268,13 @@ std::optional<S::activation_connector_desc> activation_port_connector_desc(MIE::
   return std::nullopt;
 }
 
-// The sub-system activations, as the simple activation that offers the same ports.
-std::optional<MIE::simple_block_activation> activation_port_of_block_block_descriptor(
-    const split_block& b, S::activation_connector_desc requested) {
+// The target's activation; a sub-system's as the simple activation that offers the same ports.
+MIE::simple_block_activation activation_port_of_block_block_descriptor(const split_block& b,
+                                                                        S::activation_connector_desc requested) {
   using L = split_link;
+  using A = MIE::simple_block_activation;
   const std::string kind = string_of_activation_port(requested);
-  if (const auto* s = std::get_if<MIE::Explicit_block_s_function<L>>(&b.explicit_block_desc); s)
+  if (std::holds_alternative<MIE::Explicit_block_s_function<L>>(b.explicit_block_desc))
     split_error(Format::asprintf("activation port %s requested from S-function block %s", kind,
                                  name_text(b.explicit_block_name)));
   auto simple = [&](const MIE::explicit_simple_block_activation& a) {
@@ -296,15 +286,13 @@ std::optional<MIE::simple_block_activation> activation_port_of_block_block_descr
   if (const auto* r = std::get_if<MIE::Explicit_block_reference<L>>(&b.explicit_block_desc))
     return simple(r->desc.explicit_simple_block_activation);
   const auto& ss = *std::get<MIE::Explicit_block_sub_system<L>>(b.explicit_block_desc).desc;
-  using A = MIE::simple_block_activation;
   if (const auto* act = std::get_if<MIE::Sub_system_activated<L>>(&ss.explicit_block_sub_system_activation)) {
-    switch (act->activation.index()) {
-      case 1: return A::Simple_block_enabled;
-      case 2: return A::Simple_block_if_action;
-      case 3: return A::Simple_block_triggered;
-      case 4: return A::Simple_block_triggered_and_enabled;
-      default: break;  // a plain atomic unit
-    }
+    const MIE::sub_system_activation<L>& a = act->activation;
+    if (std::holds_alternative<MIE::Sub_system_enabled<L>>(a)) return A::Simple_block_enabled;
+    if (std::holds_alternative<MIE::Sub_system_if_action<L>>(a)) return A::Simple_block_if_action;
+    if (std::holds_alternative<MIE::Sub_system_triggered<L>>(a)) return A::Simple_block_triggered;
+    if (std::holds_alternative<MIE::Sub_system_triggered_and_enabled<L>>(a))
+      return A::Simple_block_triggered_and_enabled;
   }
   split_error(Format::asprintf("attempt to get activation port %s from a block that is a Plain sub-system", kind));
 }
@@ -312,8 +300,8 @@ std::optional<MIE::simple_block_activation> activation_port_of_block_block_descr
 S::activation_connector_desc activation_port(const block_table& blocks, const Ast_types::mdl_name& target,
                                              S::activation_connector_desc requested) {
   const split_block& b = find_block(blocks, target, "target");
-  std::optional<MIE::simple_block_activation> a = activation_port_of_block_block_descriptor(b, requested);
-  std::optional<S::activation_connector_desc> p = activation_port_connector_desc(*a, requested);
+  const MIE::simple_block_activation a = activation_port_of_block_block_descriptor(b, requested);
+  const std::optional<S::activation_connector_desc> p = activation_port_connector_desc(a, requested);
   if (!p)
     split_error(Format::asprintf("activation port %s requested from block %s, whose activation offers no such port",
                                  string_of_activation_port(requested), name_text(target)));
@@ -439,7 +427,7 @@ void flatten_line_template(directed_context& cx, const MIE::explicit_directed_co
     S::split_directed_link_connectors c{std::move(src), std::move(dst)};
     cx.state.links.push_back(make_link(cx.line, labels, points, S::Split_directed_link_desc{std::move(c)}));
   } else {
-    warning("Skipping dangling directed line without target");
+    Say::warning("Skipping dangling directed line without target");
   }
 }
 

@@ -1,6 +1,7 @@
 // Mdl_split_ast_print: the structural printers of the split model, printer_t and print_t for every
 // type t; those of the types generic in a type parameter take its printer first.
 #pragma once
+#include <type_traits>
 #include <utility>
 
 #include "basics/og_printer.hpp"

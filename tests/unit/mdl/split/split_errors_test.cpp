@@ -29,7 +29,6 @@ DB::deep_branch connection_branch() {
 
 TEST_F(SplitErrors, EachRefusalNamesItsCase) {
   using A = IE::simple_block_activation;
-  const line_system enabled_sub = system_of({});
   struct row {
     line_system model;
     std::string message;

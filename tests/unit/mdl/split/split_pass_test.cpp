@@ -87,6 +87,19 @@ TEST_F(SplitPass, ABranchedLineGetsASplitBlockAndItsLinksNewestFirst) {
   EXPECT_EQ(err, "");
 }
 
+TEST_F(SplitPass, AnUnbranchedLineGivesOneLinkAndNoBlock) {
+  const line_system s = system_of(
+      gains({"A", "B"}), {directed_line(end("A", 1), end("B", 2)).named("l").labelled(labels(1, 2)).pointed(points({{3, 4}}))});
+  const S::split_system r = split(s);
+  EXPECT_EQ(block_names(r), (strings{"A", "B"}));
+  ASSERT_EQ(links_of(r), (strings{"A:1 -> B:2"}));
+  const S::split_link& l = r.explicit_system_lines[0];
+  EXPECT_EQ(l.split_link_name, name("l"));
+  EXPECT_EQ(l.split_link_font, helvetica());
+  EXPECT_EQ(l.split_link_labels, labels(1, 2));
+  EXPECT_EQ(l.split_link_points, points({{3, 4}}));
+}
+
 TEST_F(SplitPass, ANestedBranchGetsTheNextSplitBlockFedFromItsOutput) {
   const line_system s = system_of(
       gains({"A", "B", "C", "D"}),
@@ -210,12 +223,10 @@ TEST_F(SplitPass, DebugTracesNameTheShadowAndTheDroppedZorder) {
   Configuration::set_debug();
   split(system_of({inport("In1", "1"), shadow("Sh", "1"), block_of("B").ports(1, 1), block_of("C").ports(1, 1)},
                   {directed_line(end("In1", 1), std::nullopt).branches({branch_to("B", 1).zorder(7), branch_to("C", 1)})}));
-  std::string flat;
-  for (char c : err)
-    if (!(c == '\n' || c == ' ') || (!flat.empty() && flat.back() != ' ')) flat.push_back(c == '\n' ? ' ' : c);
-  EXPECT_NE(flat.find("quillon debug: Split: Block Sh is an inport shadow block"), std::string::npos) << err;
-  EXPECT_NE(flat.find("quillon debug: Mdl_split: branch zorder option dropped (7)"), std::string::npos) << err;
-  EXPECT_EQ(flat.find("dropped (", flat.find("(7)")), std::string::npos) << err;
+  // The branch without z-order gives no trace.
+  EXPECT_EQ(err,
+            "quillon debug: Split: Block Sh is an inport shadow block\n"
+            "quillon debug: Mdl_split: branch zorder option dropped (7)\n");
 }
 
 TEST_F(SplitPass, TwoShadowsOfOneInportChainTheirSplitBlocks) {
@@ -257,6 +268,40 @@ TEST_F(SplitPass, OneCounterNumbersBothKindsAndAConnectionLinesLinksKeepTheirOrd
   EXPECT_EQ(implicit_counts(r.explicit_system_blocks[1]), (counts{1, 2}));
   EXPECT_EQ(links_of(r), (strings{"_C_S_p_l_i_t_1:R1 -> Q:L1", "_C_S_p_l_i_t_1:R2 -> R:L1", "P:R1 -> _C_S_p_l_i_t_1:L1",
                                   "_S_p_l_i_t_0:2 -> C:1", "_S_p_l_i_t_0:1 -> B:1", "A:1 -> _S_p_l_i_t_0:1"}));
+}
+
+TEST_F(SplitPass, NestedConnectionBranchesGetTheirOwnCSplitBlocks) {
+  // The target side splits in two, and its first branch splits again; the source side's branch
+  // that splits starts at an absolute point.
+  const line_system s = system_of(
+      gains({"P", "Q", "R", "T", "U", "V"}),
+      {connection_line(split_into({source_branch(at("P", right(1))),
+                                   source_branch(split_into({source_branch(at("U", right(1))),
+                                                             source_branch(at("V", right(1)))}),
+                                                 absolute(7, 8))}),
+                       split_into({target_branch(split_into({target_branch(at("Q", left(1))),
+                                                             target_branch(at("R", left(1)))})),
+                                   target_branch(at("T", left(1)))}))
+           .named("n")
+           .pointed(absolute(1, 2))});
+  const S::split_system r = split(s);
+  EXPECT_EQ(block_names(r), (strings{"_C_S_p_l_i_t_0", "_C_S_p_l_i_t_1", "_C_S_p_l_i_t_2", "_C_S_p_l_i_t_3", "P", "Q",
+                                     "R", "T", "U", "V"}));
+  EXPECT_EQ(links_of(r), (strings{"P:R1 -> _C_S_p_l_i_t_0:L1", "U:R1 -> _C_S_p_l_i_t_1:L1", "V:R1 -> _C_S_p_l_i_t_1:L2",
+                                  "_C_S_p_l_i_t_1:R1 -> _C_S_p_l_i_t_0:L2", "_C_S_p_l_i_t_3:R1 -> Q:L1",
+                                  "_C_S_p_l_i_t_3:R2 -> R:L1", "_C_S_p_l_i_t_2:R1 -> _C_S_p_l_i_t_3:L1",
+                                  "_C_S_p_l_i_t_2:R2 -> T:L1", "_C_S_p_l_i_t_0:R1 -> _C_S_p_l_i_t_2:L1"}));
+  const auto position = [&](std::size_t i) {
+    return r.explicit_system_blocks[i].explicit_block_body.explicit_block_all_bindings.explicit_block_graphical
+        .explicit_block_position;
+  };
+  EXPECT_EQ(position(0), (BE::explicit_position{1, 2, 1, 2}));
+  EXPECT_EQ(position(1), (BE::explicit_position{7, 8, 7, 8}));
+  EXPECT_EQ(position(2), Mdl_make_block::zero_position);
+  EXPECT_EQ(position(3), Mdl_make_block::zero_position);
+  EXPECT_EQ(implicit_counts(r.explicit_system_blocks[1]), (counts{2, 1}));
+  EXPECT_EQ(implicit_counts(r.explicit_system_blocks[3]), (counts{1, 2}));
+  for (const auto& l : r.explicit_system_lines) EXPECT_EQ(l.split_link_name, name("n"));
 }
 
 TEST_F(SplitPass, SystemsAndBranchesAThousandLevelsDeep) {
