@@ -51,7 +51,6 @@ mask_parameter_parts parts_of(const mask_parameter& p) {
 }
 
 void print_rank(Format::formatter& f, const std::int64_t& rank) { Format::fprintf(f, "%d", rank); }
-void print_bool_with(void (*print_bool)(Format::formatter&, bool), Format::formatter& f, bool b) { print_bool(f, b); }
 
 // The structure form (ScicosLab, Octave, qzm) and the calvex form: one assignment per line,
 // P standing for the parameter.
@@ -60,7 +59,7 @@ void print_fielded_mask_parameter(const char* parameter_format, const char* crea
                                   Format::formatter& f, const mask_parameter& p) {
   const mask_parameter_parts m = parts_of(p);
   const std::string P = Format::sprintf(Format::runtime(parameter_format), m.name);
-  const auto boolean = [print_bool](Format::formatter& ff, const bool& b) { print_bool_with(print_bool, ff, b); };
+  const auto boolean = [print_bool](Format::formatter& ff, const bool& b) { print_bool(ff, b); };
   const std::int64_t rank = p.explicit_mask_parameter_rank;
   if (created_format != nullptr) Format::fprintf(f, Format::runtime(created_format), P);
   Format::fprintf(f, Format::runtime(body_format), P, print_rank, rank, P, value, p.explicit_mask_parameter_value, P,
@@ -207,11 +206,7 @@ std::string comment_string(const std::string& s) { return Code_nsp_host::comment
 void print_host_bool(Format::formatter& f, bool b) { Code_nsp_host::print_host_bool(f, b); }
 
 const Code_host::host_description& description() {
-  static const Code_host::host_description d = [] {
-    Code_host::host_description h = Code_nsp_host::description();
-    h.continuation_newlines = Mtlb_nsp_host::dictionary().tag_newlines;
-    return h;
-  }();
+  static const Code_host::host_description d = Code_nsp_host::description();
   return d;
 }
 
@@ -292,8 +287,7 @@ const Code_host::host_description& description() {
 
 }  // namespace quillon::Code_octave_host
 
-// Prints as Octave does; entries 1, 6, 8, 10, 11, 20 and 21 are ScicosLab's, 2, 3, 7, 9, 12, 13,
-// 15 and 16 Nsp's.
+// Prints as Octave does: Octave's description with entry 0 from qzm's dictionary and 5 its own.
 namespace quillon::Code_qzm_host {
 
 std::string string_to_host_string(const std::string& s) { return Code_host::octave_string(s); }
@@ -304,32 +298,10 @@ void print_host_bool(Format::formatter& f, bool b) { Code_scicoslab_host::print_
 
 const Code_host::host_description& description() {
   static const Code_host::host_description d = [] {
-    const Code_host::host_description& nsp = Code_nsp_host::description();
-    const Code_host::host_description& scicoslab = Code_scicoslab_host::description();
-    return Code_host::host_description{
-        Mtlb_qzm_host::dictionary().tag_newlines,
-        scicoslab.print_host_bool,
-        nsp.print_host_int,
-        nsp.print_host_float,
-        "%%%s",
-        comment_string,
-        scicoslab.parameter_binding_format,
-        nsp.assignment_format,
-        scicoslab.print_mask_parameter,
-        nsp.evaluate_model_format,
-        scicoslab.mask_parameters_init,
-        scicoslab.block_parameters_init,
-        nsp.print_function_code_footer,
-        nsp.print_define_function_lhs,
-        "end",
-        nsp.block_tag_open,
-        nsp.block_tag_close,
-        "{",
-        "}",
-        ",",
-        scicoslab.struct_field_format,
-        scicoslab.struct_format,
-    };
+    Code_host::host_description h = Code_octave_host::description();
+    h.continuation_newlines = Mtlb_qzm_host::dictionary().tag_newlines;
+    h.comment_string = comment_string;
+    return h;
   }();
   return d;
 }

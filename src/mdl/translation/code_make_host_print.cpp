@@ -3,9 +3,12 @@
 
 #include <type_traits>
 
+#include "basics/conversions.hpp"
 #include "basics/errors.hpp"
 #include "basics/overloaded.hpp"
+#include "basics/unatural.hpp"
 #include "configuration/configuration.hpp"
+#include "configuration/configuration_names.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
@@ -105,12 +108,12 @@ std::string comment_text(const std::string& s) {
   return r;
 }
 
-const char* target_language_name() {
-  static constexpr const char* names[] = {"scicoslab", "nsp", "modelica", "calvex", "qzm", "octave"};
+// The configured target language, ScicosLab's name when it is no model-script language.
+std::string target_language_name() {
   const auto language = Configuration::get_target_language();
-  if (const auto* s = std::get_if<Quillon_configuration::Target_simulink>(&language))
-    return names[static_cast<int>(s->language)];
-  return names[0];
+  const auto* simulink = std::get_if<Quillon_configuration::Target_simulink>(&language);
+  return Configuration::string_of_simulink_target_language(
+      simulink != nullptr ? simulink->language : Quillon_configuration::simulink_target_language::ScicosLab);
 }
 
 template <class T>
@@ -476,18 +479,9 @@ void Make_print::print_deep_value(formatter& f, const I::code_value& v) const {
                  [&](const DB::Deep_ident& x) { print_translated_expression(f, x.ident.name); },
                  [&](const DB::Deep_code& x) { print_quoted_translated_script(f, x.code.code.text); },
                  [&](const DB::Deep_expression& x) { print_translated_expression(f, x.expression.text); },
-                 [&](const Box<DB::Deep_vector>& x) {
-                   print_translated_expression(f, string_of_deep_value(v));
-                   (void)x;
-                 },
-                 [&](const Box<DB::Deep_matrix>& x) {
-                   print_translated_expression(f, string_of_deep_value(v));
-                   (void)x;
-                 },
-                 [&](const Box<DB::Deep_bindings>& x) {
-                   print_translated_expression(f, string_of_deep_value(v));
-                   (void)x;
-                 },
+                 [&](const Box<DB::Deep_vector>&) { print_translated_expression(f, string_of_deep_value(v)); },
+                 [&](const Box<DB::Deep_matrix>&) { print_translated_expression(f, string_of_deep_value(v)); },
+                 [&](const Box<DB::Deep_bindings>&) { print_translated_expression(f, string_of_deep_value(v)); },
              },
              v);
 }
@@ -680,11 +674,8 @@ void Make_print::print_host_directed_connector(formatter& f, const I::Hbti& tag,
 }
 
 std::int64_t make_connection_port_number(std::int64_t port, std::int64_t offset) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(port, offset, &sum)) throw Failure("Unatural.add: overflow");
-  if (sum < 0) throw Failure(Format::sprintf("Unatural.%s: %s", "of_int", "negative argument"));
-  if (sum == 0) throw Failure(Format::sprintf("%d is not a valid mdl port number", 0));
-  return sum;
+  const Unatural::t sum = Unatural::of_int(checked_add(port, offset, "Unatural.add"));
+  return Ast_types::int_of_mdl_port_number(Ast_types::mdl_port_number_of_natural(sum));
 }
 
 std::pair<std::int64_t, std::string> get_port_value_port_side(

@@ -2,6 +2,7 @@
 // models, and its failures.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ TEST_F(PrinterTest, AConnectionPortBelowOneFails) {
   const std::pair<I::Ccs, std::string> cases[] = {
       {port(0, 0), "0 is not a valid mdl port number"},
       {port(-1, 0), "Unatural.of_int: negative argument"},
+      {port(std::numeric_limits<std::int64_t>::max(), 1), "Unatural.add: integer overflow"},
   };
   for (const auto& [source, message] : cases) {
     try {

@@ -52,13 +52,16 @@ TEST(Mdlo, RoundTripKeepsShapeAndBits) {
   // The NaN zoom makes the values unequal by ==; the bytes written again are the same bits.
   EXPECT_EQ(Umarshal::to_bytes("mdlo", back), bytes);
   EXPECT_FALSE(back.is_list());
-  const I::code without_nan = Concat_list::map(
-      [](const I::instruction& i) -> I::instruction {
-        if (std::holds_alternative<I::Set_diagram_zoom>(i)) return I::Comment{"zoom"};
-        return i;
-      },
-      back);
-  EXPECT_EQ(Concat_list::length(without_nan), 6u);
+  // Apart from the NaN, the value read back equals the written one, node for node.
+  const auto without_nan = [](const I::code& code) {
+    return Concat_list::map(
+        [](const I::instruction& i) -> I::instruction {
+          if (std::holds_alternative<I::Set_diagram_zoom>(i)) return I::Comment{"zoom"};
+          return i;
+        },
+        code);
+  };
+  EXPECT_EQ(without_nan(back), without_nan(c));
   const auto back_list = Concat_list::list_of_clist(back);
   const auto list = Concat_list::list_of_clist(c);
   const auto& f = std::get<I::Define_function>(back_list.front());
