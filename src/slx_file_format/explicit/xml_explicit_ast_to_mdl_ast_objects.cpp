@@ -97,6 +97,8 @@ std::optional<Mdl_ast::vendor_item> vendor_item(const X::explicit_object_item& i
 
 vendor_or_object try_vendor_and_config_name(const X::explicit_object& o) {
   if (!o.explicit_object_class_name) return object_description(o);
+  // A syntax error arrives as the parser's Say::Error and ends the run; only a semantic check of
+  // the grammar (the dotted-name rule has none today) leaves the plain object description.
   std::pair<Mdl_ast::vendor_ident, Mdl_ast::configuration_longident> parsed;
   try {
     parsed = Mdl_entry_parsers::vendor_configuration_longident_parser(o.explicit_object_class_name->name);

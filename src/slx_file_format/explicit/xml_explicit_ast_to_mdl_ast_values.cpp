@@ -19,25 +19,17 @@ namespace B = Xml_translating_basics;
 namespace P = Mdl_entry_parsers;
 using C = X::parameter_class;
 
-const std::string& text_of(const X::explicit_document_value& v) {
-  if (const auto* d = std::get_if<X::Ddv>(&v)) return d->text;
-  return std::get<X::Ddv_classified>(v).text;
-}
-
-// "trying to get <what> from value %S classified as %a" for a class the reader refuses.
-[[noreturn]] void refused(const char* what, const X::Ddv_classified& c) {
-  const std::string w = what;
-  error(Format::asprintf("trying to get %s from value %S classified as %a", w, c.text,
-                         Xml_explicit_ast_print::print_parameter_class, c.value_class));
-}
+// The message for a class the reader refuses: the value's text, then its class.
+using refusal =
+    Format::format_string<std::string, decltype(Xml_explicit_ast_print::print_parameter_class), X::parameter_class>;
 
 // The text of Ddv or of one of the accepted classes.
 template <class... Cs>
-const std::string& accepted_text(const char* what, const X::explicit_document_value& v, Cs... accepted) {
+const std::string& accepted_text(refusal message, const X::explicit_document_value& v, Cs... accepted) {
   if (const auto* d = std::get_if<X::Ddv>(&v)) return d->text;
   const auto& c = std::get<X::Ddv_classified>(v);
   if (((c.value_class == accepted) || ...)) return c.text;
-  refused(what, c);
+  error(Format::asprintf(message, c.text, Xml_explicit_ast_print::print_parameter_class, c.value_class));
 }
 
 }  // namespace
@@ -63,13 +55,12 @@ std::pair<sid_lookup, sid_registration> sid_to_block_names() {
 }
 
 std::string unclassified_text_to_parse(const X::explicit_document_value& v) {
-  if (const auto* d = std::get_if<X::Ddv>(&v)) return d->text;
-  const auto& c = std::get<X::Ddv_classified>(v);
-  error(Format::asprintf("trying to get an unclassified text, but found %S classified as %a", c.text,
-                         Xml_explicit_ast_print::print_parameter_class, c.value_class));
+  return accepted_text("trying to get an unclassified text, but found %S classified as %a", v);
 }
 
-std::string text(const X::explicit_document_value& v) { return accepted_text("a text value", v, C::Char); }
+std::string text(const X::explicit_document_value& v) {
+  return accepted_text("trying to get a text value from value %S classified as %a", v, C::Char);
+}
 
 std::string check_bool_value(const Mdl_ast::simple_value& v) {
   if (const auto* b = std::get_if<Mdl_ast::Bool>(&v)) return b->text;
@@ -91,13 +82,14 @@ std::string check_int_value(bool is_unsigned, const Mdl_ast::simple_value& v) {
 }
 
 Ast_types::mdl_bool mdl_bool(const X::explicit_document_value& v) {
-  const std::string& t = accepted_text("a bool value", v, C::Logical);
+  const std::string& t = accepted_text("trying to get a bool value from value %S classified as %a", v, C::Logical);
   const Mdl_ast::simple_value parsed = P::simple_value_parser(t);
   return Ast_types::mdl_bool_of_string(check_bool_value(parsed));
 }
 
 Ast_types::natural natural(const X::explicit_document_value& v) {
-  const std::string& t = accepted_text("a natural value", v, C::Int32, C::Uint32);
+  const std::string& t = accepted_text("trying to get a natural value from value %S classified as %a", v, C::Int32,
+                                       C::Uint32);
   const auto* c = std::get_if<X::Ddv_classified>(&v);
   const bool marked = c != nullptr && c->value_class == C::Uint32;
   const Mdl_ast::simple_value parsed = P::simple_value_parser(t);
@@ -271,7 +263,7 @@ std::optional<Mdl_ast::model_workspace_data> model_workspace_item(const X::expli
   if (name == "WSDataSource") return Mdl_ast::Workspace_data_source_type{workspace_data_source_type(b.bound_value)};
   if (name == "WSMATLABCode") return Mdl_ast::Workspace_data_mcode{Mdl_ast::String{text(b.bound_value)}};
   if (name == "WSSourceFileName") return Mdl_ast::Workspace_data_source_file_name{text(b.bound_value)};
-  not_yet_warning(Format::sprintf("model_workspace_item: %S %S", name, text_of(b.bound_value)));
+  not_yet_warning(Format::sprintf("model_workspace_item: %S %S", name, B::txt_value_of_explicit_bound_value(b.bound_value)));
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "slx_file_format/explicit/xml_stateflow_to_mdl_stateflow.hpp"
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,11 +28,6 @@ constexpr const char* module_name = "Xml_stateflow_to_mdl_stateflow";
 
 [[noreturn]] void fatal(const std::string& message) { B::fatal_error(module_name, message); }
 void warn(const std::string& message) { B::warning(module_name, message); }
-
-const std::string& txt_value_of_explicit_bound_value(const X::explicit_document_value& v) {
-  if (const auto* d = std::get_if<X::Ddv>(&v)) return d->text;
-  return std::get<X::Ddv_classified>(v).text;
-}
 
 const std::string& ident_name_of_binding(const X::explicit_binding& b) { return b.bound_ident.name; }
 
@@ -103,7 +99,7 @@ template <class T>
 T explicit_binding_converter(const translator_table<T>& table, const X::explicit_binding& b) {
   const auto it = table.translators.find(ident_name_of_binding(b));
   if (it == table.translators.end()) return table.fallback(b);
-  return it->second(txt_value_of_explicit_bound_value(b.bound_value));
+  return it->second(B::txt_value_of_explicit_bound_value(b.bound_value));
 }
 
 template <class T>
@@ -167,7 +163,7 @@ M::stateflow_src_dst_item stateflow_src_dst_item_of_explicit_binding(const std::
   };
   const auto it = src_dst_translators.find(ident_name_of_binding(b));
   if (it == src_dst_translators.end()) fatal_error_of_explicit_binding(context, b);
-  return it->second(txt_value_of_explicit_bound_value(b.bound_value));
+  return it->second(B::txt_value_of_explicit_bound_value(b.bound_value));
 }
 
 M::stateflow_src_dst_items src_dst_items(const std::string& context, const X::explicit_bindings& bs) {
@@ -178,9 +174,6 @@ M::stateflow_src_dst_items src_dst_items(const std::string& context, const X::ex
 
 // Working records: each list gathers the converted parts of one element in document order (a
 // vector grows at its back, which is the front of the reversed list, so no reversal is needed).
-template <class T>
-void gather(std::vector<T>& list, T x) { list.push_back(std::move(x)); }
-
 struct chart_parts {
   M::stateflow_datas datas;
   M::stateflow_events events;
@@ -216,12 +209,12 @@ struct instance_parts {
 };
 
 template <class R>
-void add_stateflow_item_to_classifier(R& parts, M::stateflow_item item) { gather(parts.items, std::move(item)); }
+void add_stateflow_item_to_classifier(R& parts, M::stateflow_item item) { parts.items.push_back(std::move(item)); }
 
 // A children element's parts join the owner's behind the ones gathered before.
 template <class T>
 void append(std::vector<T>& to, std::vector<T>& from) {
-  for (auto& x : from) gather(to, std::move(x));
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 M::stateflow_chart stateflow_chart_of_explicit_chart(const X::explicit_chart& chart);
@@ -326,19 +319,19 @@ M::stateflow_item stateflow_item_of_explicit_eml(const X::explicit_eml& eml) {
 
 void classify_child(children_parts& parts, const X::explicit_child& child) {
   if (const auto* t = std::get_if<X::Explicit_child_target>(&child)) {
-    gather(parts.targets, stateflow_target_of_explicit_target(t->target));
+    parts.targets.push_back(stateflow_target_of_explicit_target(t->target));
   } else if (const auto* c = std::get_if<Box<X::Explicit_child_chart>>(&child)) {
-    gather(parts.charts, stateflow_chart_of_explicit_chart((*c)->chart));
+    parts.charts.push_back(stateflow_chart_of_explicit_chart((*c)->chart));
   } else if (const auto* s = std::get_if<Box<X::Explicit_child_state>>(&child)) {
-    gather(parts.states, stateflow_state_of_explicit_state((*s)->state));
+    parts.states.push_back(stateflow_state_of_explicit_state((*s)->state));
   } else if (const auto* tr = std::get_if<X::Explicit_child_transition>(&child)) {
-    gather(parts.transitions, stateflow_transition_of_explicit_transition(tr->transition));
+    parts.transitions.push_back(stateflow_transition_of_explicit_transition(tr->transition));
   } else if (const auto* d = std::get_if<X::Explicit_child_data>(&child)) {
-    gather(parts.datas, stateflow_data_of_explicit_data(d->data));
+    parts.datas.push_back(stateflow_data_of_explicit_data(d->data));
   } else if (const auto* j = std::get_if<X::Explicit_child_junction>(&child)) {
-    gather(parts.junctions, stateflow_junction_of_explicit_junction(j->junction));
+    parts.junctions.push_back(stateflow_junction_of_explicit_junction(j->junction));
   } else if (const auto* e = std::get_if<X::Explicit_child_event>(&child)) {
-    gather(parts.events, stateflow_event_of_explicit_event(e->event));
+    parts.events.push_back(stateflow_event_of_explicit_event(e->event));
   } else if (std::holds_alternative<Box<X::Explicit_child_table>>(child)) {
     warn("Dropping Stateflow table: please report");
   } else if (std::holds_alternative<X::Explicit_child_state_cell>(child)) {
@@ -439,7 +432,7 @@ M::stateflow_machine stateflow_machine_of_explicit_machine(const X::explicit_mac
 
 void classify_instance_item(instance_parts& parts, std::int64_t id, const X::explicit_binding& b) {
   const std::string& name = ident_name_of_binding(b);
-  const std::string& t = txt_value_of_explicit_bound_value(b.bound_value);
+  const std::string& t = B::txt_value_of_explicit_bound_value(b.bound_value);
   if (name == F::ident_sf_name().name)
     parts.name = Ast_types::Mdl_name{t};
   else if (name == F::ident_sf_machine().name)

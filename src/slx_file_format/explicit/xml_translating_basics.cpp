@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "basics/assoc.hpp"
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
@@ -18,27 +19,16 @@ namespace {
 constexpr const char* module_name = "Xml_translating_basics";
 
 // The debug lines of the binding conversion carry no module prefix.
-void plain_debug(const char* fmt_word, const std::string& name) {
+void plain_debug(Format::format_string<std::string> fmt, const std::string& name) {
   if (!Configuration::get_debug()) return;
-  const std::string word = fmt_word;
-  Configuration::fdebug([&](Format::formatter& f) { Format::fprintf(f, "%s%s", word, name); });
+  Configuration::fdebug([&](Format::formatter& f) { Format::fprintf(f, fmt, name); });
 }
 
 template <class E, std::size_t N>
 E lookup(const std::array<std::pair<std::string_view, E>, N>& table, const std::string& name) {
-  for (const auto& [word, value] : table)
-    if (name == word) return value;
-  throw Not_found();
-}
-
-template <class E, std::size_t N>
-bool member(const std::array<std::pair<std::string_view, E>, N>& table, const std::string& name) {
-  try {
-    lookup(table, name);
-    return true;
-  } catch (const Not_found&) {
-    return false;
-  }
+  const std::optional<E> found = assoc(table, name);
+  if (!found) throw Not_found();
+  return *found;
 }
 
 using PP = parsed_property;
@@ -103,6 +93,11 @@ void fdebug(const std::string& context, const Configuration::message_printer& pr
   Configuration::fdebug([&](Format::formatter& f) { Format::fprintf(f, "%s: %t", context, printer); });
 }
 
+const std::string& txt_value_of_explicit_bound_value(const Xml_explicit_ast::explicit_document_value& v) {
+  if (const auto* d = std::get_if<Xml_explicit_ast::Ddv>(&v)) return d->text;
+  return std::get<Xml_explicit_ast::Ddv_classified>(v).text;
+}
+
 Mdl_ast::model_value string_binding_value(const std::string& text) { return Mdl_ast::Value_simple{Mdl_ast::String{text}}; }
 
 Mdl_ast::simple_value simple_value_of_natural(std::int64_t n) { return Mdl_ast::Int{std::to_string(n)}; }
@@ -147,25 +142,25 @@ Mdl_ast::model_value model_value_of_block_ssid(const Mdl_ast::block_sid& sid) {
 }
 
 parsed_property parsed_property_of_string(const std::string& name) { return lookup(parsed_properties, name); }
-bool is_parsed_property(const std::string& name) { return member(parsed_properties, name); }
+bool is_parsed_property(const std::string& name) { return assoc(parsed_properties, name).has_value(); }
 parsed_parameter parsed_parameter_of_string(const std::string& name) { return lookup(parsed_parameters, name); }
-bool is_parsed_parameter(const std::string& name) { return member(parsed_parameters, name); }
+bool is_parsed_parameter(const std::string& name) { return assoc(parsed_parameters, name).has_value(); }
 
 Mdl_ast::binding binding(bool property_mode, const Xml_explicit_ast::explicit_binding& b) {
   if (const auto* c = std::get_if<Xml_explicit_ast::Ddv_classified>(&b.bound_value))
     return {b.bound_ident, model_value_of_classified(c->value_class, c->text)};
   const std::string& name = b.bound_ident.name;
   const std::string& text = std::get<Xml_explicit_ast::Ddv>(b.bound_value).text;
-  plain_debug("making binding for ", name);
+  plain_debug("making binding for %s", name);
   if (!property_mode) {
-    plain_debug("use mode ignore for ", name);
+    plain_debug("use mode ignore for %s", name);
     return {b.bound_ident, string_binding_value(text)};
   }
   if (is_parsed_property(name) || is_parsed_parameter(name)) {
-    plain_debug("use mode property for parsed ", name);
+    plain_debug("use mode property for parsed %s", name);
     return {b.bound_ident, model_value_of_optional_classified(std::nullopt, text)};
   }
-  plain_debug("use mode property for unknown ", name);
+  plain_debug("use mode property for unknown %s", name);
   return {b.bound_ident, string_binding_value(text)};
 }
 

@@ -29,6 +29,9 @@ Mdl_ast::model_value model_value_of_natural(std::int64_t n);
 Mdl_ast::model_value model_value_of_text(const std::string& text);
 Mdl_ast::model_value model_value_of_block_ssid(const Mdl_ast::block_sid& sid);
 
+// The text of either form of a value, its class ignored.
+const std::string& txt_value_of_explicit_bound_value(const Xml_explicit_ast::explicit_document_value& v);
+
 Mdl_ast::model_value string_binding_value(const std::string& text);
 // The forgiving "slx_model_value" parser: a text that does not read is its string value.
 Mdl_ast::model_value parse_model_value(const std::string& text);

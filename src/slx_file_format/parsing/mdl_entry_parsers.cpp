@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "basics/assoc.hpp"
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "configuration/configuration.hpp"
@@ -102,8 +103,7 @@ Xml_explicit_ast::parameter_class parameter_class_of_string(const std::string& t
       {"uint32", C::Uint32},
       {"logical", C::Logical},
   }};
-  for (const auto& [word, value] : classes)
-    if (text == word) return value;
+  if (const std::optional<C> value = assoc(classes, text)) return *value;
   throw Failure(Format::sprintf("unknown parameter class: %S", text));
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../../configuration/configuration_fixture.hpp"
+#include "mdl_file_format/parsing/mdl_parser.hpp"
 #include "translating_test_support.hpp"
 
 namespace quillon {
@@ -148,8 +149,6 @@ TEST_F(TranslatingValues, ArrayItems) {
             prefix + "unable to convert new dimension 2, 2 to old dimension");
 }
 
-// Our dotted-name grammar reads "hdlcoderui.hdlcc" as a user-interface vendor; a text it refuses
-// ends the run after the "ERROR : " line, written whatever the warnings setting.
 TEST_F(TranslatingValues, MatstructItems) {
   const XA::explicit_matstruct_items items{
       XA::Explicit_matstruct_field{classified("Name", C::Char, "n")},
@@ -164,6 +163,8 @@ TEST_F(TranslatingValues, MatstructItems) {
             "quillon warning: Xml_explicit_ast_to_mdl_ast: not yet: matstruct_item: Explicit_matstruct_array\n");
 }
 
+// Our dotted-name grammar reads "hdlcoderui.hdlcc" as a user-interface vendor; a text it refuses
+// ends the run after the "ERROR : " line, written whatever the warnings setting.
 TEST_F(TranslatingValues, AClassNameTheGrammarRefusesEndsTheRunAfterTheErrorLine) {
   const auto ui = std::get<A::vendor_binding>(V::try_vendor_and_config_name(object("hdlcoderui.hdlcc")));
   EXPECT_EQ(ui.vendor_ident, A::vendor_ident{A::Ui{Ast_types::ident_from_string("hdlcoderui")}});
@@ -177,6 +178,27 @@ TEST_F(TranslatingValues, AClassNameTheGrammarRefusesEndsTheRunAfterTheErrorLine
               "ERROR : Say.Error(\"parser \\\"vendor_configuration_longident\\\" called with input "
               "\\\"hdlcoderui..hdlcc\\\" failed\")\n");
   }
+}
+
+// Keywords and block-type names stand as keys of a dotted class name; a lexer error or a name
+// nested too deep is no grammar error: it passes on after the error line.
+TEST_F(TranslatingValues, AClassNameIsAVendorBindingOrEndsTheRun) {
+  for (const char* name : {"Simulink.SubSystem", "Simulink.Location.Value", "Scicos.chart.data.name"}) {
+    const V::vendor_or_object converted = V::try_vendor_and_config_name(object(name));
+    ASSERT_TRUE(std::holds_alternative<A::vendor_binding>(converted)) << name;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(V::try_vendor_and_config_name(object("Simulink.a@b")), Mdl_lexer::Error);
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR : ", 0), 0u);
+  std::string deep = "Simulink";
+  for (int i = 0; i <= Mdl_parser::max_nesting_depth; ++i) deep += ".a";
+  testing::internal::CaptureStderr();
+  const std::string message = raised([&] { V::try_vendor_and_config_name(object(deep)); });
+  const std::string written = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(message, testing::StartsWith("Failure: "));
+  EXPECT_THAT(message, testing::EndsWith("nesting deeper than 1000 levels"));
+  EXPECT_THAT(written, testing::StartsWith("ERROR : Failure(\""));
+  EXPECT_EQ(err, "");
 }
 
 TEST_F(TranslatingValues, Defaults) {
