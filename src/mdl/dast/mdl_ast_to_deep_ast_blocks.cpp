@@ -181,17 +181,21 @@ D::deep_block deep_block(const A::block_items& items) {
   // The kind is decided after the body, so that errors of the body come first.
   const Ast_types::mdl_name& name = fields.block_name;
   using Mdl_block_types::block_type;
-  if (fields.block_type == block_type::Reference)
-    return make_deep_block_reference(name, fields.block_sid, std::move(body),
-                                     get_deep_block_reference_type(name, fields.block_reference));
+  // Each kind's check (an error, or the warning of a dropped tag) in its own statement.
+  if (fields.block_type == block_type::Reference) {
+    D::deep_block_reference_type reference = get_deep_block_reference_type(name, fields.block_reference);
+    return make_deep_block_reference(name, fields.block_sid, std::move(body), std::move(reference));
+  }
   if (fields.block_reference)
     Mdl_deep_basics::deep_error(Format::sprintf("spurious block source specification in regular block %s", name_text(name)));
-  if (fields.block_type == block_type::SubSystem)
-    return make_deep_block_sub_system(name, fields.block_sid, std::move(body),
-                                      get_deep_block_sub_system(name, std::move(system)));
-  if (fields.block_type == block_type::S_Function)
-    return make_deep_block_s_function(name, fields.block_sid, std::move(body),
-                                      get_deep_block_s_function(name, fields.block_tag));
+  if (fields.block_type == block_type::SubSystem) {
+    D::deep_system sub_system = get_deep_block_sub_system(name, std::move(system));
+    return make_deep_block_sub_system(name, fields.block_sid, std::move(body), std::move(sub_system));
+  }
+  if (fields.block_type == block_type::S_Function) {
+    D::deep_s_function_desc desc = get_deep_block_s_function(name, fields.block_tag);
+    return make_deep_block_s_function(name, fields.block_sid, std::move(body), std::move(desc));
+  }
   return make_deep_block_regular(name, fields.block_sid, std::move(body), fields.block_type);
 }
 

@@ -68,11 +68,8 @@ D::deep_implementation_model deep_implementation_model(const std::string& file_n
       matdatas->insert(matdatas->begin(), std::move(converted));
     } else {
       if (stateflow) Mdl_deep_basics::deep_error("forbidden extraneous Stateflow section");
-      const auto& items = std::get<A::Implementation_stateflow<A::stateflow_section>>(section).section.items;
-      std::vector<Mdl_stateflow_deep_ast::deep_stateflow_section_item> converted;
-      converted.reserve(items.size());
-      for (const auto& item : items) converted.push_back(Mdl_stateflow_to_deep_ast::deep_stateflow_section_item(item));
-      stateflow = Mdl_stateflow_deep_ast::Deep_stateflow_section{{converted.rbegin(), converted.rend()}};
+      stateflow = Mdl_stateflow_to_deep_ast::deep_stateflow_section(
+          std::get<A::Implementation_stateflow<A::stateflow_section>>(section).section);
     }
   }
   return D::deep_implementation_model{std::move(body), std::move(matdatas), std::move(stateflow)};

@@ -1,6 +1,7 @@
 // Mdl_ast_to_deep_ast: positions, colours, fonts, block, line and annotation defaults, and annotations.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,12 +18,6 @@ namespace quillon::Mdl_ast_to_deep_ast {
 
 namespace A = Mdl_ast;
 namespace B = Mdl_basics_deep_ast;
-
-namespace {
-
-std::string size_text(std::int64_t n) { return Format::sprintf("%d", n); }
-
-}  // namespace
 
 B::deep_position deep_position(const A::position& numbers) {
   if (numbers.size() != 4)
@@ -135,7 +130,7 @@ B::deep_font deep_font_of_font_items(const A::font_items& items) {
             [&](const A::Font_size& s) {
               if (font.deep_font_size)
                 Mdl_deep_basics::deep_error(
-                    Format::sprintf("duplicated font size specification (%s)", size_text(s.size)));
+                    Format::sprintf("duplicated font size specification (%s)", std::to_string(s.size)));
               font.deep_font_size = s.size;
             },
             [&](const A::Font_weight& w) {

@@ -2,7 +2,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "basics/conversions.hpp"
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
@@ -22,8 +21,6 @@ void set_once(std::optional<T>& slot, T value, const char* message) {
   if (slot) Mdl_deep_basics::deep_error(message);
   slot = std::move(value);
 }
-
-std::int64_t zorder_of(const A::zorder& text) { return int_of_string(text); }
 
 }  // namespace
 
@@ -85,7 +82,7 @@ line_body_parts deep_line_body(const A::line_items& items) {
               parts.font_items.push_back(font->item);
             } else {
               if (zorder) Mdl_deep_basics::deep_error("multiple zorder in line");
-              zorder = zorder_of(std::get<A::Line_zorder_item>(i.item).zorder);
+              zorder = deep_zorder(std::get<A::Line_zorder_item>(i.item).zorder);
             }
           }
         },
@@ -127,7 +124,7 @@ std::pair<std::optional<B::deep_connection_type>, B::deep_branch_body> deep_bran
                                                deep_branch(std::get<Box<A::Line_target_branch>>(i.target)->items));
           } else {
             if (zorder) Mdl_deep_basics::deep_error("multiple zorder in branch");
-            zorder = zorder_of(i.zorder);
+            zorder = deep_zorder(i.zorder);
           }
         },
         item);

@@ -21,8 +21,6 @@ const std::string& text_of(const Ast_types::mdl_text& t) { return Ast_types::str
 
 Ast_types::mdl_text text(const std::string& s) { return Ast_types::mdl_text_of_string(s); }
 
-std::string placeholder_name(std::int64_t rank) { return Format::sprintf("m_a_s_k_%d", rank); }
-
 loop_mask_parameter new_loop_mask_parameter(std::int64_t rank, quillon::Ident::ident ident,
                                             const std::string& prompt,
                                             std::optional<B::deep_mask_parameter_evaluation> evaluation) {
@@ -35,6 +33,10 @@ loop_mask_parameter new_loop_mask_parameter(std::int64_t rank, quillon::Ident::i
 void fatal_error(const std::string& message) { Mdl_deep_basics::deep_error(Format::sprintf("Mdl_deep_mask, %s", message)); }
 
 quillon::Ident::ident unchecked_mask_variable_ident(const std::string& name) { return quillon::Ident::ident{name}; }
+
+quillon::Ident::ident placeholder_ident(std::int64_t rank) {
+  return quillon::Ident::ident{Format::sprintf("m_a_s_k_%d", rank)};
+}
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
@@ -92,30 +94,8 @@ std::string combine_comma_separated_strings(const std::vector<std::string>& text
 // ---- Pop-up choices --------------------------------------------------------------------------------
 
 std::optional<std::int64_t> popup_item_int(std::string_view choice) {
-  // The literal's own form: an optional "-", no "+" and no blanks; "_" only after the first digit.
-  std::size_t i = choice.size() > 0 && choice[0] == '-' ? 1 : 0;
-  int base = 10;
-  if (choice.size() >= i + 2 && choice[i] == '0') {
-    switch (choice[i + 1]) {
-      case 'x': case 'X': base = 16; break;
-      case 'o': case 'O': base = 8; break;
-      case 'b': case 'B': base = 2; break;
-      default: break;
-    }
-    if (base != 10) i += 2;
-  }
-  const auto is_digit = [base](char c) {
-    switch (base) {
-      case 16: return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      case 8: return c >= '0' && c <= '7';
-      case 2: return c == '0' || c == '1';
-      default: return c >= '0' && c <= '9';
-    }
-  };
-  if (i >= choice.size() || !is_digit(choice[i])) return std::nullopt;
-  for (std::size_t j = i + 1; j < choice.size(); ++j)
-    if (!is_digit(choice[j]) && choice[j] != '_') return std::nullopt;
-  // The range is that of every integer conversion: a literal beyond it stays a text.
+  // The integer reader's own form, less the "+" it also takes; a literal beyond its range stays a text.
+  if (choice.starts_with('+')) return std::nullopt;
   try {
     return int_of_string(choice);
   } catch (const Failure&) {
@@ -403,7 +383,7 @@ loop_mask_parameters get_mask_variables(const std::string& variables, const std:
   for (std::size_t i = 0; i < prompts.size(); ++i) {
     const auto n = static_cast<std::int64_t>(i + 1);
     const loop_mask_parameter placeholder =
-        new_loop_mask_parameter(n, quillon::Ident::ident{placeholder_name(n)}, prompts[i], std::nullopt);
+        new_loop_mask_parameter(n, placeholder_ident(n), prompts[i], std::nullopt);
     if (b.at_end()) {
       parameters.push_back(placeholder);
       continue;
@@ -454,7 +434,7 @@ loop_mask_parameters get_loop_mask_parameters(const mask_parameter_texts& texts)
     for (std::size_t n = 0; n < prompt_list.size(); ++n) {
       const auto rank = static_cast<std::int64_t>(n + 1);
       parameters.push_back(
-          new_loop_mask_parameter(rank, quillon::Ident::ident{placeholder_name(rank)}, prompt_list[n], std::nullopt));
+          new_loop_mask_parameter(rank, placeholder_ident(rank), prompt_list[n], std::nullopt));
     }
   }
   parameters = get_mask_items_values(text_of(values->text), parameters);

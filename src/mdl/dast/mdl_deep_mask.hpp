@@ -118,6 +118,8 @@ loop_mask_parameters get_mask_items_visibles(const std::string& visibles, const 
 // A mask variable name as written in MaskVariables: kept even when it is no identifier (blanks,
 // the empty name). The one place where an identifier is made without a check.
 quillon::Ident::ident unchecked_mask_variable_ident(const std::string& name);
+// The name of parameter rank (from 1) when the source gives none: "m_a_s_k_<rank>".
+quillon::Ident::ident placeholder_ident(std::int64_t rank);
 
 // ---- Object form ---------------------------------------------------------------------------------
 

@@ -117,7 +117,7 @@ loop_mask_parameter find_loop_mask_parameter_in_deep_object_items(std::int64_t r
   }
   if (!name || !style || !prompt || !value) fatal_error("an incomplete mask parameter was found");
   Say::debug(Format::sprintf("Loop parameter number %d is |%s|", rank, name->name));
-  quillon::Ident::ident ident = name->name.empty() ? quillon::Ident::ident{Format::sprintf("m_a_s_k_%d", rank)} : *name;
+  quillon::Ident::ident ident = name->name.empty() ? placeholder_ident(rank) : *name;
   return loop_mask_parameter{rank, std::move(ident), style, *prompt, value, evaluation, enable, visible};
 }
 

@@ -217,6 +217,19 @@ std::vector<Out> map(const std::vector<In>& l, G&& g) {
 
 std::string numbered_name(const char* kind, std::int64_t id) { return Format::sprintf("%s %d", kind, id); }
 
+// One item: its identifier, its entries classified, the checks and conversions of its kind run
+// on them, and its remaining bindings stored last.
+template <class R, class Fill>
+R convert_item(S::deep_stateflow_id R::*id, S::deep_stateflow_id value, const A::stateflow_items& items,
+               std::span<const step> steps, const std::string& item, B::deep_binding_table R::*bindings, Fill&& fill) {
+  R r{};
+  r.*id = value;
+  classified_stateflow_section_items c = classify_stateflow_items(items);
+  run_steps(steps, c, item, [&](field f) { fill(r, c, f); });
+  r.*bindings = std::move(c.bindings);
+  return r;
+}
+
 }  // namespace
 
 void field_not_found(const std::string& key, const std::string& item_name) {
@@ -479,70 +492,62 @@ S::deep_stateflow_data_props deep_stateflow_data_props(const A::stateflow_props_
 
 // ---- Items ------------------------------------------------------------------------------------
 
+using classified = classified_stateflow_section_items;
+
 S::deep_stateflow_target deep_stateflow_target(const A::stateflow_target& target) {
-  classified_stateflow_section_items c = classify_stateflow_items(target.stateflow_target_items);
-  S::deep_stateflow_target r{target.stateflow_target_id, std::nullopt, {}};
-  run_steps(target_steps, c, "target", [&](field f) {
-    if (f == F::name) r.deep_target_name = c.name;
-  });
-  r.deep_target_binding_table = std::move(c.bindings);
-  return r;
+  return convert_item(&S::deep_stateflow_target::deep_target_id, target.stateflow_target_id,
+                      target.stateflow_target_items, target_steps, "target",
+                      &S::deep_stateflow_target::deep_target_binding_table,
+                      [](S::deep_stateflow_target& r, const classified& c, field f) {
+                        if (f == F::name) r.deep_target_name = c.name;
+                      });
 }
 
 S::deep_stateflow_junction deep_stateflow_junction(const A::stateflow_junction& junction) {
-  classified_stateflow_section_items c = classify_stateflow_items(junction.stateflow_junction_items);
-  S::deep_stateflow_junction r{};
-  r.deep_junction_id = junction.stateflow_junction_id;
-  run_steps(junction_steps, c, "junction", [&](field f) {
-    if (f == F::ssid_number) r.deep_junction_ssid_number = natural_option(c.ssid_number);
-    if (f == F::type) r.deep_junction_type = deep_stateflow_junction_type(*c.type);
-    if (f == F::label_string) r.deep_junction_label_string = c.label_string;
-  });
-  r.deep_junction_binding_table = std::move(c.bindings);
-  return r;
+  return convert_item(&S::deep_stateflow_junction::deep_junction_id, junction.stateflow_junction_id,
+                      junction.stateflow_junction_items, junction_steps, "junction",
+                      &S::deep_stateflow_junction::deep_junction_binding_table,
+                      [](S::deep_stateflow_junction& r, const classified& c, field f) {
+                        if (f == F::ssid_number) r.deep_junction_ssid_number = natural_option(c.ssid_number);
+                        if (f == F::type) r.deep_junction_type = deep_stateflow_junction_type(*c.type);
+                        if (f == F::label_string) r.deep_junction_label_string = c.label_string;
+                      });
 }
 
 S::deep_stateflow_transition deep_stateflow_transition(const A::stateflow_transition& transition) {
-  classified_stateflow_section_items c = classify_stateflow_items(transition.stateflow_transition_items);
-  S::deep_stateflow_transition r{};
-  r.deep_transition_id = transition.stateflow_transition_id;
-  run_steps(transition_steps, c, "transition", [&](field f) {
-    if (f == F::ssid_number) r.deep_transition_ssid_number = natural_option(c.ssid_number);
-    if (f == F::type && c.type) r.deep_transition_type = deep_stateflow_transition_type(*c.type);
-    if (f == F::label_string) r.deep_transition_label_string = c.label_string;
-    if (f == F::src) r.deep_transition_src = deep_stateflow_src("src", *c.src);
-    if (f == F::dst) r.deep_transition_dst = deep_stateflow_dst("dst", *c.dst);
-    if (f == F::execution_order) r.deep_transition_execution_order = natural_option(c.execution_order);
-  });
-  r.deep_transition_binding_table = std::move(c.bindings);
-  return r;
+  return convert_item(&S::deep_stateflow_transition::deep_transition_id, transition.stateflow_transition_id,
+                      transition.stateflow_transition_items, transition_steps, "transition",
+                      &S::deep_stateflow_transition::deep_transition_binding_table,
+                      [](S::deep_stateflow_transition& r, const classified& c, field f) {
+                        if (f == F::ssid_number) r.deep_transition_ssid_number = natural_option(c.ssid_number);
+                        if (f == F::type && c.type) r.deep_transition_type = deep_stateflow_transition_type(*c.type);
+                        if (f == F::label_string) r.deep_transition_label_string = c.label_string;
+                        if (f == F::src) r.deep_transition_src = deep_stateflow_src("src", *c.src);
+                        if (f == F::dst) r.deep_transition_dst = deep_stateflow_dst("dst", *c.dst);
+                        if (f == F::execution_order)
+                          r.deep_transition_execution_order = natural_option(c.execution_order);
+                      });
 }
 
 S::deep_stateflow_data deep_stateflow_data(const A::stateflow_data& data) {
-  classified_stateflow_section_items c = classify_stateflow_items(data.stateflow_data_items);
-  S::deep_stateflow_data r{};
-  r.deep_data_id = data.stateflow_data_id;
-  run_steps(data_steps, c, "data", [&](field f) {
-    if (f == F::name) r.deep_data_name = *c.name;
-    if (f == F::ssid_number) r.deep_data_ssid_number = natural_option(c.ssid_number);
-    if (f == F::scope) r.deep_data_scope = deep_stateflow_data_scope(*c.scope);
-    if (f == F::props) r.deep_data_props = deep_stateflow_data_props(*c.props);
-  });
-  r.deep_data_binding_table = std::move(c.bindings);
-  return r;
+  return convert_item(&S::deep_stateflow_data::deep_data_id, data.stateflow_data_id, data.stateflow_data_items,
+                      data_steps, "data", &S::deep_stateflow_data::deep_data_binding_table,
+                      [](S::deep_stateflow_data& r, const classified& c, field f) {
+                        if (f == F::name) r.deep_data_name = *c.name;
+                        if (f == F::ssid_number) r.deep_data_ssid_number = natural_option(c.ssid_number);
+                        if (f == F::scope) r.deep_data_scope = deep_stateflow_data_scope(*c.scope);
+                        if (f == F::props) r.deep_data_props = deep_stateflow_data_props(*c.props);
+                      });
 }
 
 S::deep_stateflow_event deep_stateflow_event(const A::stateflow_event& event) {
-  classified_stateflow_section_items c = classify_stateflow_items(event.stateflow_event_items);
-  S::deep_stateflow_event r{};
-  r.deep_event_id = event.stateflow_event_id;
-  run_steps(event_steps, c, "event", [&](field f) {
-    if (f == F::name) r.deep_event_name = *c.name;
-    if (f == F::scope) r.deep_event_scope = find_scope_field("event", c.scope);
-    if (f == F::trigger) r.deep_event_trigger = find_trigger_field("event", c.trigger);
-  });
-  r.deep_event_binding_table = std::move(c.bindings);
-  return r;
+  return convert_item(&S::deep_stateflow_event::deep_event_id, event.stateflow_event_id, event.stateflow_event_items,
+                      event_steps, "event", &S::deep_stateflow_event::deep_event_binding_table,
+                      [](S::deep_stateflow_event& r, const classified& c, field f) {
+                        if (f == F::name) r.deep_event_name = *c.name;
+                        if (f == F::scope) r.deep_event_scope = find_scope_field("event", c.scope);
+                        if (f == F::trigger) r.deep_event_trigger = find_trigger_field("event", c.trigger);
+                      });
 }
 
 namespace {
@@ -550,11 +555,8 @@ namespace {
 // A state's own keys and its data, events and junctions; its states and transitions are left
 // to the caller, which walks the state tree without recursion.
 S::deep_stateflow_state state_before_sub_states(const A::stateflow_state& state) {
-  classified_stateflow_section_items c = classify_stateflow_items(state.stateflow_state_items);
   const std::string item = numbered_name("state", state.stateflow_state_id);
-  S::deep_stateflow_state r{};
-  r.deep_state_id = state.stateflow_state_id;
-  run_steps(state_steps, c, item, [&](field f) {
+  auto fill = [&](S::deep_stateflow_state& r, const classified& c, field f) {
     switch (f) {
       case F::ssid_number:
         r.deep_state_ssid_number = natural_option(c.ssid_number);
@@ -581,9 +583,9 @@ S::deep_stateflow_state state_before_sub_states(const A::stateflow_state& state)
       default:
         break;
     }
-  });
-  r.deep_state_binding_table = std::move(c.bindings);
-  return r;
+  };
+  return convert_item(&S::deep_stateflow_state::deep_state_id, state.stateflow_state_id, state.stateflow_state_items,
+                      state_steps, item, &S::deep_stateflow_state::deep_state_binding_table, fill);
 }
 
 }  // namespace
@@ -615,11 +617,8 @@ S::deep_stateflow_state deep_stateflow_state(const A::stateflow_state& state) {
 }
 
 S::deep_stateflow_chart deep_stateflow_chart(const A::stateflow_chart& chart) {
-  classified_stateflow_section_items c = classify_stateflow_items(chart.stateflow_chart_items);
   const std::string item = numbered_name("chart", chart.stateflow_chart_id);
-  S::deep_stateflow_chart r{};
-  r.deep_chart_id = chart.stateflow_chart_id;
-  run_steps(chart_steps, c, item, [&](field f) {
+  auto fill = [&](S::deep_stateflow_chart& r, const classified& c, field f) {
     switch (f) {
       case F::name:
         r.deep_chart_name = *c.name;
@@ -648,16 +647,13 @@ S::deep_stateflow_chart deep_stateflow_chart(const A::stateflow_chart& chart) {
       default:
         break;
     }
-  });
-  r.deep_chart_binding_table = std::move(c.bindings);
-  return r;
+  };
+  return convert_item(&S::deep_stateflow_chart::deep_chart_id, chart.stateflow_chart_id, chart.stateflow_chart_items,
+                      chart_steps, item, &S::deep_stateflow_chart::deep_chart_binding_table, fill);
 }
 
 S::deep_stateflow_machine deep_stateflow_machine(const A::stateflow_machine& machine) {
-  classified_stateflow_section_items c = classify_stateflow_items(machine.stateflow_machine_items);
-  S::deep_stateflow_machine r{};
-  r.deep_machine_id = machine.stateflow_machine_id;
-  run_steps(machine_steps, c, "machine", [&](field f) {
+  auto fill = [&machine](S::deep_stateflow_machine& r, const classified& c, field f) {
     if (f == F::name) r.deep_machine_name = c.name;
     if (f == F::sub_items) {
       r.deep_stateflow_machine_charts =
@@ -669,9 +665,10 @@ S::deep_stateflow_machine deep_stateflow_machine(const A::stateflow_machine& mac
       r.deep_stateflow_machine_targets =
           map<S::deep_stateflow_target>(machine.stateflow_machine_targets, deep_stateflow_target);
     }
-  });
-  r.deep_machine_binding_table = std::move(c.bindings);
-  return r;
+  };
+  return convert_item(&S::deep_stateflow_machine::deep_machine_id, machine.stateflow_machine_id,
+                      machine.stateflow_machine_items, machine_steps, "machine",
+                      &S::deep_stateflow_machine::deep_machine_binding_table, fill);
 }
 
 S::deep_stateflow_instance deep_stateflow_section_instance(const A::stateflow_instance& instance) {

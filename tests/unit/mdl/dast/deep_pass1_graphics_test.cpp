@@ -55,6 +55,35 @@ TEST_F(DeepGraphics, PortsVectors) {
   EXPECT_EQ(P::default_deep_ports_description(), B::deep_ports_description{});
 }
 
+TEST_F(DeepGraphics, PortCountAccessorsKeepTheOtherCountAndTheirArgument) {
+  const auto n = [](std::int64_t i) { return Unatural::of_int(i); };
+  const B::deep_ports_description d =
+      P::make_default_deep_ports_description(P::make_number_of_regular_ports(n(1), n(2)),
+                                             P::make_number_of_implicit_ports(n(3), n(4)));
+  EXPECT_FALSE(d.port_enable || d.port_trigger || d.port_state || d.port_ifaction);
+  const B::deep_ports_description original = d;
+  const B::deep_ports_description r = P::set_regular_port_nout(P::set_regular_port_nin(d, n(5)), n(6));
+  const B::deep_ports_description i = P::set_implicit_port_nout(P::set_implicit_port_nin(d, n(7)), n(8));
+  EXPECT_EQ(d, original);
+  EXPECT_EQ(P::get_number_of_regular_ports(r), P::make_number_of_regular_ports(n(5), n(6)));
+  EXPECT_EQ(P::get_number_of_implicit_ports(r), P::get_number_of_implicit_ports(d));
+  EXPECT_EQ(P::get_number_of_implicit_ports(i), P::make_number_of_implicit_ports(n(7), n(8)));
+  EXPECT_EQ(P::get_number_of_regular_ports(i), P::get_number_of_regular_ports(d));
+  EXPECT_EQ(P::set_regular_port_nin(d, n(9)).number_of_regular_ports.port_nout, n(2));
+  EXPECT_EQ(P::set_implicit_port_nout(d, n(9)).number_of_implicit_ports.port_niin, n(3));
+  EXPECT_EQ(P::get_regular_port_nin(d), n(1));
+  EXPECT_EQ(P::get_regular_port_nout(d), n(2));
+  EXPECT_EQ(P::get_implicit_port_nin(d), n(3));
+  EXPECT_EQ(P::get_implicit_port_nout(d), n(4));
+  EXPECT_EQ(P::set_number_of_regular_ports(d, P::get_number_of_regular_ports(r)), r);
+  EXPECT_EQ(P::set_number_of_implicit_ports(d, P::get_number_of_implicit_ports(i)), i);
+  // A state port counts among the outputs, once per correction.
+  B::deep_ports_description with_state = d;
+  with_state.port_state = true;
+  EXPECT_EQ(P::get_regular_port_nout(P::correct_port_nout_for_port_state(with_state)), n(3));
+  EXPECT_EQ(P::correct_port_nout_for_port_state(d), d);
+}
+
 TEST_F(DeepGraphics, PortBindingsComeReversedAndArraysAndVendorsAreDropped) {
   const A::block_port port{Ast_types::mdl_port_number_of_int(1),
                            name("in"),
