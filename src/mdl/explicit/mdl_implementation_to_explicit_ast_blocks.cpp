@@ -249,6 +249,17 @@ explicit_line_block explicit_sub_system_block(const D::deep_block& block, bool k
   return explicit_line_block{block.deep_block_name, block.deep_block_sid, std::move(body), known, std::move(desc)};
 }
 
+// The first two steps of every block: whether an interface describes it, then its body.
+struct block_head {
+  bool known;
+  IE::explicit_block_body body;
+};
+block_head explicit_block_head(const IF::explicit_interfaces& interfaces, const DB::deep_model_defaults& defaults,
+                               const D::deep_block& block) {
+  const bool known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
+  return {known, explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body)};
+}
+
 // A system with everything but its blocks; they are added one by one.
 explicit_line_system system_without_blocks(const DB::deep_model_defaults& defaults, const D::deep_system& system) {
   IE::explicit_binding_table bindings = binding_table_of_list(system.deep_system_bindings);
@@ -273,8 +284,7 @@ explicit_line_system system_without_blocks(const DB::deep_model_defaults& defaul
 
 explicit_line_block explicit_block(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
                                    const DB::deep_model_defaults& defaults, const D::deep_block& block) {
-  const bool known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
-  IE::explicit_block_body body = explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body);
+  auto [known, body] = explicit_block_head(interfaces, defaults, block);
   if (const auto* sub_system = std::get_if<Box<D::Deep_block_sub_system>>(&block.deep_block_desc)) {
     explicit_line_system converted = explicit_system(interfaces, stateflow, defaults, (*sub_system)->system);
     return explicit_sub_system_block(block, known, std::move(body), std::move(converted));
@@ -309,16 +319,15 @@ BE::explicit_zoom_factor get_explicit_zoom_factor(const IE::explicit_binding_tab
 explicit_line_system explicit_system(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
                                      const DB::deep_model_defaults& defaults, const D::deep_system& system) {
   // Sub-systems nest as deep as the reader accepts: the systems still open are kept here, not
-  // on the call stack. A frame's body belongs to the sub-system block whose system is one frame up.
+  // on the call stack.
   struct frame {
     const D::deep_system* system;
     explicit_line_system result;
     std::size_t next;
-    bool known;
-    std::optional<IE::explicit_block_body> body;
+    std::optional<block_head> head;  // of the sub-system block being converted
   };
   std::vector<frame> stack;
-  stack.push_back(frame{&system, system_without_blocks(defaults, system), 0, false, std::nullopt});
+  stack.push_back(frame{&system, system_without_blocks(defaults, system), 0, std::nullopt});
   while (true) {
     frame& top = stack.back();
     if (top.next < top.system->deep_system_blocks.size()) {
@@ -329,12 +338,11 @@ explicit_line_system explicit_system(const IF::explicit_interfaces& interfaces, 
         ++top.next;
         continue;
       }
-      // As explicit_block: membership, then the body, then the system inside.
-      top.known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
-      top.body = explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body);
+      // As explicit_block: membership and body first, then the system inside.
+      top.head = explicit_block_head(interfaces, defaults, block);
       const D::deep_system& inner = (*sub_system)->system;
       explicit_line_system opened = system_without_blocks(defaults, inner);
-      stack.push_back(frame{&inner, std::move(opened), 0, false, std::nullopt});
+      stack.push_back(frame{&inner, std::move(opened), 0, std::nullopt});
       continue;
     }
     explicit_line_system done = std::move(top.result);
@@ -343,8 +351,8 @@ explicit_line_system explicit_system(const IF::explicit_interfaces& interfaces, 
     frame& parent = stack.back();
     const D::deep_block& block = parent.system->deep_system_blocks[parent.next];
     parent.result.explicit_system_blocks.push_back(
-        explicit_sub_system_block(block, parent.known, std::move(*parent.body), std::move(done)));
-    parent.body.reset();
+        explicit_sub_system_block(block, parent.head->known, std::move(parent.head->body), std::move(done)));
+    parent.head.reset();
     ++parent.next;
   }
 }
