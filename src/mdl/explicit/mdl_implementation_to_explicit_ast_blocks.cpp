@@ -2,8 +2,12 @@
 // body slots, sub-system settings and activations.
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_blocks.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <variant>
+#include <vector>
 
+#include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "basics/overloaded.hpp"
 #include "basics/hash_table.hpp"
@@ -225,26 +229,60 @@ explicit_line_sub_system_activation initial_activation(const BE::explicit_treat_
   return IE::Sub_system_plain<L>{};
 }
 
-IE::explicit_block_desc<L> explicit_sub_system_desc(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
-                                                    const DB::deep_model_defaults& defaults, const D::deep_system& system,
-                                                    const IE::explicit_block_body& body) {
-  explicit_line_system converted = explicit_system(interfaces, stateflow, defaults, system);
+// The sub-system block once its system is converted: the activation its port blocks give.
+explicit_line_block explicit_sub_system_block(const D::deep_block& block, bool known, IE::explicit_block_body body,
+                                              explicit_line_system converted) {
   const IE::explicit_block_all_bindings& all = body.explicit_block_all_bindings;
   const BE::explicit_treat_as_atomic_unit atomic = explicit_treat_as_atomic_unit(all);
   const BE::explicit_system_sample_time sample_time = explicit_system_sample_time(all);
   const explicit_line_sub_system_activation initial = initial_activation(atomic, sample_time);
   explicit_line_sub_system_activation activation = find_sub_system_explicit_activation(initial, converted);
   const BE::explicit_treat_as_atomic_unit corrected = correct_treat_as_atomic_unit_option(atomic, activation);
-  return IE::Explicit_block_sub_system<L>{IE::explicit_block_sub_system_desc<L>{
-      std::move(activation), std::move(converted), corrected, sample_time}};
+  IE::explicit_block_desc<L> desc = IE::Explicit_block_sub_system<L>{
+      IE::explicit_block_sub_system_desc<L>{std::move(activation), std::move(converted), corrected, sample_time}};
+  return explicit_line_block{block.deep_block_name, block.deep_block_sid, std::move(body), known, std::move(desc)};
+}
+
+// The first two steps of every block: whether an interface describes it, then its body.
+struct block_head {
+  bool known;
+  IE::explicit_block_body body;
+};
+block_head explicit_block_head(const IF::explicit_interfaces& interfaces, const DB::deep_model_defaults& defaults,
+                               const D::deep_block& block) {
+  const bool known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
+  return {known, explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body)};
+}
+
+// A system with everything but its blocks; they are added one by one.
+explicit_line_system system_without_blocks(const DB::deep_model_defaults& defaults, const D::deep_system& system) {
+  IE::explicit_binding_table bindings = binding_table_of_list(system.deep_system_bindings);
+  const BE::explicit_zoom_factor zoom = get_explicit_zoom_factor(bindings);
+  IE::explicit_system_connectors connectors;
+  connectors.reserve(system.deep_system_connectors.size());
+  for (const D::deep_system_connector& connector : system.deep_system_connectors)
+    connectors.push_back(binding_table_of_list(connector));
+  IE::explicit_annotations annotations;
+  annotations.reserve(system.deep_system_annotations.size());
+  for (const DB::deep_annotation& annotation : system.deep_system_annotations)
+    annotations.push_back(explicit_annotation(defaults, annotation));
+  IE::explicit_lines lines = explicit_lines(defaults, system.deep_system_lines);
+  IE::explicit_blocks<L> blocks;
+  blocks.reserve(system.deep_system_blocks.size());
+  return explicit_line_system{system.deep_system_name, system.deep_system_position, std::move(bindings),
+                              std::move(blocks),       std::move(lines),            std::move(annotations),
+                              std::move(connectors),   zoom};
 }
 
 }  // namespace
 
 explicit_line_block explicit_block(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
                                    const DB::deep_model_defaults& defaults, const D::deep_block& block) {
-  const bool known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
-  IE::explicit_block_body body = explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body);
+  auto [known, body] = explicit_block_head(interfaces, defaults, block);
+  if (const auto* sub_system = std::get_if<Box<D::Deep_block_sub_system>>(&block.deep_block_desc)) {
+    explicit_line_system converted = explicit_system(interfaces, stateflow, defaults, (*sub_system)->system);
+    return explicit_sub_system_block(block, known, std::move(body), std::move(converted));
+  }
   IE::explicit_block_desc<L> desc = std::visit(
       overloaded{
           [&](const D::Deep_block_regular& r) -> IE::explicit_block_desc<L> {
@@ -258,8 +296,8 @@ explicit_line_block explicit_block(const IF::explicit_interfaces& interfaces, co
             IE::explicit_s_function_type type = explicit_s_function_type(stateflow, s.desc);
             return IE::Explicit_block_s_function<L>{{std::move(type), activation}};
           },
-          [&](const Box<D::Deep_block_sub_system>& s) -> IE::explicit_block_desc<L> {
-            return explicit_sub_system_desc(interfaces, stateflow, defaults, s->system, body);
+          [&](const Box<D::Deep_block_sub_system>&) -> IE::explicit_block_desc<L> {
+            throw Assert_failure("explicit_block: a sub-system is converted apart");
           },
       },
       block.deep_block_desc);
@@ -274,24 +312,43 @@ BE::explicit_zoom_factor get_explicit_zoom_factor(const IE::explicit_binding_tab
 
 explicit_line_system explicit_system(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
                                      const DB::deep_model_defaults& defaults, const D::deep_system& system) {
-  IE::explicit_binding_table bindings = binding_table_of_list(system.deep_system_bindings);
-  const BE::explicit_zoom_factor zoom = get_explicit_zoom_factor(bindings);
-  IE::explicit_system_connectors connectors;
-  connectors.reserve(system.deep_system_connectors.size());
-  for (const D::deep_system_connector& connector : system.deep_system_connectors)
-    connectors.push_back(binding_table_of_list(connector));
-  IE::explicit_annotations annotations;
-  annotations.reserve(system.deep_system_annotations.size());
-  for (const DB::deep_annotation& annotation : system.deep_system_annotations)
-    annotations.push_back(explicit_annotation(defaults, annotation));
-  IE::explicit_lines lines = explicit_lines(defaults, system.deep_system_lines);
-  IE::explicit_blocks<L> blocks;
-  blocks.reserve(system.deep_system_blocks.size());
-  for (const D::deep_block& block : system.deep_system_blocks)
-    blocks.push_back(explicit_block(interfaces, stateflow, defaults, block));
-  return explicit_line_system{system.deep_system_name, system.deep_system_position, std::move(bindings),
-                              std::move(blocks),       std::move(lines),            std::move(annotations),
-                              std::move(connectors),   zoom};
+  // Sub-systems nest as deep as the reader accepts: the systems still open are kept here, not
+  // on the call stack.
+  struct frame {
+    const D::deep_system* system;
+    explicit_line_system result;
+    std::size_t next;
+    std::optional<block_head> head;  // of the sub-system block being converted
+  };
+  std::vector<frame> stack;
+  stack.push_back(frame{&system, system_without_blocks(defaults, system), 0, std::nullopt});
+  while (true) {
+    frame& top = stack.back();
+    if (top.next < top.system->deep_system_blocks.size()) {
+      const D::deep_block& block = top.system->deep_system_blocks[top.next];
+      const auto* sub_system = std::get_if<Box<D::Deep_block_sub_system>>(&block.deep_block_desc);
+      if (sub_system == nullptr) {
+        top.result.explicit_system_blocks.push_back(explicit_block(interfaces, stateflow, defaults, block));
+        ++top.next;
+        continue;
+      }
+      // As explicit_block: membership and body first, then the system inside.
+      top.head = explicit_block_head(interfaces, defaults, block);
+      const D::deep_system& inner = (*sub_system)->system;
+      explicit_line_system opened = system_without_blocks(defaults, inner);
+      stack.push_back(frame{&inner, std::move(opened), 0, std::nullopt});
+      continue;
+    }
+    explicit_line_system done = std::move(top.result);
+    stack.pop_back();
+    if (stack.empty()) return done;
+    frame& parent = stack.back();
+    const D::deep_block& block = parent.system->deep_system_blocks[parent.next];
+    parent.result.explicit_system_blocks.push_back(
+        explicit_sub_system_block(block, parent.head->known, std::move(parent.head->body), std::move(done)));
+    parent.head.reset();
+    ++parent.next;
+  }
 }
 
 }  // namespace quillon::Mdl_implementation_to_explicit_ast

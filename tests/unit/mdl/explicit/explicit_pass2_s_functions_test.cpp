@@ -1,6 +1,10 @@
 // S-function blocks of the explicit pass: the machine rule, chart kinds and the MATLAB Function profile.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_messages.hpp"
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_s_functions.hpp"
 #include "explicit_pass1_errors.hpp"
@@ -50,13 +54,37 @@ TEST(ExplicitSFunctions, MachinesAndCharts) {
             X::explicit_message("No chart with file number 1 in stateflow section"));
   EXPECT_EQ(error_of([&] { X::explicit_s_function_type(std::nullopt, tagged); }),
             X::explicit_message("no stateflow section when encountering a stateflow S-Function"));
-  // An eml chart with two states.
-  SD::deep_stateflow_chart eml = chart(1, SD::Deep_state_type_eml_chart{});
-  eml.deep_stateflow_chart_eml = SD::deep_stateflow_chart_eml{Ast_types::mdl_name_of_string("f"), {}};
-  eml.deep_stateflow_chart_states = {SD::deep_stateflow_state{}, SD::deep_stateflow_state{}};
-  const Mdl_stateflow_explicit_ast::explicit_stateflow_section states{{machine({eml})}};
-  EXPECT_EQ(error_of([&] { X::explicit_s_function_type(states, tagged); }),
-            X::explicit_message("One and only one state expected in eml chart"));
+}
+
+// The MATLAB Function chart's own checks, in the order they are made.
+TEST(ExplicitSFunctions, FaultyMatlabFunctionCharts) {
+  SD::deep_stateflow_state_eml no_script{};
+  SD::deep_stateflow_state_eml with_script{};
+  with_script.state_eml_script = Ast_types::Mdl_code{Ast_types::mdl_text_of_string("y = 1;")};
+  const auto state = [](std::optional<SD::deep_stateflow_state_eml> eml) {
+    SD::deep_stateflow_state s{};
+    s.deep_stateflow_state_eml = std::move(eml);
+    return Box<SD::deep_stateflow_state>(std::move(s));
+  };
+  struct chart_case {
+    bool named;
+    SD::deep_stateflow_states states;
+    std::string error;
+  };
+  const std::vector<chart_case> cases = {
+      {false, {state(with_script)}, "No eml field found in the eml chart"},
+      {true, {}, "One and only one state expected in eml chart"},
+      {true, {state(with_script), state(with_script)}, "One and only one state expected in eml chart"},
+      {true, {state(std::nullopt)}, "Cannot find eml part of state in chart"},
+      {true, {state(no_script)}, "Cannot find script in eml part of state in chart"},
+  };
+  for (const chart_case& c : cases) {
+    SD::deep_stateflow_chart eml = chart(1, SD::Deep_state_type_eml_chart{});
+    if (c.named) eml.deep_stateflow_chart_eml = SD::deep_stateflow_chart_eml{Ast_types::mdl_name_of_string("f"), {}};
+    eml.deep_stateflow_chart_states = c.states;
+    const Mdl_stateflow_explicit_ast::explicit_stateflow_section section{{machine({eml})}};
+    EXPECT_EQ(error_of([&] { X::explicit_s_function_type(section, tagged); }), X::explicit_message(c.error));
+  }
 }
 
 TEST(ExplicitSFunctions, ProfileInDataOrder) {
@@ -78,6 +106,16 @@ TEST(ExplicitSFunctions, ProfileInDataOrder) {
   EXPECT_EQ(p.arguments[1], k0);
   EXPECT_EQ(p.arguments[2], u2);
   ASSERT_EQ(p.returns.size(), 1U);
+  // A parameter's index is its paramIndexForInitFromWorkspace, a natural.
+  k.deep_data_binding_table.add(Ident::ident{"paramIndexForInitFromWorkspace"},
+                                {Ident::ident{"paramIndexForInitFromWorkspace"}, Mdl_basics_deep_ast::Deep_int{"2"}});
+  const IE::explicit_matlab_function_argument k2 = IE::Explicit_matlab_function_parameter{
+      {Ast_types::mdl_name_of_string("k"), Ast_types::mdl_text_of_string("-1"), 2}};
+  EXPECT_EQ(X::find_script_profile_in_datas({k}).arguments.at(0), k2);
+  k.deep_data_binding_table.add(Ident::ident{"paramIndexForInitFromWorkspace"},
+                                {Ident::ident{"paramIndexForInitFromWorkspace"}, Mdl_basics_deep_ast::Deep_bool{true}});
+  EXPECT_EQ(error_of([&] { X::find_script_profile_in_datas({k}); }),
+            "Deep phase: in Simulink file -, Unknown natural for scope parameter data");
 }
 
 }  // namespace
