@@ -2,42 +2,54 @@
 
 set(QUILLON_LIBRARIES "" CACHE INTERNAL "")
 
-# quillon_library(name dir): a static library of every .cpp in dir (main.cpp excepted),
+# quillon_library(name dir...): a static library of every .cpp in the dirs (main.cpp excepted),
 # plus the grammars (*.yy, Bison) and lexers (*.re, re2c) found there. Links every
-# library declared before it. A folder without sources yet declares nothing.
-function(quillon_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  file(GLOB grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.yy)
-  file(GLOB lexers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.re)
-  if(NOT sources AND NOT grammars AND NOT lexers)
+# library declared before it. Folders without sources yet declare nothing.
+function(quillon_library name)
+  set(sources "")
+  set(private_includes "")
+  foreach(dir ${ARGN})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER dir_sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.yy)
+    file(GLOB lexers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.re)
+    if(NOT dir_sources AND NOT grammars AND NOT lexers)
+      continue()
+    endif()
+    set(gen ${CMAKE_BINARY_DIR}/generated/${dir})
+    file(MAKE_DIRECTORY ${gen})
+    foreach(y ${grammars})
+      get_filename_component(stem ${y} NAME_WE)
+      bison_target(${name}_${stem} ${y} ${gen}/${stem}.tab.cpp
+        DEFINES_FILE ${gen}/${stem}.tab.hpp COMPILE_FLAGS "-Wall")
+      list(APPEND dir_sources ${BISON_${name}_${stem}_OUTPUTS})
+    endforeach()
+    foreach(r ${lexers})
+      get_filename_component(stem ${r} NAME_WE)
+      add_custom_command(OUTPUT ${gen}/${stem}.re.cpp
+        COMMAND ${RE2C} -W --no-generation-date --no-version -o ${gen}/${stem}.re.cpp ${r}
+        DEPENDS ${r} COMMENT "re2c ${stem}.re")
+      list(APPEND dir_sources ${gen}/${stem}.re.cpp)
+    endforeach()
+    list(APPEND sources ${dir_sources})
+    list(APPEND private_includes ${CMAKE_SOURCE_DIR}/${dir} ${gen})
+    set_property(GLOBAL PROPERTY QUILLON_LIBRARY_OF_${dir} quillon_${name})
+  endforeach()
+  if(NOT sources)
     return()
   endif()
-  set(gen ${CMAKE_BINARY_DIR}/generated/${dir})
-  file(MAKE_DIRECTORY ${gen})
-  foreach(y ${grammars})
-    get_filename_component(stem ${y} NAME_WE)
-    bison_target(${name}_${stem} ${y} ${gen}/${stem}.tab.cpp
-      DEFINES_FILE ${gen}/${stem}.tab.hpp COMPILE_FLAGS "-Wall")
-    list(APPEND sources ${BISON_${name}_${stem}_OUTPUTS})
-  endforeach()
-  foreach(r ${lexers})
-    get_filename_component(stem ${r} NAME_WE)
-    add_custom_command(OUTPUT ${gen}/${stem}.re.cpp
-      COMMAND ${RE2C} -W --no-generation-date --no-version -o ${gen}/${stem}.re.cpp ${r}
-      DEPENDS ${r} COMMENT "re2c ${stem}.re")
-    list(APPEND sources ${gen}/${stem}.re.cpp)
-  endforeach()
   add_library(quillon_${name} STATIC ${sources})
   target_include_directories(quillon_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated/src)
-  target_include_directories(quillon_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${dir} ${gen})
+  target_include_directories(quillon_${name} PRIVATE ${private_includes})
   if(QUILLON_LIBRARIES)
     target_link_libraries(quillon_${name} PUBLIC ${QUILLON_LIBRARIES})
   endif()
   set(QUILLON_LIBRARIES quillon_${name} ${QUILLON_LIBRARIES} CACHE INTERNAL "")
 endfunction()
 
-# One GoogleTest executable per folder under tests/unit, linked with every library.
+# One GoogleTest executable per folder under tests/unit. The tests of tests/unit/X link the
+# library of src/X (and so every library declared before it); a folder without its own library
+# links every library.
 function(quillon_unit_tests)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
@@ -52,7 +64,11 @@ function(quillon_unit_tests)
     string(REPLACE "/" "_" exe ${rel})
     set(exe unit_${exe})
     add_executable(${exe} ${dir_tests})
-    target_link_libraries(${exe} PRIVATE ${QUILLON_LIBRARIES} GTest::gtest_main GTest::gmock)
+    get_property(own GLOBAL PROPERTY QUILLON_LIBRARY_OF_src/${rel})
+    if(NOT own)
+      set(own ${QUILLON_LIBRARIES})
+    endif()
+    target_link_libraries(${exe} PRIVATE ${own} GTest::gtest_main GTest::gmock)
     target_include_directories(${exe} PRIVATE ${d})
     target_compile_definitions(${exe} PRIVATE QUILLON_TEST_DIR="${d}")
     gtest_discover_tests(${exe} WORKING_DIRECTORY ${d} DISCOVERY_TIMEOUT 60)

@@ -1,15 +1,18 @@
 // libFuzzer target of the .mdl reader: the first byte picks the whole-file entry (followed by
-// Stateflow tree building) or one of the value entries, the rest is the text. Every refusal must
-// be one of the reader's own errors.
+// Stateflow tree building), one of the value entries, or one of the SLX parameter parsers' modes
+// over three of them; the rest is the text. Every refusal must be one of the reader's own errors.
+// fuzz-link: quillon_slx
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "basics/errors.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl_file_format/parsing/mdl_parser.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast_to_mdl_ast.hpp"
+#include "slx_file_format/parsing/mdl_entry_parsers.hpp"
 
 namespace {
 using namespace quillon;
@@ -23,6 +26,24 @@ template <auto entry>
 void value(Mdl_lexer::lexbuf& buf) {
   entry(buf);
 }
+
+// A named parser over the text. A syntax error never leaves it (it becomes a Say::Error, or the
+// text as a string in unfailing mode), nor does a lexer error in unfailing mode.
+template <class T, T (*entry)(Mdl_lexer::lexbuf&), Mdl_entry_parsers::mode how>
+void parameter(Mdl_lexer::lexbuf& buf) {
+  const Mdl_entry_parsers::named_parser<T> parser{"fuzz", entry, how};
+  try {
+    parser(buf.contents());
+  } catch (const Mdl_parse_error::Error& e) {
+    if (std::holds_alternative<Mdl_parse_error::Invalid_file_format>(e.kind)) __builtin_trap();
+    throw;
+  } catch (const Mdl_lexer::Error&) {
+    if (how == Mdl_entry_parsers::mode::unfailing) __builtin_trap();
+    throw;
+  }
+}
+using M = Mdl_entry_parsers::mode;
+using position = std::vector<std::int64_t>;
 
 using reader = void (*)(Mdl_lexer::lexbuf&);
 constexpr reader readers[] = {
@@ -46,6 +67,14 @@ constexpr reader readers[] = {
     value<Mdl_parser::workspace_data_source_type_entry>,
     value<Mdl_parser::custom_property_type_entry>,
     value<Mdl_parser::intersection_entry>,
+    // Unfailing mode exists for model values only.
+    parameter<Mdl_ast::model_value, Mdl_parser::slx_model_value_entry, M::direct>,
+    parameter<Mdl_ast::model_value, Mdl_parser::slx_model_value_entry, M::quoted>,
+    parameter<Mdl_ast::model_value, Mdl_parser::slx_model_value_entry, M::unfailing>,
+    parameter<position, Mdl_parser::position_entry, M::direct>,
+    parameter<position, Mdl_parser::position_entry, M::quoted>,
+    parameter<Mdl_ast::line_type, Mdl_parser::line_type_entry, M::direct>,
+    parameter<Mdl_ast::line_type, Mdl_parser::line_type_entry, M::quoted>,
 };
 }  // namespace
 
@@ -62,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Mdl_lexer::Error&) {
   } catch (const Mdl_parse_error::Error&) {
   } catch (const Say::Error&) {
-    // Stateflow sections whose objects do not make a tree
+    // Stateflow sections whose objects do not make a tree; a parameter parser's syntax error
   } catch (const Failure&) {
     // port numbers below 1, texts that are not identifiers, nesting beyond the limit
   }

@@ -81,10 +81,15 @@ std::string describe_exception(const std::exception& e) {
 }
 
 int run_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase) {
+  return run_phases(Arguments::parse_and_get_source_file, phase_name, phase);
+}
+
+int run_phases(const std::function<std::string()>& command_line_phase, const std::string& phase_name,
+               const std::function<void(const std::string&)>& phase) {
   Format::formatter& err = Format::err_formatter();
   std::string source;
   try {
-    source = Arguments::parse_and_get_source_file();
+    source = command_line_phase();
   } catch (const Arguments::Help& e) {
     Format::fprintf(Format::std_formatter(), "@[%s@]@.", e.message());
     return 0;
@@ -129,7 +134,12 @@ int run_phase(const std::string& phase_name, const std::function<void(const std:
 }
 
 void do_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase) {
-  const int status = run_phase(phase_name, phase);
+  do_phases(Arguments::parse_and_get_source_file, phase_name, phase);
+}
+
+void do_phases(const std::function<std::string()>& command_line_phase, const std::string& phase_name,
+               const std::function<void(const std::string&)>& phase) {
+  const int status = run_phases(command_line_phase, phase_name, phase);
   flush_standard_channels();
   if (status != 0) std::exit(status);
 }

@@ -20,8 +20,14 @@ std::string describe_exception(const std::exception& e);
 
 // Runs both phases; returns the exit status instead of ending the process.
 int run_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase);
+// The same with another command-line phase (a test-only program's own options), which returns the
+// source file name; its errors and the processing phase's are reported as the program entry does.
+int run_phases(const std::function<std::string()>& command_line_phase, const std::string& phase_name,
+               const std::function<void(const std::string&)>& phase);
 
 // Runs both phases and ends the process with the status of a handled error; returns on success.
 void do_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase);
+void do_phases(const std::function<std::string()>& command_line_phase, const std::string& phase_name,
+               const std::function<void(const std::string&)>& phase);
 
 }  // namespace quillon::Main_gen

@@ -11,6 +11,8 @@
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
+#include "mdl/dast/mdl_to_deep_ast.hpp"
+#include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -39,10 +41,6 @@ void refuse_overwriting_source(const file_name& located, const file_name& output
 // The whole-value file operations, taken once: a compiled file is refused where another kind is expected.
 const Umarshal::file_operations<code>& compiled_model_files() {
   static const Umarshal::file_operations<code> files = Umarshal::of_to_file<code>("mdlo");
-  return files;
-}
-const Umarshal::file_operations<explicit_interface>& compiled_interface_files() {
-  static const Umarshal::file_operations<explicit_interface> files = Umarshal::of_to_file<explicit_interface>("mdlio");
   return files;
 }
 
@@ -75,16 +73,16 @@ stages default_stages() {
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
   s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
   s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
-  // The interface source is read; making it explicit is the next stage to build.
-  s.load_simulink_interface_source_file = [](const file_name& located) -> explicit_interface {
-    const Mdl_ast::simulink_file read = Mdl_to_ast::read_mdl_file(located);
-    (void)read;
-    Say::fatal_error("explicit phase is not built yet");
-  };
+  s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
-  s.treat_simulink_ast = not_built<code, const Mdl_ast::simulink_file&>("pass dast");
+  // "pass dast" runs; the explicit pass is the next stage to build.
+  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
+    const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::pass(tree);
+    (void)deep;
+    Say::fatal_error("explicit phase is not built yet");
+  };
   s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
@@ -121,7 +119,8 @@ void compile_simulink_interface(const file_name& located) {
   const file_name compiled = Configuration::simulink_interface_marshaled_file_name(located);
   refuse_overwriting_source(located, compiled);
   const explicit_interface interface = current_stages().load_simulink_interface_source_file(located);
-  compiled_interface_files().writer(compiled, interface);
+  // Unlike a model compilation, this road exists to write the file: a failed write is the run's error.
+  Mdl_interface_to_explicit_ast::save_marshaled_interface(located, interface);
 }
 
 void register_block_translators() {

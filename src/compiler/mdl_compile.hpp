@@ -7,30 +7,23 @@
 
 #include "basics/describe.hpp"
 #include "basics/format.hpp"
+#include "mdl/explicit/mdl_interface_explicit_ast.hpp"
 #include "mdl_file_format/parsing/mdl_ast.hpp"
 
 namespace quillon::Mdl_compile {
 
-// Stand-ins for the values of stages that are not built yet. The driver only hands them from one stage
-// to the next and stores them whole; each alias below becomes the stage module's own type when it lands
-// (`Instructions::code`, `Mdl_interface_explicit_ast::explicit_interface`). Until then the stages that
-// make them fail as not built, so a real run never writes a stand-in.
+// Stand-in for the code model, which is not built yet. The driver only hands it from one stage to the
+// next and stores it whole; the alias below becomes `Instructions::code` when that stage lands. Until
+// then the stage that makes it fails as not built, so a real run never writes a stand-in.
 namespace Pending {
 struct code {
   std::vector<std::string> instructions;
 };
 QUILLON_RECORD(Pending, code, (instructions))
-struct explicit_interface {
-  std::string ei_version;
-  std::string ei_ident;
-  std::string ei_source;
-  std::vector<std::string> ei_table;
-};
-QUILLON_RECORD(Pending, explicit_interface, (ei_version, ei_ident, ei_source, ei_table))
 }  // namespace Pending
 
-using code = Pending::code;                              // Instructions::code
-using explicit_interface = Pending::explicit_interface;  // Mdl_interface_explicit_ast::explicit_interface
+using code = Pending::code;  // Instructions::code
+using explicit_interface = Mdl_interface_explicit_ast::explicit_interface;
 
 using file_name = std::string;
 

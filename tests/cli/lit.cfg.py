@@ -10,6 +10,8 @@ config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(os.path.dirname(config.quillon_bin), "tests", "cli", "out")
 
 config.substitutions.append(("%quillon", config.quillon_bin))
+# The test-only program that prints the value of one pass.
+config.substitutions.append(("%pass_dump", os.path.join(os.path.dirname(config.quillon_bin), "tests", "pass_dump", "quillon-pass-dump")))
 # Exact text: write expectations as "CHECK:text", no blank after the colon.
 config.substitutions.append(("%FileCheck", config.filecheck + " --strict-whitespace --match-full-lines"))
 config.substitutions.append(("%inputs", os.path.join(config.test_source_root, "Inputs")))

@@ -80,7 +80,7 @@ class MdlCompile : public ::testing::Test {
     s.read_slx_file = reader("read_slx");
     s.load_simulink_interface_source_file = [this](const std::string& name) {
       log_.push_back("interface " + name);
-      return Mdl_compile::explicit_interface{"1.0.0", "iface", name, {"Gain"}};
+      return Mdl_compile::explicit_interface{"1.0.0", Ident::ident{"iface"}, name, {}};
     };
     s.run_initializers = [this](int system) { log_.push_back("run_initializers " + std::to_string(system)); };
     s.set_current_model_system = [this](int system) { log_.push_back("current " + std::to_string(system)); };

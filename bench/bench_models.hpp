@@ -1,0 +1,61 @@
+// The inputs the .mdl benchmarks share: a generated model in the layout a modelling tool writes,
+// the largest model of the public corpus, and the process's peak resident size.
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quillon::bench {
+
+// The process's peak resident size in bytes (VmHWM).
+inline double peak_resident_bytes() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb * 1024;
+}
+
+// A model of `blocks` subsystems of ten blocks each, with their lines, in the layout a
+// modelling tool writes.
+inline std::string generated_model(int blocks) {
+  std::string s = "Model {\n  Name\t\t\t  \"big\"\n  Version\t\t  8.5\n  SavedCharacterEncoding  \"ISO-8859-1\"\n";
+  s += "  BlockDefaults {\n    ForegroundColor\t    \"black\"\n    FontSize\t\t    10\n  }\n";
+  s += "  System {\n    Name\t\t    \"big\"\n    Location\t\t    [100, 100, 900, 700]\n    ZoomFactor\t\t    \"100\"\n";
+  for (int b = 0; b < blocks; ++b) {
+    const std::string n = std::to_string(b);
+    s += "    Block {\n      BlockType\t\t      SubSystem\n      Name\t\t      \"sub" + n +
+         "\"\n      SID\t\t      \"" + n + "\"\n      Ports\t\t      [1, 1]\n      Position\t\t      [15, 20, 45, 50]\n";
+    s += "      System {\n\tName\t\t\t\"sub" + n + "\"\n\tLocation\t\t[0, 0, 500, 400]\n";
+    for (int k = 0; k < 10; ++k) {
+      const std::string m = std::to_string(k);
+      s += "\tBlock {\n\t  BlockType\t\t  Gain\n\t  Name\t\t\t  \"g" + m + "\"\n\t  SID\t\t\t  \"" + n + ":" + m +
+           "\"\n\t  Position\t\t  [110, 30, 140, 60]\n\t  Gain\t\t\t  \"2.5e-3\"\n\t  ParamDataTypeStr\t  "
+           "\"Inherit: Same as input\"\n\t  MaskDisplay\t\t  \"disp('x')\"\n\t  Tunable\t\t  on\n\t}\n";
+    }
+    for (int k = 0; k < 9; ++k) {
+      s += "\tLine {\n\t  SrcBlock\t\t  \"g" + std::to_string(k) + "\"\n\t  SrcPort\t\t  1\n\t  Points\t\t  [20, 0; 0, 30]\n"
+           "\t  DstBlock\t\t  \"g" + std::to_string(k + 1) + "\"\n\t  DstPort\t\t  1\n\t}\n";
+    }
+    s += "      }\n    }\n";
+  }
+  return s + "  }\n}\n";
+}
+
+// The text of the largest model of the public corpus, "" when the corpus is not beside the repository.
+inline std::string largest_corpus_model_text() {
+  const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../shared/corpus/public";
+  std::ifstream in(dir / "casper-astro__mlib_devel__xps_library.mdl", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace quillon::bench

@@ -1,0 +1,112 @@
+// Mdl_basics_deep_ast_print: the structural printers of the deep model's leaf types, printer_t and
+// print_t for every type t.
+#pragma once
+
+#include "basics/og_printer.hpp"
+#include "mdl/dast/mdl_basics_deep_ast.hpp"
+
+// Every type prints with the generic structural printer, compiled once in the .cpp rather than
+// in every file that prints a deep value. A type that is another type under a deep name
+// prints as that type, qualified by the module that declares it.
+namespace quillon::Mdl_basics_deep_ast_print {
+
+// Values, bindings and scripts.
+QUILLON_PRINTERS_DECLARE(ident, Mdl_basics_deep_ast::ident)
+QUILLON_PRINTERS_DECLARE(natural, Mdl_basics_deep_ast::natural)
+QUILLON_PRINTERS_DECLARE(deep_prop_name, Mdl_basics_deep_ast::deep_prop_name)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_ident, Mdl_basics_deep_ast::deep_mask_parameter_ident)
+QUILLON_PRINTERS_DECLARE(deep_value, Mdl_basics_deep_ast::deep_value)
+QUILLON_PRINTERS_DECLARE(deep_values, Mdl_basics_deep_ast::deep_values)
+QUILLON_PRINTERS_DECLARE(deep_state, Mdl_basics_deep_ast::deep_state)
+QUILLON_PRINTERS_DECLARE(deep_binding, Mdl_basics_deep_ast::deep_binding)
+QUILLON_PRINTERS_DECLARE(deep_bindings, Mdl_basics_deep_ast::deep_bindings)
+QUILLON_PRINTERS_DECLARE(deep_binding_table, Mdl_basics_deep_ast::deep_binding_table)
+QUILLON_PRINTERS_DECLARE(deep_block_port_bindings, Mdl_basics_deep_ast::deep_block_port_bindings)
+QUILLON_PRINTERS_DECLARE(deep_mask_graphical_defaults, Mdl_basics_deep_ast::deep_mask_graphical_defaults)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_defaults, Mdl_basics_deep_ast::deep_mask_parameter_defaults)
+QUILLON_PRINTERS_DECLARE(deep_text, Mdl_basics_deep_ast::deep_text)
+QUILLON_PRINTERS_DECLARE(deep_code, Mdl_basics_deep_ast::deep_code)
+QUILLON_PRINTERS_DECLARE(deep_source_code, Mdl_basics_deep_ast::deep_source_code)
+QUILLON_PRINTERS_DECLARE(deep_workspace_data_source_code, Mdl_basics_deep_ast::deep_workspace_data_source_code)
+
+// Names and model-tree values carried unchanged.
+QUILLON_PRINTERS_DECLARE(deep_port_number, Mdl_basics_deep_ast::deep_port_number)
+QUILLON_PRINTERS_DECLARE(deep_port_name, Mdl_basics_deep_ast::deep_port_name)
+QUILLON_PRINTERS_DECLARE(deep_line_name, Mdl_basics_deep_ast::deep_line_name)
+QUILLON_PRINTERS_DECLARE(deep_array_name, Mdl_basics_deep_ast::deep_array_name)
+QUILLON_PRINTERS_DECLARE(deep_class_name, Mdl_basics_deep_ast::deep_class_name)
+QUILLON_PRINTERS_DECLARE(deep_block_name, Mdl_basics_deep_ast::deep_block_name)
+QUILLON_PRINTERS_DECLARE(deep_system_name, Mdl_basics_deep_ast::deep_system_name)
+QUILLON_PRINTERS_DECLARE(deep_name, Mdl_basics_deep_ast::deep_name)
+QUILLON_PRINTERS_DECLARE(deep_machine_name, Mdl_basics_deep_ast::deep_machine_name)
+QUILLON_PRINTERS_DECLARE(deep_line_connector, Mdl_basics_deep_ast::deep_line_connector)
+QUILLON_PRINTERS_DECLARE(deep_labels, Mdl_basics_deep_ast::deep_labels)
+QUILLON_PRINTERS_DECLARE(deep_array_type, Mdl_basics_deep_ast::deep_array_type)
+QUILLON_PRINTERS_DECLARE(deep_sid, Mdl_basics_deep_ast::deep_sid)
+QUILLON_PRINTERS_DECLARE(deep_sf_block_type, Mdl_basics_deep_ast::deep_sf_block_type)
+QUILLON_PRINTERS_DECLARE(deep_chart_file_number, Mdl_basics_deep_ast::deep_chart_file_number)
+
+// Graphics.
+QUILLON_PRINTERS_DECLARE(deep_font_size, Mdl_basics_deep_ast::deep_font_size)
+QUILLON_PRINTERS_DECLARE(deep_rotation, Mdl_basics_deep_ast::deep_rotation)
+QUILLON_PRINTERS_DECLARE(deep_zorder, Mdl_basics_deep_ast::deep_zorder)
+QUILLON_PRINTERS_DECLARE(deep_mirror, Mdl_basics_deep_ast::deep_mirror)
+QUILLON_PRINTERS_DECLARE(deep_drop_shadow, Mdl_basics_deep_ast::deep_drop_shadow)
+QUILLON_PRINTERS_DECLARE(deep_placement, Mdl_basics_deep_ast::deep_placement)
+QUILLON_PRINTERS_DECLARE(deep_orientation, Mdl_basics_deep_ast::deep_orientation)
+QUILLON_PRINTERS_DECLARE(deep_font_angle, Mdl_basics_deep_ast::deep_font_angle)
+QUILLON_PRINTERS_DECLARE(deep_font_weight, Mdl_basics_deep_ast::deep_font_weight)
+QUILLON_PRINTERS_DECLARE(rgb_color, Mdl_basics_deep_ast::rgb_color)
+QUILLON_PRINTERS_DECLARE(deep_color, Mdl_basics_deep_ast::deep_color)
+QUILLON_PRINTERS_DECLARE(deep_font, Mdl_basics_deep_ast::deep_font)
+QUILLON_PRINTERS_DECLARE(deep_font_and_color, Mdl_basics_deep_ast::deep_font_and_color)
+QUILLON_PRINTERS_DECLARE(deep_font_and_colors, Mdl_basics_deep_ast::deep_font_and_colors)
+QUILLON_PRINTERS_DECLARE(deep_position, Mdl_basics_deep_ast::deep_position)
+QUILLON_PRINTERS_DECLARE(deep_annotation_max_position, Mdl_basics_deep_ast::deep_annotation_max_position)
+QUILLON_PRINTERS_DECLARE(deep_annotation_position, Mdl_basics_deep_ast::deep_annotation_position)
+QUILLON_PRINTERS_DECLARE(deep_point, Mdl_basics_deep_ast::deep_point)
+QUILLON_PRINTERS_DECLARE(deep_points, Mdl_basics_deep_ast::deep_points)
+
+// Ports, block items and defaults.
+QUILLON_PRINTERS_DECLARE(deep_number_of_regular_ports, Mdl_basics_deep_ast::deep_number_of_regular_ports)
+QUILLON_PRINTERS_DECLARE(deep_number_of_implicit_ports, Mdl_basics_deep_ast::deep_number_of_implicit_ports)
+QUILLON_PRINTERS_DECLARE(deep_ports_description, Mdl_basics_deep_ast::deep_ports_description)
+QUILLON_PRINTERS_DECLARE(deep_block_port, Mdl_basics_deep_ast::deep_block_port)
+QUILLON_PRINTERS_DECLARE(deep_block_ports, Mdl_basics_deep_ast::deep_block_ports)
+QUILLON_PRINTERS_DECLARE(deep_block_graphical_default, Mdl_basics_deep_ast::deep_block_graphical_default)
+QUILLON_PRINTERS_DECLARE(deep_block_graphical_defaults, Mdl_basics_deep_ast::deep_block_graphical_defaults)
+QUILLON_PRINTERS_DECLARE(deep_tag, Mdl_basics_deep_ast::deep_tag)
+QUILLON_PRINTERS_DECLARE(deep_block_item, Mdl_basics_deep_ast::deep_block_item)
+QUILLON_PRINTERS_DECLARE(deep_block_items, Mdl_basics_deep_ast::deep_block_items)
+QUILLON_PRINTERS_DECLARE(deep_annotation_graphical_default, Mdl_basics_deep_ast::deep_annotation_graphical_default)
+QUILLON_PRINTERS_DECLARE(deep_annotation_graphical_defaults, Mdl_basics_deep_ast::deep_annotation_graphical_defaults)
+QUILLON_PRINTERS_DECLARE(deep_line_graphical_defaults, Mdl_basics_deep_ast::deep_line_graphical_defaults)
+QUILLON_PRINTERS_DECLARE(deep_block_parameter_defaults, Mdl_basics_deep_ast::deep_block_parameter_defaults)
+QUILLON_PRINTERS_DECLARE(deep_model_defaults, Mdl_basics_deep_ast::deep_model_defaults)
+
+// Masks.
+QUILLON_PRINTERS_DECLARE(mask_parameter_popup_item, Mdl_basics_deep_ast::mask_parameter_popup_item)
+QUILLON_PRINTERS_DECLARE(mask_parameter_popup_items, Mdl_basics_deep_ast::mask_parameter_popup_items)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_style, Mdl_basics_deep_ast::deep_mask_parameter_style)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_value, Mdl_basics_deep_ast::deep_mask_parameter_value)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_evaluation, Mdl_basics_deep_ast::deep_mask_parameter_evaluation)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_enable, Mdl_basics_deep_ast::deep_mask_parameter_enable)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_visible, Mdl_basics_deep_ast::deep_mask_parameter_visible)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter_prompt, Mdl_basics_deep_ast::deep_mask_parameter_prompt)
+QUILLON_PRINTERS_DECLARE(deep_mask_type, Mdl_basics_deep_ast::deep_mask_type)
+QUILLON_PRINTERS_DECLARE(deep_mask_description, Mdl_basics_deep_ast::deep_mask_description)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameter, Mdl_basics_deep_ast::deep_mask_parameter)
+QUILLON_PRINTERS_DECLARE(deep_mask_parameters, Mdl_basics_deep_ast::deep_mask_parameters)
+QUILLON_PRINTERS_DECLARE(deep_mask, Mdl_basics_deep_ast::deep_mask)
+
+// Lines, branches and annotations.
+QUILLON_PRINTERS_DECLARE(deep_connection_type_side, Mdl_basics_deep_ast::deep_connection_type_side)
+QUILLON_PRINTERS_DECLARE(deep_connection_type, Mdl_basics_deep_ast::deep_connection_type)
+QUILLON_PRINTERS_DECLARE(deep_branch, Mdl_basics_deep_ast::deep_branch)
+QUILLON_PRINTERS_DECLARE(deep_branches, Mdl_basics_deep_ast::deep_branches)
+QUILLON_PRINTERS_DECLARE(deep_branch_body, Mdl_basics_deep_ast::deep_branch_body)
+QUILLON_PRINTERS_DECLARE(deep_line_body, Mdl_basics_deep_ast::deep_line_body)
+QUILLON_PRINTERS_DECLARE(deep_line, Mdl_basics_deep_ast::deep_line)
+QUILLON_PRINTERS_DECLARE(deep_annotation, Mdl_basics_deep_ast::deep_annotation)
+
+}  // namespace quillon::Mdl_basics_deep_ast_print

@@ -1,0 +1,77 @@
+// Mdl_stateflow_deep_ast_print: the structural printers of the deep model's Stateflow section,
+// printer_t and print_t for every type t.
+#pragma once
+
+#include "basics/og_printer.hpp"
+#include "mdl/dast/mdl_stateflow_deep_ast.hpp"
+
+// Every type prints with the generic structural printer, compiled once in the .cpp rather than
+// in every file that prints a deep value. A type that is another type under a deep name
+// prints as that type, qualified by the module that declares it.
+namespace quillon::Mdl_stateflow_deep_ast_print {
+
+// Other names.
+QUILLON_PRINTERS_DECLARE(ident, Mdl_stateflow_deep_ast::ident)
+QUILLON_PRINTERS_DECLARE(natural, Mdl_stateflow_deep_ast::natural)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_id, Mdl_stateflow_deep_ast::deep_stateflow_id)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_reference, Mdl_stateflow_deep_ast::deep_stateflow_reference)
+QUILLON_PRINTERS_DECLARE(deep_chart_file_number, Mdl_stateflow_deep_ast::deep_chart_file_number)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_chart_file_number, Mdl_stateflow_deep_ast::deep_stateflow_chart_file_number)
+QUILLON_PRINTERS_DECLARE(deep_text, Mdl_stateflow_deep_ast::deep_text)
+QUILLON_PRINTERS_DECLARE(deep_name, Mdl_stateflow_deep_ast::deep_name)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_name, Mdl_stateflow_deep_ast::deep_stateflow_name)
+QUILLON_PRINTERS_DECLARE(deep_code, Mdl_stateflow_deep_ast::deep_code)
+QUILLON_PRINTERS_DECLARE(matlab_code, Mdl_stateflow_deep_ast::matlab_code)
+QUILLON_PRINTERS_DECLARE(deep_binding_table, Mdl_stateflow_deep_ast::deep_binding_table)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_props_type, Mdl_stateflow_deep_ast::deep_stateflow_props_type)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_number, Mdl_stateflow_deep_ast::deep_stateflow_number)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_chart_type, Mdl_stateflow_deep_ast::deep_stateflow_chart_type)
+
+// Options.
+QUILLON_PRINTERS_DECLARE(deep_stateflow_name_option, Mdl_stateflow_deep_ast::deep_stateflow_name_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_reference_option, Mdl_stateflow_deep_ast::deep_stateflow_reference_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_execution_order_option, Mdl_stateflow_deep_ast::deep_stateflow_execution_order_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_label_string_option, Mdl_stateflow_deep_ast::deep_stateflow_label_string_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_id_option, Mdl_stateflow_deep_ast::deep_stateflow_id_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_ssid_number_option, Mdl_stateflow_deep_ast::deep_stateflow_ssid_number_option)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_transition_type_option, Mdl_stateflow_deep_ast::deep_stateflow_transition_type_option)
+
+// Enumerations.
+QUILLON_PRINTERS_DECLARE(deep_stateflow_state_type, Mdl_stateflow_deep_ast::deep_stateflow_state_type)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_junction_type, Mdl_stateflow_deep_ast::deep_stateflow_junction_type)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_transition_type, Mdl_stateflow_deep_ast::deep_stateflow_transition_type)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_data_scope, Mdl_stateflow_deep_ast::deep_stateflow_data_scope)
+QUILLON_PRINTERS_DECLARE(deep_data_reference, Mdl_stateflow_deep_ast::deep_data_reference)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_event_trigger, Mdl_stateflow_deep_ast::deep_stateflow_event_trigger)
+
+// Records and their lists.
+QUILLON_PRINTERS_DECLARE(deep_stateflow_props_array, Mdl_stateflow_deep_ast::deep_stateflow_props_array)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_data_props, Mdl_stateflow_deep_ast::deep_stateflow_data_props)
+QUILLON_PRINTERS_DECLARE(deep_intersection, Mdl_stateflow_deep_ast::deep_intersection)
+QUILLON_PRINTERS_DECLARE(deep_transition_src, Mdl_stateflow_deep_ast::deep_transition_src)
+QUILLON_PRINTERS_DECLARE(deep_transition_dst, Mdl_stateflow_deep_ast::deep_transition_dst)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_state_eml, Mdl_stateflow_deep_ast::deep_stateflow_state_eml)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_chart_eml, Mdl_stateflow_deep_ast::deep_stateflow_chart_eml)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_junction, Mdl_stateflow_deep_ast::deep_stateflow_junction)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_junctions, Mdl_stateflow_deep_ast::deep_stateflow_junctions)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_transition, Mdl_stateflow_deep_ast::deep_stateflow_transition)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_transitions, Mdl_stateflow_deep_ast::deep_stateflow_transitions)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_event, Mdl_stateflow_deep_ast::deep_stateflow_event)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_events, Mdl_stateflow_deep_ast::deep_stateflow_events)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_data, Mdl_stateflow_deep_ast::deep_stateflow_data)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_datas, Mdl_stateflow_deep_ast::deep_stateflow_datas)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_state, Mdl_stateflow_deep_ast::deep_stateflow_state)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_states, Mdl_stateflow_deep_ast::deep_stateflow_states)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_target, Mdl_stateflow_deep_ast::deep_stateflow_target)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_targets, Mdl_stateflow_deep_ast::deep_stateflow_targets)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_chart, Mdl_stateflow_deep_ast::deep_stateflow_chart)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_charts, Mdl_stateflow_deep_ast::deep_stateflow_charts)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_machine, Mdl_stateflow_deep_ast::deep_stateflow_machine)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_instance, Mdl_stateflow_deep_ast::deep_stateflow_instance)
+
+// The section.
+QUILLON_PRINTERS_DECLARE(deep_stateflow_section_item, Mdl_stateflow_deep_ast::deep_stateflow_section_item)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_section_items, Mdl_stateflow_deep_ast::deep_stateflow_section_items)
+QUILLON_PRINTERS_DECLARE(deep_stateflow_section, Mdl_stateflow_deep_ast::deep_stateflow_section)
+
+}  // namespace quillon::Mdl_stateflow_deep_ast_print

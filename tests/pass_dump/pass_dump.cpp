@@ -1,0 +1,83 @@
+// quillon-pass-dump: reads an .mdl file up to one pass and prints that pass's value with its
+// structural printer, so that each pass can be checked by golden dumps (a test-only program).
+//
+//   quillon-pass-dump [-I dir]... [-nw] [-d] STAGE FILE
+//
+// The configuration is set up as the program entry sets it up (search path ".", the -I
+// directories in front, FILE as the source file, the configuration check), and errors are
+// reported with the program entry's own messages and exit statuses.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basics/format.hpp"
+#include "basics/path.hpp"
+#include "compiler/main_gen.hpp"
+#include "configuration/arguments.hpp"
+#include "configuration/configuration.hpp"
+#include "configuration/say.hpp"
+#include "mdl/dast/mdl_deep_ast_print.hpp"
+#include "mdl/dast/mdl_to_deep_ast.hpp"
+
+namespace {
+using namespace quillon;
+
+const std::string header = "Usage: quillon-pass-dump [-I dir]... [-nw] [-d] STAGE FILE\n  options are:";
+
+// The stages in pipeline order: each runs its driver module's read_mdl_file and prints the result.
+struct stage {
+  std::string name;
+  std::function<void(const std::string& located)> dump;
+};
+
+void not_built(const std::string& name) { Say::fatal_error(name + " phase is not built yet"); }
+
+const std::vector<stage>& stages() {
+  static const std::vector<stage> table = {
+      {"deep",
+       [](const std::string& located) {
+         const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_deep_ast_print::print_deep_simulink_file, deep);
+       }},
+      {"explicit", [](const std::string&) { not_built("explicit"); }},
+      {"split", [](const std::string&) { not_built("split"); }},
+      {"action", [](const std::string&) { not_built("action"); }},
+      {"rename", [](const std::string&) { not_built("rename"); }},
+      {"code", [](const std::string&) { not_built("code"); }},
+  };
+  return table;
+}
+
+const stage* chosen = nullptr;
+std::vector<std::string> command_line;
+
+// The command-line phase: STAGE and FILE after the options.
+std::string read_command_line() {
+  const std::vector<Arguments::option> table = {
+      {"-I", Arguments::String{Path::push}, "<directory-name>: add the directory in front of the search path"},
+      {"-nw", Arguments::Unit{[] { Configuration::set_no_warnings(); }}, ": set the no warnings mode"},
+      {"-d", Arguments::Unit{[] { Configuration::set_debug(); }}, ": fire debugging mode"},
+  };
+  std::vector<std::string> words;
+  const auto anonymous = [&words](const std::string& w) { words.push_back(w); };
+  Path::set_search_path(Configuration::get_search_path());
+  Arguments::parse_argv(command_line, table, anonymous, header);
+  const std::string& program = command_line.front();
+  if (words.size() != 2) throw Arguments::Bad(program + ": a stage and a file are needed.\n" + Arguments::usage_string(table, header));
+  for (const stage& s : stages())
+    if (s.name == words[0]) chosen = &s;
+  if (chosen == nullptr)
+    throw Arguments::Bad(program + ": unknown stage `" + words[0] + "'.\n" + Arguments::usage_string(table, header));
+  Configuration::set_source_file(words[1]);
+  Configuration::init_and_check();
+  return words[1];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments::init(argc, argv);
+  command_line.assign(argv, argv + argc);
+  Main_gen::do_phases(read_command_line, "dump", [](const std::string& source) { chosen->dump(Path::find(source)); });
+  return 0;
+}
