@@ -1,9 +1,9 @@
 // The XML reader's settings and messages, as they appear on standard error.
 #include <gtest/gtest.h>
 
-#include "../../configuration/configuration_fixture.hpp"
-
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "basics/format.hpp"
 #include "xml/parsing/xml_configuration.hpp"
@@ -13,16 +13,29 @@ namespace {
 using namespace quillon;
 
 // Fresh settings; what the error formatter writes goes to `err`.
-class XmlSay : public test::ConfigurationTest {
+// (The library stands below the command line's, so the configuration fixture is out of reach.)
+class XmlSay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ConfigurationTest::SetUp();
     Xml_configuration::reset();
+    saved_ = Format::pp_get_formatter_out_functions(Format::err_formatter());
+    Format::pp_set_formatter_out_functions(
+        Format::err_formatter(),
+        Format::formatter_out_functions{
+            .out_string = [this](std::string_view s) { err.append(s); },
+            .out_flush = [] {},
+            .out_newline = [this] { err.push_back('\n'); },
+            .out_spaces = [this](std::int64_t n) { err.append(static_cast<std::size_t>(n), ' '); },
+        });
   }
   void TearDown() override {
+    Format::pp_set_formatter_out_functions(Format::err_formatter(), saved_);
     Xml_configuration::reset();
-    ConfigurationTest::TearDown();
   }
+  std::string err;
+
+ private:
+  Format::formatter_out_functions saved_;
 };
 
 TEST_F(XmlSay, DebugLinesOnlyWithXmlDebugging) {
