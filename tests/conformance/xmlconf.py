@@ -62,13 +62,18 @@ def main():
     parser.add_argument("--verdicts", required=True)
     parser.add_argument("--timeout", type=float, default=20)
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--verdicts-only", action="store_true", help="run only the documents of the table")
     args = parser.parse_args()
     if not os.path.isdir(os.path.join(args.suite, "xmlconf")):
-        print(f"xmlconf: the suite is missing: {args.suite} (run scripts/setup-xmlconf to fetch it)")
+        print(f"xmlconf: the suite is missing: {args.suite} (scripts/setup-xmlconf fetches it)")
         return 1
     faults = []
     endings = {}
     tests = xml10_tests(args.suite)
+    if args.verdicts_only:
+        with open(args.verdicts, encoding="utf-8") as table:
+            wanted = {l.split("\t")[0] for l in table if l.strip() and not l.startswith("#")}
+        tests = [t for t in tests if t[0] in wanted]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = list(pool.map(lambda t: run(args.tool, t[1], args.timeout), tests))
     for (ident, _path), (status, output) in zip(tests, results):
