@@ -1,6 +1,8 @@
 // The XML reader's settings and messages, as they appear on standard error.
 #include <gtest/gtest.h>
 
+#include "../../basics/err_capture.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,24 +20,16 @@ class XmlSay : public ::testing::Test {
  protected:
   void SetUp() override {
     Xml_configuration::reset();
-    saved_ = Format::pp_get_formatter_out_functions(Format::err_formatter());
-    Format::pp_set_formatter_out_functions(
-        Format::err_formatter(),
-        Format::formatter_out_functions{
-            .out_string = [this](std::string_view s) { err.append(s); },
-            .out_flush = [] {},
-            .out_newline = [this] { err.push_back('\n'); },
-            .out_spaces = [this](std::int64_t n) { err.append(static_cast<std::size_t>(n), ' '); },
-        });
+    capture_.capture(err);
   }
   void TearDown() override {
-    Format::pp_set_formatter_out_functions(Format::err_formatter(), saved_);
+    capture_.release();
     Xml_configuration::reset();
   }
   std::string err;
 
  private:
-  Format::formatter_out_functions saved_;
+  test::err_capture capture_;
 };
 
 TEST_F(XmlSay, DebugLinesOnlyWithXmlDebugging) {
