@@ -16,10 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char c = 0;
   try {
     switch (data[0] % 5) {
-      case 0: Scan::sscanf(text, " [ %f , %f , %f ] ", f, g, h); break;
-      case 1: Scan::sscanf(text, "%d.%d", i, j); break;
-      case 2: Scan::sscanf(text, " Stateflow S-Function %s %d %!", s, i); break;
-      case 3: Scan::sscanf(text, " %[a-zA-Z_0-9] %!", s); break;
+      case 0:
+        Scan::sscanf(text, " [ %f , %f , %f ] ", f, g, h);
+        break;
+      case 1:
+        Scan::sscanf(text, "%d.%d", i, j);
+        break;
+      case 2:
+        Scan::sscanf(text, " Stateflow S-Function %s %d %!", s, i);
+        break;
+      case 3:
+        Scan::sscanf(text, " %[a-zA-Z_0-9] %!", s);
+        break;
       default: {
         Scan::buffer b(text);
         while (!b.at_end()) Scan::bscanf(b, "%s@=%c%d%[;]", s, c, i, t);

@@ -41,4 +41,8 @@ namespace Parsing {
 struct Parse_error : Exception { Parse_error() : Exception("Parse_error") {} };
 }  // namespace Parsing
 
+// The generic printed form of an error, as the program entry names an internal error: its
+// kind, then its message as a quoted string when it carries one (Failure("..."), Not_found).
+std::string describe_exception(const std::exception& e);
+
 }  // namespace quillon

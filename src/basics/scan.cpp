@@ -60,16 +60,16 @@ double read_float(buffer& b) {
 // The bytes of a %[...] set: the text between the brackets, with ranges and a leading ^.
 struct char_set {
   bool negated = false;
-  std::string spec;
+  std::string members;
   bool contains(char c) const {
     bool in = false;
-    for (std::size_t i = 0; i < spec.size() && !in; ++i) {
-      if (i + 2 < spec.size() && spec[i + 1] == '-') {
-        in = static_cast<unsigned char>(c) >= static_cast<unsigned char>(spec[i]) &&
-             static_cast<unsigned char>(c) <= static_cast<unsigned char>(spec[i + 2]);
+    for (std::size_t i = 0; i < members.size() && !in; ++i) {
+      if (i + 2 < members.size() && members[i + 1] == '-') {
+        in = static_cast<unsigned char>(c) >= static_cast<unsigned char>(members[i]) &&
+             static_cast<unsigned char>(c) <= static_cast<unsigned char>(members[i + 2]);
         i += 2;
       } else {
-        in = c == spec[i];
+        in = c == members[i];
       }
     }
     return in != negated;
@@ -170,7 +170,7 @@ void scan_targets(buffer& b, std::string_view pattern, const std::vector<target>
         }
         const std::size_t close = pattern.find(']', i + 1);  // a ']' first in the set is a member
         if (close == std::string_view::npos) bad_pattern(pattern);
-        set.spec = std::string(pattern.substr(i, close - i));
+        set.members = std::string(pattern.substr(i, close - i));
         i = close + 1;
         std::string* out = target_of<std::string>(targets, k, pattern);
         out->clear();

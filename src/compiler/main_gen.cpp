@@ -2,14 +2,10 @@
 // mapping of every error that reaches it to one message and one exit status.
 #include "compiler/main_gen.hpp"
 
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
-#include <typeinfo>
 
+#include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "basics/generic_form.hpp"
 #include "configuration/arguments.hpp"
@@ -19,31 +15,6 @@
 namespace quillon::Main_gen {
 
 namespace {
-
-// "quillon::Mdl_lexer::Error" -> "Mdl_lexer.Error": the module-qualified name of the design.
-std::string kind_name(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  const std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  const std::string top = "quillon::";
-  std::string design_name;
-  for (std::size_t i = name.compare(0, top.size(), top) == 0 ? top.size() : 0; i < name.size(); ++i) {
-    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-      design_name += '.';
-      ++i;
-    } else {
-      design_name += name[i];
-    }
-  }
-  return design_name;
-}
-
-bool is_constant_kind(const std::exception& e) {
-  return dynamic_cast<const Not_found*>(&e) != nullptr || dynamic_cast<const End_of_file*>(&e) != nullptr ||
-         dynamic_cast<const Division_by_zero*>(&e) != nullptr ||
-         dynamic_cast<const Parsing::Parse_error*>(&e) != nullptr;
-}
 
 void flush_standard_channels() {
   Format::pp_print_flush(Format::std_formatter());
@@ -71,14 +42,6 @@ int internal_error(const std::string& description) {
 }
 
 }  // namespace
-
-std::string describe_exception(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return "Out_of_memory";
-  if (const auto* own = dynamic_cast<const Generic_form*>(&e)) return own->generic_form();
-  std::string name = kind_name(typeid(e));
-  if (is_constant_kind(e)) return name;
-  return name + "(" + Format::sprintf("%S", std::string(e.what())) + ")";
-}
 
 int run_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase) {
   return run_phases(Arguments::parse_and_get_source_file, phase_name, phase);

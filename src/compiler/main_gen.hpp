@@ -13,11 +13,6 @@ namespace quillon::Main_gen {
 // that is the located source under another name); reported as a command-line options error.
 struct Late_command_line_error : Exception { using Exception::Exception; };
 
-// How an error is named in the uncaught-error line and in the internal-error message:
-// its kind, then its message as a quoted string when it carries one (Failure("..."), Not_found),
-// or the form the error gives itself (Generic_form).
-std::string describe_exception(const std::exception& e);
-
 // Runs both phases; returns the exit status instead of ending the process.
 int run_phase(const std::string& phase_name, const std::function<void(const std::string&)>& phase);
 // The same with another command-line phase (a test-only program's own options), which returns the

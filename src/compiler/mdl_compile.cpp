@@ -12,7 +12,10 @@
 #include "configuration/say.hpp"
 #include "matlab/translating/m_to_host.hpp"
 #include "mdl/dast/mdl_to_deep_ast.hpp"
+#include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
+#include "mdl/split/mdl_to_split_ast.hpp"
+#include "mdl/translation/code_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -77,13 +80,13 @@ stages default_stages() {
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
-  // "pass dast" runs; the explicit pass is the next stage to build.
+  // "pass dast", the explicit and the split passes run; the action pass is the next stage to build.
   s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
-    const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::pass(tree);
-    (void)deep;
-    Say::fatal_error("explicit phase is not built yet");
+    const Mdl_split_ast::split_simulink_file split_file = Mdl_to_split_ast::treat_simulink_ast(tree);
+    (void)split_file;
+    Say::fatal_error("action phase is not built yet");
   };
-  s.print_translated_file = not_built<void, Format::formatter&, const code&>("target script printing");
+  s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;
   return s;

@@ -8,21 +8,12 @@
 #include "basics/describe.hpp"
 #include "basics/format.hpp"
 #include "mdl/explicit/mdl_interface_explicit_ast.hpp"
+#include "mdl/translation/instructions.hpp"
 #include "mdl_file_format/parsing/mdl_ast.hpp"
 
 namespace quillon::Mdl_compile {
 
-// Stand-in for the code model, which is not built yet. The driver only hands it from one stage to the
-// next and stores it whole; the alias below becomes `Instructions::code` when that stage lands. Until
-// then the stage that makes it fails as not built, so a real run never writes a stand-in.
-namespace Pending {
-struct code {
-  std::vector<std::string> instructions;
-};
-QUILLON_RECORD(Pending, code, (instructions))
-}  // namespace Pending
-
-using code = Pending::code;  // Instructions::code
+using code = Instructions::code;
 using explicit_interface = Mdl_interface_explicit_ast::explicit_interface;
 
 using file_name = std::string;

@@ -15,6 +15,7 @@ config.substitutions.append(("%pass_dump", os.path.join(os.path.dirname(config.q
 # Exact text: write expectations as "CHECK:text", no blank after the colon.
 config.substitutions.append(("%FileCheck", config.filecheck + " --strict-whitespace --match-full-lines"))
 config.substitutions.append(("%inputs", os.path.join(config.test_source_root, "Inputs")))
+config.substitutions.append(("%fixtures", os.path.join(os.path.dirname(config.test_source_root), "fixtures")))
 config.substitutions.append(("%corpus", config.corpus))
 if config.not_tool:
     config.substitutions.append(("%not", config.not_tool))

@@ -18,6 +18,10 @@
 #include "configuration/say.hpp"
 #include "mdl/dast/mdl_deep_ast_print.hpp"
 #include "mdl/dast/mdl_to_deep_ast.hpp"
+#include "mdl/explicit/mdl_explicit_ast_print.hpp"
+#include "mdl/explicit/mdl_to_explicit_ast.hpp"
+#include "mdl/split/mdl_split_ast_print.hpp"
+#include "mdl/split/mdl_to_split_ast.hpp"
 
 namespace {
 using namespace quillon;
@@ -39,8 +43,17 @@ const std::vector<stage>& stages() {
          const Mdl_deep_ast::deep_simulink_file deep = Mdl_to_deep_ast::read_mdl_file(located);
          Format::fprintf(Format::std_formatter(), "%a@.", Mdl_deep_ast_print::print_deep_simulink_file, deep);
        }},
-      {"explicit", [](const std::string&) { not_built("explicit"); }},
-      {"split", [](const std::string&) { not_built("split"); }},
+      {"explicit",
+       [](const std::string& located) {
+         const Mdl_explicit_ast::explicit_line_simulink_file file = Mdl_to_explicit_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_explicit_ast_print::print_explicit_line_simulink_file,
+                         file);
+       }},
+      {"split",
+       [](const std::string& located) {
+         const Mdl_split_ast::split_simulink_file file = Mdl_to_split_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_split_ast_print::print_split_simulink_file, file);
+       }},
       {"action", [](const std::string&) { not_built("action"); }},
       {"rename", [](const std::string&) { not_built("rename"); }},
       {"code", [](const std::string&) { not_built("code"); }},

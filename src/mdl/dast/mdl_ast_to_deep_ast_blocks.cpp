@@ -21,21 +21,6 @@ namespace A = Mdl_ast;
 
 namespace {
 
-template <class T>
-const T& unboxed(const T& x) {
-  return x;
-}
-template <class T>
-const T& unboxed(const Box<T>& x) {
-  return *x;
-}
-
-// Calls f with the item's constructor, looked up through a Box.
-template <class V, class F>
-decltype(auto) visit_item(const V& item, F&& f) {
-  return std::visit([&f](const auto& alternative) -> decltype(auto) { return f(unboxed(alternative)); }, item);
-}
-
 const std::string& name_text(const Ast_types::mdl_name& n) { return Ast_types::string_of_mdl_name(n); }
 
 [[noreturn]] void defined_twice(const char* field, const std::string& first, const std::string& second) {
@@ -105,7 +90,7 @@ block_fields classify_block_fields(const A::block_items& items) {
   std::optional<Ast_types::mdl_text> tag;
   A::block_items remaining;
   for (const A::block_item& item : items) {
-    visit_item(item, [&](const auto& i) {
+    visit_unboxed(item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
       if constexpr (std::is_same_v<I, A::Block_type>) {
         set_field(type, i.type, "type", [](Mdl_block_types::block_type t) { return Mdl_block_types_tables::string_of_block_type(t); });
@@ -215,7 +200,7 @@ D::deep_block deep_block(const A::block_items& items) {
 block_sections classify_block_array_system(const A::block_items& items) {
   block_sections sections;
   for (const A::block_item& item : items) {
-    visit_item(item, [&](const auto& i) {
+    visit_unboxed(item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
       if constexpr (std::is_same_v<I, A::Block_sf_block_type>) set_section(sections.sf_block_type, i.type, "sf block type defined twice");
       else if constexpr (std::is_same_v<I, A::Block_array>) set_section(sections.array, i.array, "block array defined twice");
@@ -284,7 +269,7 @@ B::deep_block_items deep_block_items(const A::block_items& items) {
   B::deep_block_ports ports;
   B::deep_block_items converted;
   for (const A::block_item& item : items) {
-    visit_item(item, [&](const auto& i) {
+    visit_unboxed(item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
       if constexpr (std::is_same_v<I, A::Block_port>) {
         ports.push_back(deep_block_port(i.port));
@@ -321,7 +306,7 @@ B::deep_block_items deep_block_items(const A::block_items& items) {
 // ---- Objects and arrays ----------------------------------------------------------------------------
 
 D::deep_object_item deep_object_item(const A::object_item& item) {
-  return visit_item(item, [](const auto& i) -> D::deep_object_item {
+  return visit_unboxed(item, [](const auto& i) -> D::deep_object_item {
     using I = std::decay_t<decltype(i)>;
     if constexpr (std::is_same_v<I, A::Object_type>) return D::Deep_object_type{i.type};
     else if constexpr (std::is_same_v<I, A::Object_name>) return D::Deep_object_name{i.name};
@@ -366,7 +351,7 @@ D::deep_object_description deep_object_description(const A::object_description& 
 }
 
 D::deep_array_item deep_array_item(const A::array_item& item) {
-  return visit_item(item, [](const auto& i) -> D::deep_array_item {
+  return visit_unboxed(item, [](const auto& i) -> D::deep_array_item {
     using I = std::decay_t<decltype(i)>;
     if constexpr (std::is_same_v<I, A::Array_name>) return D::Deep_array_name{i.name};
     else if constexpr (std::is_same_v<I, A::Array_sub_array>) return D::Deep_array_sub_array{deep_array_description(i.array)};

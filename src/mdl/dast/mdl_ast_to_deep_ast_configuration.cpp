@@ -109,7 +109,8 @@ B::deep_bindings deep_vendor_items(const A::vendor_items& items) {
   B::deep_bindings r;
   for (const A::vendor_item& item : items) {
     if (const auto* v = std::get_if<A::Vendor_binding>(&item)) {
-      if (const auto* b = std::get_if<A::Object_binding>(&v->item)) r.push_back(Mdl_deep_basics::deep_binding(b->binding));
+      if (const auto* b = std::get_if<A::Object_binding>(&v->item))
+        r.push_back(Mdl_deep_basics::deep_binding(b->binding));
     } else if (const auto* n = std::get_if<Box<A::Vendor_vendor_binding>>(&item)) {
       r.push_back(deep_binding_of_vendor_binding((*n)->binding));
     }

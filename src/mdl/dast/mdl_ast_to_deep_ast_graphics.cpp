@@ -40,6 +40,7 @@ B::deep_annotation_position deep_annotation_position(const A::position& numbers)
 }
 
 B::deep_color deep_color(const std::string& text) {
+  // clang-format off
   static const std::array<std::pair<std::string_view, B::deep_color>, 23> table{{
       {"black", B::Deep_black{}},
       {"blue", B::Deep_blue{}},
@@ -65,6 +66,7 @@ B::deep_color deep_color(const std::string& text) {
       {"white", B::Deep_white{}},
       {"yellow", B::Deep_yellow{}},
   }};
+  // clang-format on
   if (std::optional<B::deep_color> c = assoc(table, text)) return *c;
   return rgb_color_of_string(text);
 }
@@ -85,22 +87,26 @@ B::deep_color rgb_color_of_string(const std::string& text) {
 
 B::deep_font_angle deep_font_angle(const std::string& text) {
   using F = B::deep_font_angle;
+  // clang-format off
   static constexpr std::array<std::pair<std::string_view, F>, 3> table{{
       {"italic", F::Angle_italic},
       {"normal", F::Angle_normal},
       {"oblique", F::Angle_oblique},
   }};
+  // clang-format on
   if (std::optional<F> a = assoc(table, text)) return *a;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown font angle '%s'", text));
 }
 
 B::deep_font_weight deep_font_weight(const std::string& text) {
   using F = B::deep_font_weight;
+  // clang-format off
   static constexpr std::array<std::pair<std::string_view, F>, 3> table{{
       {"bold", F::Weight_bold},
       {"light", F::Weight_light},
       {"normal", F::Weight_normal},
   }};
+  // clang-format on
   if (std::optional<F> w = assoc(table, text)) return *w;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown font weight '%s'", text));
 }
@@ -114,71 +120,72 @@ B::deep_font deep_font(const Ast_types::mdl_font& font) {
 B::deep_font deep_font_of_font_items(const A::font_items& items) {
   B::deep_font font;
   for (const A::font_item& item : items) {
-    std::visit(overloaded{
-                   [&](const A::Font_angle& a) {
-                     if (font.deep_font_angle)
-                       Mdl_deep_basics::deep_error(Format::sprintf("duplicated font angle specification (%s)", a.angle));
-                     font.deep_font_angle = deep_font_angle(a.angle);
-                   },
-                   [&](const A::Font_name& n) {
-                     if (font.deep_font_name)
-                       Mdl_deep_basics::deep_error(Format::sprintf("duplicated font name specification (%s)", n.name));
-                     font.deep_font_name = n.name;
-                   },
-                   [&](const A::Font_size& s) {
-                     if (font.deep_font_size)
-                       Mdl_deep_basics::deep_error(
-                           Format::sprintf("duplicated font size specification (%s)", size_text(s.size)));
-                     font.deep_font_size = s.size;
-                   },
-                   [&](const A::Font_weight& w) {
-                     if (font.deep_font_weight)
-                       Mdl_deep_basics::deep_error(
-                           Format::sprintf("duplicated font weight specification (%s)", w.weight));
-                     font.deep_font_weight = deep_font_weight(w.weight);
-                   },
-               },
-               item);
+    std::visit(
+        overloaded{
+            [&](const A::Font_angle& a) {
+              if (font.deep_font_angle)
+                Mdl_deep_basics::deep_error(Format::sprintf("duplicated font angle specification (%s)", a.angle));
+              font.deep_font_angle = deep_font_angle(a.angle);
+            },
+            [&](const A::Font_name& n) {
+              if (font.deep_font_name)
+                Mdl_deep_basics::deep_error(Format::sprintf("duplicated font name specification (%s)", n.name));
+              font.deep_font_name = n.name;
+            },
+            [&](const A::Font_size& s) {
+              if (font.deep_font_size)
+                Mdl_deep_basics::deep_error(
+                    Format::sprintf("duplicated font size specification (%s)", size_text(s.size)));
+              font.deep_font_size = s.size;
+            },
+            [&](const A::Font_weight& w) {
+              if (font.deep_font_weight)
+                Mdl_deep_basics::deep_error(Format::sprintf("duplicated font weight specification (%s)", w.weight));
+              font.deep_font_weight = deep_font_weight(w.weight);
+            },
+        },
+        item);
   }
   return font;
 }
 
 B::deep_font_and_color deep_font_and_color(const A::font_and_color& setting) {
-  return std::visit(overloaded{
-                        [](const A::Background& b) -> B::deep_font_and_color {
-                          return B::Deep_background{deep_color(b.color)};
-                        },
-                        [](const A::Drop_shadow& d) -> B::deep_font_and_color {
-                          return B::Deep_drop_shadow{Ast_types::bool_of_mdl_bool(d.shadow)};
-                        },
-                        [](const A::Font_item&) -> B::deep_font_and_color {
-                          throw Invalid_argument("deep_font_and_color: font items are gathered into one font");
-                        },
-                        [](const A::Foreground& f) -> B::deep_font_and_color {
-                          return B::Deep_foreground{deep_color(f.color)};
-                        },
-                    },
-                    setting);
+  return std::visit(
+      overloaded{
+          [](const A::Background& b) -> B::deep_font_and_color { return B::Deep_background{deep_color(b.color)}; },
+          [](const A::Drop_shadow& d) -> B::deep_font_and_color {
+            return B::Deep_drop_shadow{Ast_types::bool_of_mdl_bool(d.shadow)};
+          },
+          [](const A::Font_item&) -> B::deep_font_and_color {
+            throw Invalid_argument("deep_font_and_color: font items are gathered into one font");
+          },
+          [](const A::Foreground& f) -> B::deep_font_and_color { return B::Deep_foreground{deep_color(f.color)}; },
+      },
+      setting);
 }
 
 B::deep_orientation deep_orientation(const std::string& text) {
   using O = B::deep_orientation;
+  // clang-format off
   static constexpr std::array<std::pair<std::string_view, O>, 4> table{{
       {"right", O::Orientation_right},
       {"left", O::Orientation_left},
       {"up", O::Orientation_up},
       {"down", O::Orientation_down},
   }};
+  // clang-format on
   if (std::optional<O> o = assoc(table, text)) return *o;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown orientation '%s'", text));
 }
 
 B::deep_placement deep_placement(const std::string& text) {
   using P = B::deep_placement;
+  // clang-format off
   static constexpr std::array<std::pair<std::string_view, P>, 2> table{{
       {"normal", P::Deep_placement_normal},
       {"alternate", P::Deep_placement_alternate},
   }};
+  // clang-format on
   if (std::optional<P> p = assoc(table, text)) return *p;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown placement '%s'", text));
 }
@@ -190,7 +197,9 @@ B::deep_block_graphical_default deep_block_graphical_default(const A::block_grap
   return std::visit(
       overloaded{
           [](const A::Block_mirror& m) -> R { return B::Deep_block_mirror{Ast_types::bool_of_mdl_bool(m.mirror)}; },
-          [](const A::Block_name_placement& p) -> R { return B::Deep_block_name_placement{deep_placement(p.placement)}; },
+          [](const A::Block_name_placement& p) -> R {
+            return B::Deep_block_name_placement{deep_placement(p.placement)};
+          },
           [](const A::Block_orientation& o) -> R { return B::Deep_block_orientation{deep_orientation(o.orientation)}; },
           [](const A::Block_rotation& r) -> R { return B::Deep_block_rotation{r.rotation}; },
           [](const A::Block_show_name& s) -> R { return B::Deep_block_show_name{Ast_types::bool_of_mdl_bool(s.show)}; },
@@ -198,7 +207,9 @@ B::deep_block_graphical_default deep_block_graphical_default(const A::block_grap
             return B::Deep_block_hide_automatic_name{Ast_types::bool_of_mdl_bool(h.hide)};
           },
           [](const A::Block_zorder& z) -> R { return B::Deep_block_zorder{deep_zorder(z.zorder)}; },
-          [](const A::Block_font_and_color& f) -> R { return B::Deep_block_font_and_color{deep_font_and_color(f.item)}; },
+          [](const A::Block_font_and_color& f) -> R {
+            return B::Deep_block_font_and_color{deep_font_and_color(f.item)};
+          },
       },
       item);
 }
@@ -264,7 +275,8 @@ B::deep_annotation_graphical_default deep_annotation_graphical_default(const A::
                     item);
 }
 
-B::deep_annotation_graphical_defaults deep_annotation_graphical_defaults(const A::annotation_graphical_defaults& section) {
+B::deep_annotation_graphical_defaults deep_annotation_graphical_defaults(
+    const A::annotation_graphical_defaults& section) {
   A::font_items font_items;
   B::deep_annotation_graphical_defaults others;
   for (const A::annotation_graphical_default& item : section) {

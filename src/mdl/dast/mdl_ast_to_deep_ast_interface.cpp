@@ -45,6 +45,7 @@ D::deep_interface_block_binding deep_interface_block_parameter(const A::interfac
 
 D::deep_interface_block_parameter_type deep_interface_block_parameter_type(const Ident::ident& type) {
   using P = D::deep_interface_block_parameter_type;
+  // clang-format off
   static constexpr std::array<std::pair<std::string_view, P>, 6> table{{
       {"boolean", P::Parameter_type_bool},
       {"string", P::Parameter_type_string},
@@ -53,6 +54,7 @@ D::deep_interface_block_parameter_type deep_interface_block_parameter_type(const
       {"list", P::Parameter_type_list},
       {"rectangle", P::Parameter_type_rectangle},
   }};
+  // clang-format on
   if (std::optional<P> t = assoc(table, type.name)) return *t;
   Mdl_deep_basics::deep_error(Format::sprintf("unknown block interface parameter type '%s'", type.name));
 }

@@ -29,14 +29,30 @@ B::deep_ports_description deep_ports_description(const A::block_ports_descriptio
   // Positions from 1: inputs, outputs, enable, trigger, state, left and right connections, if-action.
   for (std::size_t i = 0; i < ports.size(); ++i) {
     switch (i) {
-      case 0: d.number_of_regular_ports.port_nin = ports[i]; break;
-      case 1: d.number_of_regular_ports.port_nout = ports[i]; break;
-      case 2: d.port_enable = flag(i); break;
-      case 3: d.port_trigger = flag(i); break;
-      case 4: d.port_state = flag(i); break;
-      case 5: d.number_of_implicit_ports.port_niin = ports[i]; break;
-      case 6: d.number_of_implicit_ports.port_niout = ports[i]; break;
-      default: d.port_ifaction = flag(i); break;
+      case 0:
+        d.number_of_regular_ports.port_nin = ports[i];
+        break;
+      case 1:
+        d.number_of_regular_ports.port_nout = ports[i];
+        break;
+      case 2:
+        d.port_enable = flag(i);
+        break;
+      case 3:
+        d.port_trigger = flag(i);
+        break;
+      case 4:
+        d.port_state = flag(i);
+        break;
+      case 5:
+        d.number_of_implicit_ports.port_niin = ports[i];
+        break;
+      case 6:
+        d.number_of_implicit_ports.port_niout = ports[i];
+        break;
+      default:
+        d.port_ifaction = flag(i);
+        break;
     }
   }
   return correct_port_nout_for_port_state(std::move(d));
@@ -48,7 +64,7 @@ B::deep_ports_description correct_port_nout_for_port_state(B::deep_ports_descrip
 }
 
 B::deep_ports_description make_default_deep_ports_description(const B::deep_number_of_regular_ports& regular,
-                                                               const B::deep_number_of_implicit_ports& implicit) {
+                                                              const B::deep_number_of_implicit_ports& implicit) {
   return B::deep_ports_description{regular, false, false, false, false, implicit};
 }
 

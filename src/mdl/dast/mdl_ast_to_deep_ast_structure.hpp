@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "basics/box.hpp"
 
 #include "infra/ast_types.hpp"
 #include "mdl/dast/mdl_basics_deep_ast.hpp"
@@ -16,6 +20,30 @@
 // items (configuration sets, workspace data, interfaces, ports, graphics). Refusals are deep errors
 // ("Deep phase: in Simulink file %s, %s"); the failures of borrowed conversions pass unchanged.
 namespace quillon::Mdl_ast_to_deep_ast {
+
+// ---- Items held directly or through a Box ----------------------------------------------------------
+
+template <class T>
+const T& unboxed(const T& x) {
+  return x;
+}
+template <class T>
+const T& unboxed(const Box<T>& x) {
+  return *x;
+}
+// Calls f with the constructor a variant value holds, looked up through a Box.
+template <class V, class F>
+decltype(auto) visit_unboxed(const V& item, F&& f) {
+  return std::visit([&f](const auto& alternative) -> decltype(auto) { return f(unboxed(alternative)); }, item);
+}
+// The constructor C that a variant value holds, looked up through a Box, or nullptr.
+template <class C, class V>
+const C* item_as(const V& item) {
+  return visit_unboxed(item, [](const auto& x) -> const C* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(x)>, C>) return &x;
+    else return nullptr;
+  });
+}
 
 // ---- Entry and file structure --------------------------------------------------------------------
 

@@ -26,7 +26,8 @@ void datatag_warning(const Ident::ident& data) {
   Configuration::warning(Format::sprintf("reference to datatag is not supported.\n  Data %s was ignored.", data.name));
 }
 
-D::deep_model_workspace code_workspace(std::optional<D::deep_workspace_data_source_type> type, const A::simple_value& code) {
+D::deep_model_workspace code_workspace(std::optional<D::deep_workspace_data_source_type> type,
+                                       const A::simple_value& code) {
   B::deep_workspace_data_source_code source = deep_workspace_data_source_code(code);
   return {D::Deep_code_workspace_data{D::deep_model_code_workspace_data{std::move(type), std::move(source)}}};
 }
@@ -52,7 +53,8 @@ classified_model_workspace_datas classify_model_workspace_datas(const A::model_w
                      s.mat_file_name = set_uniq_name_in_workspace_data("mat file name", m.name, s.mat_file_name);
                    },
                    [&](const A::Workspace_data_source_file_name& f) {
-                     s.source_file_name = set_uniq_name_in_workspace_data("source file name", f.name, s.source_file_name);
+                     s.source_file_name =
+                         set_uniq_name_in_workspace_data("source file name", f.name, s.source_file_name);
                    },
                    [&](const A::Workspace_data_mcode& c) {
                      s.code = set_uniq_name_in_workspace_data("m code", c.code, s.code);

@@ -4,6 +4,7 @@
 #include "basics/box.hpp"
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
+#include "mdl/dast/mdl_ast_to_deep_ast_structure.hpp"
 #include "mdl/dast/mdl_basics_deep_ast_print.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/dast/mdl_deep_mask.hpp"
@@ -14,28 +15,7 @@ namespace {
 
 namespace D = Mdl_deep_ast;
 
-// Constructors hold their payload directly or through a Box; the reader looks through either.
-template <class T>
-const T& unboxed(const T& x) {
-  return x;
-}
-template <class T>
-const T& unboxed(const Box<T>& x) {
-  return *x;
-}
-
-// The item of kind C in a variant value, looked up through a Box, or nullptr.
-template <class C, class V>
-const C* item_as(const V& v) {
-  const C* found = nullptr;
-  std::visit(
-      [&found](const auto& alternative) {
-        const auto& x = unboxed(alternative);
-        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, C>) found = &x;
-      },
-      v);
-  return found;
-}
+using Mdl_ast_to_deep_ast::item_as;
 
 const std::string& ident_text(const quillon::Ident::ident& i) { return i.name; }
 

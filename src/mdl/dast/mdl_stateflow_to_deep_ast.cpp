@@ -59,8 +59,21 @@ std::optional<Ast_types::natural> natural_option(const std::optional<std::int64_
 // ---- The key table ----------------------------------------------------------------------------
 
 // The keyed entries, in the order of the slots; sub_items stands for the item's sub-item lists.
-enum class field { name, trigger, chart_file_number, type, eml, execution_order, label_string, scope, props,
-                   ssid_number, src, dst, sub_items };
+enum class field {
+  name,
+  trigger,
+  chart_file_number,
+  type,
+  eml,
+  execution_order,
+  label_string,
+  scope,
+  props,
+  ssid_number,
+  src,
+  dst,
+  sub_items
+};
 // Required, optional, must be absent; Sub converts the sub-items at that point.
 enum class need { R, O, E, Sub };
 struct step {
@@ -70,9 +83,9 @@ struct step {
 
 // The key each message names.
 std::string_view key_of(field f) {
-  static constexpr std::array<std::string_view, 12> keys{"name",  "trigger", "chartFileNumber", "type",
-                                                         "eml",   "executionOrder", "labelString", "scope",
-                                                         "props", "ssIdNumber",     "src",         "dst"};
+  static constexpr std::array<std::string_view, 12> keys{
+      "name",        "trigger", "chartFileNumber", "type",       "eml", "executionOrder",
+      "labelString", "scope",   "props",           "ssIdNumber", "src", "dst"};
   return keys[static_cast<std::size_t>(f)];
 }
 
@@ -80,59 +93,92 @@ using F = field;
 using N = need;
 // One row per item kind: its checks in the order they are made (after the classification of its
 // entries, which comes first in every kind). A failing step stops the conversion.
+// clang-format off
+// First the keys it reads (and where its sub-items are converted), then the keys it refuses.
 constexpr step machine_steps[] = {
-    {F::name, N::O},           {F::sub_items, N::Sub},    {F::eml, N::E},   {F::execution_order, N::E},
-    {F::label_string, N::E},   {F::chart_file_number, N::E}, {F::scope, N::E}, {F::props, N::E},
-    {F::ssid_number, N::E},    {F::trigger, N::E},        {F::type, N::E},  {F::src, N::E},
-    {F::dst, N::E}};
+    {F::name, N::O}, {F::sub_items, N::Sub},
+    {F::eml, N::E}, {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E},
+    {F::scope, N::E}, {F::props, N::E}, {F::ssid_number, N::E}, {F::trigger, N::E}, {F::type, N::E},
+    {F::src, N::E}, {F::dst, N::E}};
 constexpr step target_steps[] = {
-    {F::name, N::O},        {F::eml, N::E},   {F::execution_order, N::E}, {F::label_string, N::E},
-    {F::chart_file_number, N::E}, {F::scope, N::E}, {F::props, N::E},    {F::ssid_number, N::E},
-    {F::trigger, N::E},     {F::type, N::E},  {F::src, N::E},             {F::dst, N::E}};
+    {F::name, N::O},
+    {F::eml, N::E}, {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E},
+    {F::scope, N::E}, {F::props, N::E}, {F::ssid_number, N::E}, {F::trigger, N::E}, {F::type, N::E},
+    {F::src, N::E}, {F::dst, N::E}};
 constexpr step chart_steps[] = {
-    {F::name, N::R},        {F::eml, N::O},           {F::chart_file_number, N::R}, {F::type, N::O},
-    {F::execution_order, N::E}, {F::label_string, N::E}, {F::scope, N::E},         {F::props, N::E},
-    {F::ssid_number, N::E}, {F::trigger, N::E},       {F::src, N::E},               {F::dst, N::E},
+    {F::name, N::R}, {F::eml, N::O}, {F::chart_file_number, N::R}, {F::type, N::O},
+    {F::execution_order, N::E}, {F::label_string, N::E}, {F::scope, N::E}, {F::props, N::E},
+    {F::ssid_number, N::E}, {F::trigger, N::E}, {F::src, N::E}, {F::dst, N::E},
     {F::sub_items, N::Sub}};
 constexpr step state_steps[] = {
-    {F::ssid_number, N::O},  {F::type, N::R},  {F::label_string, N::R}, {F::execution_order, N::O},
-    {F::eml, N::O},          {F::chart_file_number, N::E}, {F::name, N::E}, {F::scope, N::E},
-    {F::props, N::E},        {F::trigger, N::E}, {F::src, N::E},        {F::dst, N::E},
+    {F::ssid_number, N::O}, {F::type, N::R}, {F::label_string, N::R}, {F::execution_order, N::O}, {F::eml, N::O},
+    {F::chart_file_number, N::E}, {F::name, N::E}, {F::scope, N::E}, {F::props, N::E}, {F::trigger, N::E},
+    {F::src, N::E}, {F::dst, N::E},
     {F::sub_items, N::Sub}};
 constexpr step junction_steps[] = {
-    {F::ssid_number, N::O}, {F::type, N::R},  {F::label_string, N::O}, {F::eml, N::E},
-    {F::execution_order, N::E}, {F::chart_file_number, N::E}, {F::name, N::E}, {F::scope, N::E},
-    {F::props, N::E},       {F::trigger, N::E}, {F::src, N::E},        {F::dst, N::E}};
+    {F::ssid_number, N::O}, {F::type, N::R}, {F::label_string, N::O},
+    {F::eml, N::E}, {F::execution_order, N::E}, {F::chart_file_number, N::E}, {F::name, N::E}, {F::scope, N::E},
+    {F::props, N::E}, {F::trigger, N::E}, {F::src, N::E}, {F::dst, N::E}};
 constexpr step transition_steps[] = {
-    {F::ssid_number, N::O}, {F::type, N::O}, {F::label_string, N::O}, {F::src, N::R},
-    {F::dst, N::R},         {F::execution_order, N::O}, {F::eml, N::E}, {F::chart_file_number, N::E},
-    {F::name, N::E},        {F::scope, N::E}, {F::props, N::E},       {F::trigger, N::E}};
+    {F::ssid_number, N::O}, {F::type, N::O}, {F::label_string, N::O}, {F::src, N::R}, {F::dst, N::R},
+    {F::execution_order, N::O},
+    {F::eml, N::E}, {F::chart_file_number, N::E}, {F::name, N::E}, {F::scope, N::E}, {F::props, N::E},
+    {F::trigger, N::E}};
 constexpr step data_steps[] = {
-    {F::name, N::R},        {F::ssid_number, N::O}, {F::scope, N::R}, {F::props, N::R},
-    {F::eml, N::E},         {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E},
-    {F::trigger, N::E},     {F::type, N::E},        {F::src, N::E},   {F::dst, N::E}};
+    {F::name, N::R}, {F::ssid_number, N::O}, {F::scope, N::R}, {F::props, N::R},
+    {F::eml, N::E}, {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E},
+    {F::trigger, N::E}, {F::type, N::E}, {F::src, N::E}, {F::dst, N::E}};
 constexpr step event_steps[] = {
-    {F::name, N::R},        {F::scope, N::R},  {F::trigger, N::R}, {F::eml, N::E},
-    {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E}, {F::props, N::E},
-    {F::ssid_number, N::E}, {F::type, N::E},   {F::src, N::E},     {F::dst, N::E}};
+    {F::name, N::R}, {F::scope, N::R}, {F::trigger, N::R},
+    {F::eml, N::E}, {F::execution_order, N::E}, {F::label_string, N::E}, {F::chart_file_number, N::E},
+    {F::props, N::E}, {F::ssid_number, N::E}, {F::type, N::E}, {F::src, N::E}, {F::dst, N::E}};
+// clang-format on
+
+// Every row names each of the twelve keys once, so that no entry is ever ignored silently.
+template <std::size_t K>
+constexpr bool names_every_key_once(const step (&steps)[K]) {
+  std::array<int, 12> seen{};
+  for (const step& s : steps)
+    if (s.f != F::sub_items) ++seen[static_cast<std::size_t>(s.f)];
+  for (int n : seen)
+    if (n != 1) return false;
+  return true;
+}
+static_assert(names_every_key_once(machine_steps) && names_every_key_once(target_steps) &&
+              names_every_key_once(chart_steps) && names_every_key_once(state_steps) &&
+              names_every_key_once(junction_steps) && names_every_key_once(transition_steps) &&
+              names_every_key_once(data_steps) && names_every_key_once(event_steps));
 
 // f(slot) on the slot of a keyed field.
 template <class G>
 void with_slot(const classified_stateflow_section_items& c, field f, G&& g) {
   switch (f) {
-    case F::name: return g(c.name);
-    case F::trigger: return g(c.trigger);
-    case F::chart_file_number: return g(c.chart_file_number);
-    case F::type: return g(c.type);
-    case F::eml: return g(c.eml);
-    case F::execution_order: return g(c.execution_order);
-    case F::label_string: return g(c.label_string);
-    case F::scope: return g(c.scope);
-    case F::props: return g(c.props);
-    case F::ssid_number: return g(c.ssid_number);
-    case F::src: return g(c.src);
-    case F::dst: return g(c.dst);
-    case F::sub_items: return;
+    case F::name:
+      return g(c.name);
+    case F::trigger:
+      return g(c.trigger);
+    case F::chart_file_number:
+      return g(c.chart_file_number);
+    case F::type:
+      return g(c.type);
+    case F::eml:
+      return g(c.eml);
+    case F::execution_order:
+      return g(c.execution_order);
+    case F::label_string:
+      return g(c.label_string);
+    case F::scope:
+      return g(c.scope);
+    case F::props:
+      return g(c.props);
+    case F::ssid_number:
+      return g(c.ssid_number);
+    case F::src:
+      return g(c.src);
+    case F::dst:
+      return g(c.dst);
+    case F::sub_items:
+      return;
   }
 }
 
@@ -191,24 +237,23 @@ void field_should_be_empty(const std::string& key, const std::string& item_name)
 classified_stateflow_section_items classify_stateflow_items(const A::stateflow_items& items) {
   classified_stateflow_section_items c;
   for (const A::stateflow_item& item : items) {
-    std::visit(overloaded{
-                   [&](const A::Stateflow_binding& b) { add_binding(c.bindings, b.binding); },
-                   [&](const A::Stateflow_eml& e) { fill(c.eml, "eml", e.items); },
-                   [&](const A::Stateflow_execution_order& e) { fill(c.execution_order, "executionOrder", e.order); },
-                   [&](const A::Stateflow_label_string& l) { fill(c.label_string, "labelString", l.label); },
-                   [&](const A::Stateflow_chart_file_number& n) {
-                     fill(c.chart_file_number, "chart file number", n.number);
-                   },
-                   [&](const A::Stateflow_name& n) { fill(c.name, "name", n.name); },
-                   [&](const A::Stateflow_scope& s) { fill(c.scope, "scope", s.scope); },
-                   [&](const A::Stateflow_props& p) { fill(c.props, "props", p.items); },
-                   [&](const A::Stateflow_ssid_number& n) { fill(c.ssid_number, "ssIdNumber", n.number); },
-                   [&](const A::Stateflow_trigger& t) { fill(c.trigger, "trigger", t.trigger); },
-                   [&](const A::Stateflow_type& t) { fill(c.type, "type", t.type); },
-                   [&](const A::Stateflow_src& s) { fill(c.src, "src", s.items); },
-                   [&](const A::Stateflow_dst& d) { fill(c.dst, "dst", d.items); },
-               },
-               item);
+    std::visit(
+        overloaded{
+            [&](const A::Stateflow_binding& b) { add_binding(c.bindings, b.binding); },
+            [&](const A::Stateflow_eml& e) { fill(c.eml, "eml", e.items); },
+            [&](const A::Stateflow_execution_order& e) { fill(c.execution_order, "executionOrder", e.order); },
+            [&](const A::Stateflow_label_string& l) { fill(c.label_string, "labelString", l.label); },
+            [&](const A::Stateflow_chart_file_number& n) { fill(c.chart_file_number, "chart file number", n.number); },
+            [&](const A::Stateflow_name& n) { fill(c.name, "name", n.name); },
+            [&](const A::Stateflow_scope& s) { fill(c.scope, "scope", s.scope); },
+            [&](const A::Stateflow_props& p) { fill(c.props, "props", p.items); },
+            [&](const A::Stateflow_ssid_number& n) { fill(c.ssid_number, "ssIdNumber", n.number); },
+            [&](const A::Stateflow_trigger& t) { fill(c.trigger, "trigger", t.trigger); },
+            [&](const A::Stateflow_type& t) { fill(c.type, "type", t.type); },
+            [&](const A::Stateflow_src& s) { fill(c.src, "src", s.items); },
+            [&](const A::Stateflow_dst& d) { fill(c.dst, "dst", d.items); },
+        },
+        item);
   }
   return c;
 }
@@ -291,8 +336,8 @@ classified_stateflow_src_dst_items classify_stateflow_src_dst_items(const std::s
     std::visit(overloaded{
                    [&](const A::Stateflow_src_dst_ref& r) {
                      if (c.ref)
-                       fatal_error(Format::sprintf("Duplicated reference %s in src/dst %s",
-                                                   Format::sprintf("%d", r.ref), key));
+                       fatal_error(
+                           Format::sprintf("Duplicated reference %s in src/dst %s", Format::sprintf("%d", r.ref), key));
                      c.ref = r.ref;
                    },
                    [&](const A::Stateflow_intersection& i) {
@@ -345,16 +390,15 @@ classified_stateflow_eml_items classify_stateflow_eml_items(const std::string& i
                                                             const A::stateflow_eml_items& items) {
   classified_stateflow_eml_items c;
   for (const A::stateflow_eml_item& item : items) {
-    std::visit(overloaded{
-                   [&](const A::Stateflow_eml_name& n) {
-                     fill(c.name, Format::sprintf("eml name in %s", item_name), n.name);
-                   },
-                   [&](const A::Stateflow_eml_script& s) {
-                     fill(c.script, Format::sprintf("eml script in %s", item_name), s.script);
-                   },
-                   [&](const A::Stateflow_eml_binding& b) { add_binding(c.bindings, b.binding); },
-               },
-               item);
+    std::visit(
+        overloaded{
+            [&](const A::Stateflow_eml_name& n) { fill(c.name, Format::sprintf("eml name in %s", item_name), n.name); },
+            [&](const A::Stateflow_eml_script& s) {
+              fill(c.script, Format::sprintf("eml script in %s", item_name), s.script);
+            },
+            [&](const A::Stateflow_eml_binding& b) { add_binding(c.bindings, b.binding); },
+        },
+        item);
   }
   return c;
 }
@@ -512,11 +556,21 @@ S::deep_stateflow_state state_before_sub_states(const A::stateflow_state& state)
   r.deep_state_id = state.stateflow_state_id;
   run_steps(state_steps, c, item, [&](field f) {
     switch (f) {
-      case F::ssid_number: r.deep_state_ssid_number = natural_option(c.ssid_number); break;
-      case F::type: r.deep_state_type = deep_stateflow_state_type(*c.type); break;
-      case F::label_string: r.deep_state_label_string = *c.label_string; break;
-      case F::execution_order: r.deep_state_execution_order = natural_option(c.execution_order); break;
-      case F::eml: r.deep_stateflow_state_eml = deep_stateflow_state_eml_opt(item, c.eml); break;
+      case F::ssid_number:
+        r.deep_state_ssid_number = natural_option(c.ssid_number);
+        break;
+      case F::type:
+        r.deep_state_type = deep_stateflow_state_type(*c.type);
+        break;
+      case F::label_string:
+        r.deep_state_label_string = *c.label_string;
+        break;
+      case F::execution_order:
+        r.deep_state_execution_order = natural_option(c.execution_order);
+        break;
+      case F::eml:
+        r.deep_stateflow_state_eml = deep_stateflow_state_eml_opt(item, c.eml);
+        break;
       case F::sub_items:
         r.deep_stateflow_state_datas = map<S::deep_stateflow_data>(state.stateflow_state_datas, deep_stateflow_data);
         r.deep_stateflow_state_events =
@@ -524,7 +578,8 @@ S::deep_stateflow_state state_before_sub_states(const A::stateflow_state& state)
         r.deep_stateflow_state_junctions =
             map<S::deep_stateflow_junction>(state.stateflow_state_junctions, deep_stateflow_junction);
         break;
-      default: break;
+      default:
+        break;
     }
   });
   r.deep_state_binding_table = std::move(c.bindings);
@@ -566,9 +621,15 @@ S::deep_stateflow_chart deep_stateflow_chart(const A::stateflow_chart& chart) {
   r.deep_chart_id = chart.stateflow_chart_id;
   run_steps(chart_steps, c, item, [&](field f) {
     switch (f) {
-      case F::name: r.deep_chart_name = *c.name; break;
-      case F::eml: r.deep_stateflow_chart_eml = deep_stateflow_chart_eml_opt(item, c.eml); break;
-      case F::chart_file_number: r.deep_chart_file_number = *c.chart_file_number; break;
+      case F::name:
+        r.deep_chart_name = *c.name;
+        break;
+      case F::eml:
+        r.deep_stateflow_chart_eml = deep_stateflow_chart_eml_opt(item, c.eml);
+        break;
+      case F::chart_file_number:
+        r.deep_chart_file_number = *c.chart_file_number;
+        break;
       case F::type:
         if (c.type) r.deep_chart_type = deep_stateflow_state_type(*c.type);
         break;
@@ -584,7 +645,8 @@ S::deep_stateflow_chart deep_stateflow_chart(const A::stateflow_chart& chart) {
         r.deep_stateflow_chart_transitions =
             map<S::deep_stateflow_transition>(chart.stateflow_chart_transitions, deep_stateflow_transition);
         break;
-      default: break;
+      default:
+        break;
     }
   });
   r.deep_chart_binding_table = std::move(c.bindings);
@@ -600,7 +662,8 @@ S::deep_stateflow_machine deep_stateflow_machine(const A::stateflow_machine& mac
     if (f == F::sub_items) {
       r.deep_stateflow_machine_charts =
           map<S::deep_stateflow_chart>(machine.stateflow_machine_charts, deep_stateflow_chart);
-      r.deep_stateflow_machine_datas = map<S::deep_stateflow_data>(machine.stateflow_machine_datas, deep_stateflow_data);
+      r.deep_stateflow_machine_datas =
+          map<S::deep_stateflow_data>(machine.stateflow_machine_datas, deep_stateflow_data);
       r.deep_stateflow_machine_events =
           map<S::deep_stateflow_event>(machine.stateflow_machine_events, deep_stateflow_event);
       r.deep_stateflow_machine_targets =
@@ -629,7 +692,8 @@ S::deep_stateflow_section_item deep_stateflow_section_item(const A::stateflow_se
 }
 
 S::deep_stateflow_section deep_stateflow_section(const A::stateflow_section& section) {
-  S::deep_stateflow_section_items items = map<S::deep_stateflow_section_item>(section.items, deep_stateflow_section_item);
+  S::deep_stateflow_section_items items =
+      map<S::deep_stateflow_section_item>(section.items, deep_stateflow_section_item);
   std::reverse(items.begin(), items.end());
   return S::Deep_stateflow_section{std::move(items)};
 }

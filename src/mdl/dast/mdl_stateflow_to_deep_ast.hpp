@@ -46,8 +46,7 @@ const T& find_field(const std::string& key, const std::string& item_name, const 
 // Optional: an empty slot gives nothing, and a debug trace.
 void trace_missing_field(const std::string& key, const std::string& item_name);
 template <class T>
-std::optional<T> find_field_option(const std::string& key, const std::string& item_name,
-                                   const std::optional<T>& slot) {
+std::optional<T> find_field_option(const std::string& key, const std::string& item_name, const std::optional<T>& slot) {
   if (!slot) trace_missing_field(key, item_name);
   return slot;
 }
@@ -104,7 +103,8 @@ Mdl_stateflow_deep_ast::deep_stateflow_props_array deep_stateflow_props_array(
     const Mdl_ast::stateflow_props_array_items& items);
 Mdl_stateflow_deep_ast::deep_stateflow_props_type deep_stateflow_props_type(
     const Mdl_ast::stateflow_props_type_items& items);
-Mdl_stateflow_deep_ast::deep_stateflow_data_props deep_stateflow_data_props(const Mdl_ast::stateflow_props_items& items);
+Mdl_stateflow_deep_ast::deep_stateflow_data_props deep_stateflow_data_props(
+    const Mdl_ast::stateflow_props_items& items);
 
 Mdl_stateflow_deep_ast::deep_stateflow_machine deep_stateflow_machine(const Mdl_ast::stateflow_machine& machine);
 Mdl_stateflow_deep_ast::deep_stateflow_target deep_stateflow_target(const Mdl_ast::stateflow_target& target);

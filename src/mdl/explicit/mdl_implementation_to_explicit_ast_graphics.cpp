@@ -9,6 +9,7 @@
 #include "basics/format.hpp"
 #include "basics/hash_table.hpp"
 #include "configuration/configuration.hpp"
+#include "mdl/dast/mdl_ast_to_deep_ast.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_messages.hpp"
@@ -27,31 +28,6 @@ struct overloaded : F... {
 };
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
-
-template <class T, std::size_t N>
-const T& lookup_text(const std::array<std::pair<std::string_view, T>, N>& table, const std::string& text,
-                     const char* what) {
-  for (const auto& [name, value] : table)
-    if (name == text) return value;
-  Mdl_deep_basics::deep_error(Format::sprintf("unknown font %s '%s'", what, text));
-}
-
-// The configured font in the deep model's terms, as the deep pass reads a model's fonts.
-DB::deep_font deep_font_of_configuration_font(const Ast_types::mdl_font& font) {
-  static constexpr std::array<std::pair<std::string_view, DB::deep_font_weight>, 3> weights{{
-      {"bold", DB::deep_font_weight::Weight_bold},
-      {"light", DB::deep_font_weight::Weight_light},
-      {"normal", DB::deep_font_weight::Weight_normal},
-  }};
-  static constexpr std::array<std::pair<std::string_view, DB::deep_font_angle>, 3> angles{{
-      {"italic", DB::deep_font_angle::Angle_italic},
-      {"normal", DB::deep_font_angle::Angle_normal},
-      {"oblique", DB::deep_font_angle::Angle_oblique},
-  }};
-  const DB::deep_font_weight weight = lookup_text(weights, font.mdl_font_weight, "weight");
-  const DB::deep_font_angle angle = lookup_text(angles, font.mdl_font_angle, "angle");
-  return DB::deep_font{font.mdl_font_name, angle, font.mdl_font_size, weight};
-}
 
 template <class T, class U>
 void fill(std::optional<T>& slot, U&& value, const char* name) {
@@ -137,7 +113,7 @@ BE::explicit_font explicit_font_of_deep_font_option(const Full_deep_font::t& ful
 
 const Full_deep_font::t& default_full_deep_font() {
   static const Full_deep_font::t font =
-      Full_deep_font::of_deep_font(deep_font_of_configuration_font(Configuration::get_default_font()));
+      Full_deep_font::of_deep_font(Mdl_ast_to_deep_ast::deep_font(Configuration::get_default_font()));
   return font;
 }
 
@@ -277,18 +253,21 @@ IE::explicit_block_optional_graphical make_explicit_block_optional_graphical(con
   };
 }
 
-explicit_block_graphics resolve_explicit_block_graphics(const DB::deep_block_graphical_defaults& defaults,
-                                                        const BE::explicit_block_name& name,
-                                                        const BE::explicit_block_type& type,
-                                                        const DB::deep_block_items& items,
-                                                        const BE::explicit_ports_description& interface_ports) {
+explicit_block_graphics resolve_explicit_block_graphics(
+    const DB::deep_block_graphical_defaults& defaults, const BE::explicit_block_name& name,
+    const BE::explicit_block_type& type, const DB::deep_block_items& items,
+    const std::function<void(const DB::deep_bindings&)>& between,
+    const std::function<BE::explicit_ports_description()>& interface_ports) {
   auto [own, bindings] = separate_deep_block_properties(items);
   const deep_block_properties inherited = inherit_intrinsic_properties(defaults, own);
   const deep_block_properties corrected = correct_intrinsic_properties(name, type, inherited);
+  between(bindings);
   check_required_properties(name, corrected);
   explicit_deep_zorder_dropped("block", corrected.zorder);
+  const BE::explicit_ports_description ports =
+      corrected.ports_description ? *corrected.ports_description : interface_ports();
   return explicit_block_graphics{
-      make_explicit_block_graphical(corrected, interface_ports),
+      make_explicit_block_graphical(corrected, ports),
       make_explicit_block_optional_graphical(corrected),
       std::move(bindings),
   };

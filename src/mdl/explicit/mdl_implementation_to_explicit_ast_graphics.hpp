@@ -2,6 +2,7 @@
 // items, the model's block defaults and the configured default font; full fonts; masks.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,12 +108,14 @@ struct explicit_block_graphics {
 };
 
 // The whole resolution of one block, in order: separate, inherit the block defaults, check the
-// orientation, check the required properties, drop the z-order (debug trace), build the records.
+// orientation, `between` on the bindings, check the required properties, drop the z-order (debug
+// trace), build the records. interface_ports is called only for a block without a ports description.
 explicit_block_graphics resolve_explicit_block_graphics(
     const Mdl_basics_deep_ast::deep_block_graphical_defaults& defaults,
     const Mdl_basics_explicit_ast::explicit_block_name& name, const Mdl_basics_explicit_ast::explicit_block_type& type,
     const Mdl_basics_deep_ast::deep_block_items& items,
-    const Mdl_basics_explicit_ast::explicit_ports_description& interface_ports_description);
+    const std::function<void(const Mdl_basics_deep_ast::deep_bindings&)>& between,
+    const std::function<Mdl_basics_explicit_ast::explicit_ports_description()>& interface_ports);
 
 // ---- Masks --------------------------------------------------------------------------------------
 

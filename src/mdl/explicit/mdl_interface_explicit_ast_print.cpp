@@ -6,12 +6,8 @@
 
 namespace quillon::Mdl_interface_explicit_ast_print {
 
-QUILLON_PRINTERS_DEFINE(explicit_interface_block_desc, Mdl_interface_explicit_ast::explicit_interface_block_desc)
-QUILLON_PRINTERS_DEFINE(explicit_interface_block_parameters_table,
-                        Mdl_interface_explicit_ast::explicit_interface_block_parameters_table)
-QUILLON_PRINTERS_DEFINE(explicit_interface_block, Mdl_interface_explicit_ast::explicit_interface_block)
-QUILLON_PRINTERS_DEFINE(explicit_interface_block_table, Mdl_interface_explicit_ast::explicit_interface_block_table)
-QUILLON_PRINTERS_DEFINE(explicit_interface, Mdl_interface_explicit_ast::explicit_interface)
-QUILLON_PRINTERS_DEFINE(explicit_interfaces, Mdl_interface_explicit_ast::explicit_interfaces)
+#define QUILLON_MDL_INTERFACE_EXPLICIT_AST_DEFINE(name) QUILLON_PRINTERS_DEFINE(name, Mdl_interface_explicit_ast::name)
+QUILLON_MDL_INTERFACE_EXPLICIT_AST_TYPES(QUILLON_MDL_INTERFACE_EXPLICIT_AST_DEFINE)
+#undef QUILLON_MDL_INTERFACE_EXPLICIT_AST_DEFINE
 
 }  // namespace quillon::Mdl_interface_explicit_ast_print

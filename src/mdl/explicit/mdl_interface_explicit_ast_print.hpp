@@ -3,14 +3,14 @@
 #include "basics/og_printer.hpp"
 #include "mdl/explicit/mdl_interface_explicit_ast.hpp"
 
+#define QUILLON_MDL_INTERFACE_EXPLICIT_AST_TYPES(X)                                                    \
+  X(explicit_interface_block_desc) X(explicit_interface_block_parameters_table) X(explicit_interface_block) \
+  X(explicit_interface_block_table) X(explicit_interface) X(explicit_interfaces)
+
 namespace quillon::Mdl_interface_explicit_ast_print {
 
-QUILLON_PRINTERS_DECLARE(explicit_interface_block_desc, Mdl_interface_explicit_ast::explicit_interface_block_desc)
-QUILLON_PRINTERS_DECLARE(explicit_interface_block_parameters_table,
-                         Mdl_interface_explicit_ast::explicit_interface_block_parameters_table)
-QUILLON_PRINTERS_DECLARE(explicit_interface_block, Mdl_interface_explicit_ast::explicit_interface_block)
-QUILLON_PRINTERS_DECLARE(explicit_interface_block_table, Mdl_interface_explicit_ast::explicit_interface_block_table)
-QUILLON_PRINTERS_DECLARE(explicit_interface, Mdl_interface_explicit_ast::explicit_interface)
-QUILLON_PRINTERS_DECLARE(explicit_interfaces, Mdl_interface_explicit_ast::explicit_interfaces)
+#define QUILLON_MDL_INTERFACE_EXPLICIT_AST_DECLARE(name) QUILLON_PRINTERS_DECLARE(name, Mdl_interface_explicit_ast::name)
+QUILLON_MDL_INTERFACE_EXPLICIT_AST_TYPES(QUILLON_MDL_INTERFACE_EXPLICIT_AST_DECLARE)
+#undef QUILLON_MDL_INTERFACE_EXPLICIT_AST_DECLARE
 
 }  // namespace quillon::Mdl_interface_explicit_ast_print

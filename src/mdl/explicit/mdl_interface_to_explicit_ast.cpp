@@ -8,8 +8,8 @@
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
+#include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
-#include "mdl_file_format/parsing/mdl_to_ast.hpp"
 
 namespace quillon::Mdl_interface_to_explicit_ast {
 
@@ -25,14 +25,7 @@ const Umarshal::file_operations<IE::explicit_interface>& compiled_interface_file
   return files;
 }
 
-// The model tree is read, so that lexical and syntax errors are reported; the deep pass is still to come.
-deep_file_reader not_built_deep_file_reader() {
-  return [](const file_name& file) -> D::deep_simulink_file {
-    const Mdl_ast::simulink_file tree = Mdl_to_ast::read_mdl_file(file);
-    (void)tree;
-    Say::fatal_error("pass dast is not built yet");
-  };
-}
+deep_file_reader real_deep_file_reader() { return &Mdl_to_deep_ast::read_mdl_file; }
 
 struct row_of_desc {
   BE::explicit_block_type key;
@@ -119,10 +112,10 @@ void check_interface(const Ident::ident& expected, const IE::explicit_interface&
 }
 
 deep_file_reader& current_deep_file_reader() {
-  static deep_file_reader reader = not_built_deep_file_reader();
+  static deep_file_reader reader = real_deep_file_reader();
   return reader;
 }
-void reset_deep_file_reader() { current_deep_file_reader() = not_built_deep_file_reader(); }
+void reset_deep_file_reader() { current_deep_file_reader() = real_deep_file_reader(); }
 
 D::deep_interface read_simulink_interface_file(const file_name& file) {
   const D::deep_simulink_file deep = current_deep_file_reader()(file);

@@ -48,11 +48,16 @@ TEST(Scan, FailuresDescribeWhatWasExpected) {
     char ch = 0;
     auto run = [&] {
       const std::string p = c.pattern;
-      if (p == "%d.%d") Scan::sscanf(c.text, c.pattern, i, j);
-      else if (p == "%d") Scan::sscanf(c.text, c.pattern, i);
-      else if (p == "%c") Scan::sscanf(c.text, c.pattern, ch);
-      else if (p[1] == 's') Scan::sscanf(c.text, c.pattern, s);
-      else Scan::sscanf(c.text, c.pattern, f, g, h);
+      if (p == "%d.%d")
+        Scan::sscanf(c.text, c.pattern, i, j);
+      else if (p == "%d")
+        Scan::sscanf(c.text, c.pattern, i);
+      else if (p == "%c")
+        Scan::sscanf(c.text, c.pattern, ch);
+      else if (p[1] == 's')
+        Scan::sscanf(c.text, c.pattern, s);
+      else
+        Scan::sscanf(c.text, c.pattern, f, g, h);
     };
     if (c.end_of_input)
       EXPECT_EQ(error_text<Scan::End_of_input>(run), c.description) << c.text;
@@ -104,7 +109,9 @@ TEST(Scan, CustomReaderContinuesFromItsPlace) {
   std::string g;
   Scan::sscanf("popup (a|b) ", "popup %r %!", Scan::reader{group, g});
   EXPECT_EQ(g, "(a|b)");
-  EXPECT_EQ(error_text<Scan::End_of_input>([&] { Scan::sscanf("popup (a", "popup %r", Scan::reader{group, g}); }),
+  EXPECT_EQ(error_text<Scan::End_of_input>([&] {
+              Scan::sscanf("popup (a", "popup %r", Scan::reader{group, g});
+            }),
             "end of input where ')' was expected");
 }
 

@@ -110,15 +110,14 @@ TEST_F(MainGen, CommandLineErrorsNeverReachThePhase) {
 }
 
 TEST(MainGenDescribe, NamesTheKindAndQuotesTheMessage) {
-  EXPECT_EQ(Main_gen::describe_exception(Failure("Path: push: a\"b no such directory")),
+  EXPECT_EQ(describe_exception(Failure("Path: push: a\"b no such directory")),
             "Failure(\"Path: push: a\\\"b no such directory\")");
-  EXPECT_EQ(Main_gen::describe_exception(Sys_error("x\ny")), "Sys_error(\"x\\ny\")");
-  EXPECT_EQ(Main_gen::describe_exception(Not_found()), "Not_found");
-  EXPECT_EQ(Main_gen::describe_exception(Parsing::Parse_error()), "Parsing.Parse_error");
-  EXPECT_EQ(Main_gen::describe_exception(Say::Error("m")), "Say.Error(\"m\")");
+  EXPECT_EQ(describe_exception(Sys_error("x\ny")), "Sys_error(\"x\\ny\")");
+  EXPECT_EQ(describe_exception(Not_found()), "Not_found");
+  EXPECT_EQ(describe_exception(Parsing::Parse_error()), "Parsing.Parse_error");
+  EXPECT_EQ(describe_exception(Say::Error("m")), "Say.Error(\"m\")");
   const Lexing::position p{"a.xml", 1, 0, 0};
-  EXPECT_EQ(Main_gen::describe_exception(Xml_lexer::Error(Xml_lexer::Unterminated{"PI"}, p, p)),
-            "Xml_lexer.Error(_, _, _)");
+  EXPECT_EQ(describe_exception(Xml_lexer::Error(Xml_lexer::Unterminated{"PI"}, p, p)), "Xml_lexer.Error(_, _, _)");
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ TEST_F(DeepConfiguration, ParametersAreSortedAndReversed) {
             (A::graphical_interface_items{A::Graphical_inports_number{3}, A::Graphical_inports_number{1},
                                           A::Graphical_inports_number{2}}));
   EXPECT_EQ(s.vendor_bindings, (std::vector<A::vendor_binding>{vendor({"V2"}, {}), vendor({"V1"}, {})}));
-  EXPECT_EQ(s.bindings, (B::deep_bindings{{id("B"), B::Deep_bool{true}},
-                                          {id("A"), B::Deep_int{"2"}},
-                                          {id("A"), B::Deep_int{"1"}}}));
+  EXPECT_EQ(s.bindings, (B::deep_bindings{
+                            {id("B"), B::Deep_bool{true}}, {id("A"), B::Deep_int{"2"}}, {id("A"), B::Deep_int{"1"}}}));
 
   // The model body adds them to its table in this order: both stay, a lookup gives the first in the file.
   D::deep_environment table;
@@ -94,10 +93,9 @@ TEST_F(DeepConfiguration, ASetKeepsItsNameIdComponentsAndOtherItems) {
   EXPECT_EQ(set.deep_configuration_vendor_items, (A::vendor_items{kept3, kept2, kept1}));
   const B::deep_value nested = Box<B::Deep_bindings>(B::Deep_bindings{{{id("c"), B::Deep_int{"3"}}}});
   EXPECT_EQ(set.deep_configuration_vendor_components,
-            (D::vendor_components{{longident({"Solver"}),
-                                   {{id("Simulink_CodeAppCC"), nested},
-                                    {id("b"), B::Deep_int{"2"}},
-                                    {id("a"), B::Deep_int{"1"}}}}}));
+            (D::vendor_components{
+                {longident({"Solver"}),
+                 {{id("Simulink_CodeAppCC"), nested}, {id("b"), B::Deep_int{"2"}}, {id("a"), B::Deep_int{"1"}}}}}));
   EXPECT_EQ(err, "");
 }
 
@@ -105,8 +103,9 @@ TEST_F(DeepConfiguration, ANestedVendorBindingInASetIsDroppedWithAWarning) {
   const A::vendor_items items = {set_name("c"), set_id(1), set_components({}), vendor_nested(vendor({"X"}, {}))};
   const D::deep_model_configuration set = P::deep_config_set(items);
   EXPECT_TRUE(set.deep_configuration_vendor_items.empty());
-  EXPECT_EQ(err, "quillon warning:\n  Deep phase: in Simulink file m.mdl, Dropping a nested vendor binding in model "
-                 "config set\n");
+  EXPECT_EQ(err,
+            "quillon warning:\n  Deep phase: in Simulink file m.mdl, Dropping a nested vendor binding in model "
+            "config set\n");
   err.clear();
   Configuration::set_no_warnings();
   P::deep_config_set(items);
@@ -138,7 +137,9 @@ TEST_F(DeepConfiguration, SetsComeInReverseAndOneArrayAtMost) {
   EXPECT_EQ(sets[0].deep_configuration_name, name("second"));
   EXPECT_EQ(sets[1].deep_configuration_name, name("first"));
   EXPECT_TRUE(P::deep_model_configurations({}).empty());
-  EXPECT_EQ(error_text<Say::Error>([] { P::deep_model_configurations({array({}), array({})}); }),
+  EXPECT_EQ(error_text<Say::Error>([] {
+              P::deep_model_configurations({array({}), array({})});
+            }),
             "Deep phase: in Simulink file m.mdl, more than one configuration set_section in model");
 }
 
@@ -169,25 +170,29 @@ const char* const datatag = "quillon warning: reference to datatag is not suppor
 struct workspace_row {
   A::model_workspace_datas items;
   std::optional<D::deep_model_workspace> result;  // absent: refused
-  std::string message;                             // the deep error, or what standard error shows
+  std::string message;                            // the deep error, or what standard error shows
 };
 
 TEST_F(DeepConfiguration, WorkspaceCombinations) {
   const std::vector<workspace_row> rows = {
       {{source_type(WT::MATLAB_Code), code(A::String{"x=1;"})}, code_entry(D::Deep_MATLAB_Code{}, "x=1;"), ""},
       {{code(A::String{"y"}), source_type(WT::M_Code)}, code_entry(D::Deep_M_Code{}, "y"), ""},
-      {{source_type(WT::MATLAB_Code), code(A::Int{"1"})}, std::nullopt,
+      {{source_type(WT::MATLAB_Code), code(A::Int{"1"})},
+       std::nullopt,
        "wrong workspace data specification, code item should be a string"},
       {{source_type(WT::MATLAB_Code), source_file("f.m")}, std::nullopt, combination},
       {{source_type(WT::M_Code)}, D::deep_model_workspace{}, truncated},
       {{source_type(WT::MATLAB_File), source_file("f.m"), code(A::String{"c"})},
-       code_entry(D::Deep_MATLAB_File{"f.m"}, "c"), ""},
+       code_entry(D::Deep_MATLAB_File{"f.m"}, "c"),
+       ""},
       {{source_type(WT::MATLAB_File), source_file("f.m")}, std::nullopt, combination},
       {{source_type(WT::MATLAB_File), code(A::String{"c"})}, std::nullopt, combination},
       {{source_type(WT::MATLAB_File)}, D::deep_model_workspace{}, truncated},
-      {{source_type(WT::MATLAB_File), mat_file("a.mat"), source_file("f.m"), code(A::String{"c"})}, std::nullopt,
+      {{source_type(WT::MATLAB_File), mat_file("a.mat"), source_file("f.m"), code(A::String{"c"})},
+       std::nullopt,
        combination},
-      {{source_type(WT::MAT_File), source_file("f.mat")}, D::deep_model_workspace{D::Deep_mat_file_workspace_data{"f.mat"}},
+      {{source_type(WT::MAT_File), source_file("f.mat")},
+       D::deep_model_workspace{D::Deep_mat_file_workspace_data{"f.mat"}},
        ""},
       {{source_type(WT::MAT_File), source_file("f.mat"), mat_file("g.mat")}, std::nullopt, combination},
       {{source_type(WT::MAT_File)}, D::deep_model_workspace{}, truncated},
@@ -195,9 +200,11 @@ TEST_F(DeepConfiguration, WorkspaceCombinations) {
       {{mdl_file("D"), mat_file("ignored.mat")}, D::deep_model_workspace{}, datatag},
       {{code(A::String{"c"})}, code_entry(std::nullopt, "c"), ""},
       {{mat_file("a.mat")}, std::nullopt, combination},
-      {{source_file("f.m"), source_file("g.m")}, std::nullopt,
+      {{source_file("f.m"), source_file("g.m")},
+       std::nullopt,
        "in 'workspace data definition', source file name is defined twice"},
-      {{mdl_file("D"), code(A::String{"c"}), mdl_file("E")}, std::nullopt,
+      {{mdl_file("D"), code(A::String{"c"}), mdl_file("E")},
+       std::nullopt,
        "in 'workspace data definition', mdl file data is defined twice"},
       {{}, std::nullopt, "wrong workspace data specification with 0 items (instead of 1 or 2 or 3)"},
   };
@@ -232,7 +239,7 @@ TEST_F(DeepConfiguration, WorkspaceCodeThatIsNotABooleanFailsUnframed) {
 using BT = Mdl_block_types::block_type;
 
 A::interface_block make_interface_block(BT t, std::optional<std::string> type, std::optional<std::string> path,
-                                   A::interface_block_parameters parameters = {}) {
+                                        A::interface_block_parameters parameters = {}) {
   std::optional<Ast_types::mdl_name> source_type;
   if (type) source_type = name(*type);
   std::optional<Ast_types::mdl_path> source_path;
@@ -266,9 +273,9 @@ TEST_F(DeepConfiguration, InterfaceBlockKinds) {
 TEST_F(DeepConfiguration, InterfaceParameterTypes) {
   using PT = D::deep_interface_block_parameter_type;
   const std::vector<std::pair<std::string, PT>> rows = {
-      {"boolean", PT::Parameter_type_bool},     {"string", PT::Parameter_type_string},
-      {"enum", PT::Parameter_type_enum},        {"matrix", PT::Parameter_type_matrix},
-      {"list", PT::Parameter_type_list},        {"rectangle", PT::Parameter_type_rectangle},
+      {"boolean", PT::Parameter_type_bool}, {"string", PT::Parameter_type_string},
+      {"enum", PT::Parameter_type_enum},    {"matrix", PT::Parameter_type_matrix},
+      {"list", PT::Parameter_type_list},    {"rectangle", PT::Parameter_type_rectangle},
   };
   A::interface_block_parameters parameters;
   D::deep_interface_block_bindings expected;
@@ -276,8 +283,8 @@ TEST_F(DeepConfiguration, InterfaceParameterTypes) {
     parameters.push_back({id("p"), id(t)});
     expected.push_back({id("p"), pt});
   }
-  const D::deep_interface section =
-      P::deep_interface_section("x.mdli", A::interface{id("I"), {make_interface_block(BT::Gain, std::nullopt, std::nullopt, parameters)}});
+  const D::deep_interface section = P::deep_interface_section(
+      "x.mdli", A::interface{id("I"), {make_interface_block(BT::Gain, std::nullopt, std::nullopt, parameters)}});
   EXPECT_EQ(section.deep_interface_ident, id("I"));
   EXPECT_EQ(section.deep_interface_explicit_file_name, "x.mdli");
   ASSERT_EQ(section.deep_interface_blocks.size(), 1U);

@@ -45,7 +45,7 @@ TEST_F(DeepGraphics, PortsVectors) {
     for (std::int64_t n : r.ports) ports.push_back(Unatural::of_int(n));
     const B::deep_ports_description d = P::deep_ports_description(ports);
     const B::deep_ports_description expected{
-        {Unatural::of_int(r.nin), Unatural::of_int(r.nout)}, r.enable, r.trigger, r.ifaction, r.state,
+        {Unatural::of_int(r.nin), Unatural::of_int(r.nout)},  r.enable, r.trigger, r.ifaction, r.state,
         {Unatural::of_int(r.niin), Unatural::of_int(r.niout)}};
     EXPECT_EQ(d, expected) << ports.size() << " entries";
   }
@@ -74,7 +74,8 @@ TEST_F(DeepGraphics, PortBindingsComeReversedAndArraysAndVendorsAreDropped) {
 
 // ---- Colours ------------------------------------------------------------------------------------
 
-const char* const red_warning = "quillon warning:\n  Deep phase: in Simulink file m.mdl, unknown color 'Red', using white\n";
+const char* const red_warning =
+    "quillon warning:\n  Deep phase: in Simulink file m.mdl, unknown color 'Red', using white\n";
 
 TEST_F(DeepGraphics, Colours) {
   struct row {
@@ -125,7 +126,10 @@ TEST_F(DeepGraphics, CompleteFonts) {
             (B::deep_font{"Arial", B::deep_font_angle::Angle_oblique, 8, B::deep_font_weight::Weight_light}));
   EXPECT_EQ(deep_error_text([] { P::deep_font({"Helvetica", "normal", 10, "Bold"}); }), "unknown font weight 'Bold'");
   EXPECT_EQ(deep_error_text([] { P::deep_font({"Helvetica", "Upright", 10, "Bold"}); }), "unknown font weight 'Bold'");
-  EXPECT_EQ(deep_error_text([] { P::deep_font({"Helvetica", "Upright", 10, "bold"}); }), "unknown font angle 'Upright'");
+  EXPECT_EQ(deep_error_text([] {
+              P::deep_font({"Helvetica", "Upright", 10, "bold"});
+            }),
+            "unknown font angle 'Upright'");
 }
 
 TEST_F(DeepGraphics, FontItemsAreGatheredOnce) {
@@ -150,10 +154,10 @@ TEST_F(DeepGraphics, FontItemsAreGatheredOnce) {
 B::deep_block_graphical_default font_entry(B::deep_font f) { return B::Deep_block_font_and_color{B::Deep_font{f}}; }
 
 TEST_F(DeepGraphics, BlockDefaultsPutTheFontFirstThenTheRestReversed) {
-  EXPECT_EQ(P::deep_model_block_graphical_defaults({A::Block_mirror{on_off("on")}, A::Block_orientation{"up"}}),
-            (B::deep_block_graphical_defaults{font_entry({}),
-                                              B::Deep_block_orientation{B::deep_orientation::Orientation_up},
-                                              B::Deep_block_mirror{true}}));
+  EXPECT_EQ(
+      P::deep_model_block_graphical_defaults({A::Block_mirror{on_off("on")}, A::Block_orientation{"up"}}),
+      (B::deep_block_graphical_defaults{font_entry({}), B::Deep_block_orientation{B::deep_orientation::Orientation_up},
+                                        B::Deep_block_mirror{true}}));
   EXPECT_EQ(P::deep_model_block_graphical_defaults({}), B::deep_block_graphical_defaults{font_entry({})});
   EXPECT_EQ(P::deep_model_block_graphical_defaults(
                 {block_font(font_size(9)), A::Block_font_and_color{A::Background{"red"}}, A::Block_zorder{"-3"},
@@ -204,12 +208,16 @@ TEST_F(DeepGraphics, LineAndAnnotationDefaults) {
 
 TEST_F(DeepGraphics, Positions) {
   EXPECT_EQ(P::deep_position({1, 2, 3, 4}), (B::deep_position{1, 2, 3, 4}));
-  EXPECT_EQ(deep_error_text([] { P::deep_position({1, 2, 3}); }),
+  EXPECT_EQ(deep_error_text([] {
+              P::deep_position({1, 2, 3});
+            }),
             "incorrect number of coordinates:\n need 4 natural numbers, but got 3");
   EXPECT_EQ(P::deep_annotation_position({1, 2}), (B::deep_annotation_position{1, 2, std::nullopt}));
   EXPECT_EQ(P::deep_annotation_position({1, 2, 3, 4}),
             (B::deep_annotation_position{1, 2, B::deep_annotation_max_position{3, 4}}));
-  EXPECT_EQ(deep_error_text([] { P::deep_annotation_position({1, 2, 3}); }),
+  EXPECT_EQ(deep_error_text([] {
+              P::deep_annotation_position({1, 2, 3});
+            }),
             "incorrect number of coordinates for annotation position:\n need 2 natural numbers, but got 3");
 }
 
@@ -217,10 +225,10 @@ TEST_F(DeepGraphics, Positions) {
 
 TEST_F(DeepGraphics, Annotations) {
   const A::annotations annotations = {
-      annotation({annotation_name("a"), annotation_position({1, 2}), A::Annotation_binding{binding("Foo", int_value("1"))},
-                  annotation_font(font_size(8)), A::Annotation_graphical_default{A::Interpreter{"tex"}},
-                  A::Annotation_graphical_default{annotation_setting(A::Background{"green"})},
-                  A::Annotation_zorder{"4"}}),
+      annotation(
+          {annotation_name("a"), annotation_position({1, 2}), A::Annotation_binding{binding("Foo", int_value("1"))},
+           annotation_font(font_size(8)), A::Annotation_graphical_default{A::Interpreter{"tex"}},
+           A::Annotation_graphical_default{annotation_setting(A::Background{"green"})}, A::Annotation_zorder{"4"}}),
       annotation({annotation_name("")}),
       annotation({annotation_name("b"), annotation_position({1, 2, 3, 4})}),
   };
@@ -257,11 +265,11 @@ TEST_F(DeepGraphics, AnnotationRefusals) {
       {{A::Annotation_word_wrap{on_off("on")}, A::Annotation_word_wrap{on_off("off")}},
        "multiple annotation word wrap definition"},
       {{A::Annotation_zorder{"1"}, A::Annotation_zorder{"2"}}, "multiple annotation zorder definition"},
-      {{annotation_name("a"), annotation_position({1, 2}), annotation_font(font_size(8)), annotation_font(font_size(10))},
+      {{annotation_name("a"), annotation_position({1, 2}), annotation_font(font_size(8)),
+        annotation_font(font_size(10))},
        "duplicated font size specification (10)"},
   };
-  for (const row& r : rows)
-    EXPECT_EQ(deep_error_text([&] { P::deep_annotations({annotation(r.items)}); }), r.message);
+  for (const row& r : rows) EXPECT_EQ(deep_error_text([&] { P::deep_annotations({annotation(r.items)}); }), r.message);
   // Without text it is dropped before its position is looked for.
   EXPECT_TRUE(P::deep_annotations({annotation({})}).empty());
   EXPECT_EQ(error_text<Failure>([] { P::deep_annotations({annotation({A::Annotation_zorder{"x"}})}); }),

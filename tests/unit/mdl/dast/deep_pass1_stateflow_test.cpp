@@ -1,7 +1,5 @@
 // The Stateflow converter: the key table per item kind, keywords, transition ends, embedded
 // MATLAB, data properties, the section order, and a deep state tree.
-#include "mdl/dast/mdl_stateflow_to_deep_ast.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "deep_pass1_fixture.hpp"
+#include "mdl/dast/mdl_stateflow_to_deep_ast.hpp"
 
 namespace quillon::test {
 namespace {
@@ -48,31 +47,71 @@ struct kind_row {
 
 std::vector<kind_row> kind_rows() {
   return {
-      {"machine", [](const A::stateflow_items& i) { C::deep_stateflow_machine(sf_machine(1, i)); }, {}, {}, "",
-       sf_label("l"), "field 'labelString' should be empty for stateflow item 'machine'"},
-      {"target", [](const A::stateflow_items& i) { C::deep_stateflow_target({1, i}); }, {sf_name("t")}, {}, "",
-       sf_type("T"), "field 'type' should be empty for stateflow item 'target'"},
-      {"chart", [](const A::stateflow_items& i) { C::deep_stateflow_chart(sf_chart(2, i)); },
-       {sf_name("c"), sf_chart_file_number(1)}, {sf_name("c")},
-       "cannot find field 'chartFileNumber' for stateflow item 'chart 2'", sf_label("l"),
+      {"machine",
+       [](const A::stateflow_items& i) { C::deep_stateflow_machine(sf_machine(1, i)); },
+       {},
+       {},
+       "",
+       sf_label("l"),
+       "field 'labelString' should be empty for stateflow item 'machine'"},
+      {"target",
+       [](const A::stateflow_items& i) {
+         C::deep_stateflow_target({1, i});
+       },
+       {sf_name("t")},
+       {},
+       "",
+       sf_type("T"),
+       "field 'type' should be empty for stateflow item 'target'"},
+      {"chart",
+       [](const A::stateflow_items& i) { C::deep_stateflow_chart(sf_chart(2, i)); },
+       {sf_name("c"), sf_chart_file_number(1)},
+       {sf_name("c")},
+       "cannot find field 'chartFileNumber' for stateflow item 'chart 2'",
+       sf_label("l"),
        "field 'labelString' should be empty for stateflow item 'chart 2'"},
-      {"state", [](const A::stateflow_items& i) { C::deep_stateflow_state(sf_state(4, i)); },
-       {sf_type("AND_STATE"), sf_label("s")}, {sf_type("AND_STATE")},
-       "cannot find field 'labelString' for stateflow item 'state 4'", sf_name("n"),
+      {"state",
+       [](const A::stateflow_items& i) { C::deep_stateflow_state(sf_state(4, i)); },
+       {sf_type("AND_STATE"), sf_label("s")},
+       {sf_type("AND_STATE")},
+       "cannot find field 'labelString' for stateflow item 'state 4'",
+       sf_name("n"),
        "field 'name' should be empty for stateflow item 'state 4'"},
-      {"junction", [](const A::stateflow_items& i) { C::deep_stateflow_junction({5, i}); },
-       {sf_type("CONNECTIVE_JUNCTION")}, {sf_label("l")}, "cannot find field 'type' for stateflow item 'junction'",
-       sf_name("n"), "field 'name' should be empty for stateflow item 'junction'"},
-      {"transition", [](const A::stateflow_items& i) { C::deep_stateflow_transition({6, i}); },
-       {sf_src(), sf_dst()}, {sf_src()}, "cannot find field 'dst' for stateflow item 'transition'", sf_scope("X"),
+      {"junction",
+       [](const A::stateflow_items& i) {
+         C::deep_stateflow_junction({5, i});
+       },
+       {sf_type("CONNECTIVE_JUNCTION")},
+       {sf_label("l")},
+       "cannot find field 'type' for stateflow item 'junction'",
+       sf_name("n"),
+       "field 'name' should be empty for stateflow item 'junction'"},
+      {"transition",
+       [](const A::stateflow_items& i) {
+         C::deep_stateflow_transition({6, i});
+       },
+       {sf_src(), sf_dst()},
+       {sf_src()},
+       "cannot find field 'dst' for stateflow item 'transition'",
+       sf_scope("X"),
        "field 'scope' should be empty for stateflow item 'transition'"},
-      {"data", [](const A::stateflow_items& i) { C::deep_stateflow_data({7, i}); },
-       {sf_name("d"), sf_scope("LOCAL_DATA"), sf_props({})}, {sf_name("d"), sf_scope("LOCAL_DATA")},
-       "cannot find field 'props' for stateflow item 'data'", sf_trigger("T"),
+      {"data",
+       [](const A::stateflow_items& i) {
+         C::deep_stateflow_data({7, i});
+       },
+       {sf_name("d"), sf_scope("LOCAL_DATA"), sf_props({})},
+       {sf_name("d"), sf_scope("LOCAL_DATA")},
+       "cannot find field 'props' for stateflow item 'data'",
+       sf_trigger("T"),
        "field 'trigger' should be empty for stateflow item 'data'"},
-      {"event", [](const A::stateflow_items& i) { C::deep_stateflow_event({8, i}); },
-       {sf_name("e"), sf_scope("INPUT_EVENT"), sf_trigger("RISING_EDGE_EVENT")}, {sf_name("e"), sf_scope("INPUT_EVENT")},
-       "cannot find field 'trigger' for stateflow item 'event'", A::Stateflow_ssid_number{3},
+      {"event",
+       [](const A::stateflow_items& i) {
+         C::deep_stateflow_event({8, i});
+       },
+       {sf_name("e"), sf_scope("INPUT_EVENT"), sf_trigger("RISING_EDGE_EVENT")},
+       {sf_name("e"), sf_scope("INPUT_EVENT")},
+       "cannot find field 'trigger' for stateflow item 'event'",
+       A::Stateflow_ssid_number{3},
        "field 'ssIdNumber' should be empty for stateflow item 'event'"},
   };
 }
@@ -97,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(OneRowPerKind, StateflowKinds, ::testing::ValuesIn(kind
                          [](const ::testing::TestParamInfo<kind_row>& i) { return i.param.kind; });
 
 TEST_F(DeepStateflow, OrderOfChecks) {
-  EXPECT_EQ(sf_error([] { C::deep_stateflow_chart(sf_chart(2, {sf_chart_file_number(1), sf_chart_file_number(2)})); }),
+  EXPECT_EQ(sf_error([] {
+              C::deep_stateflow_chart(sf_chart(2, {sf_chart_file_number(1), sf_chart_file_number(2)}));
+            }),
             "multiply defined item 'chart file number' in stateflow");
   // A machine converts its charts before examining its own keys ...
   EXPECT_EQ(sf_error([] {
@@ -113,9 +154,11 @@ TEST_F(DeepStateflow, OrderOfChecks) {
 }
 
 TEST_F(DeepStateflow, AChartAndItsValues) {
-  A::stateflow_chart chart = sf_chart(3, {sf_name("c"), sf_chart_file_number(7), sf_type("EML_CHART"),
-                                          sf_binding("x", int_value("1")), sf_binding("x", int_value("2"))},
-                                      {sf_state(4, {sf_type("and_state"), sf_label("s"), A::Stateflow_execution_order{2}})});
+  A::stateflow_chart chart =
+      sf_chart(3,
+               {sf_name("c"), sf_chart_file_number(7), sf_type("EML_CHART"), sf_binding("x", int_value("1")),
+                sf_binding("x", int_value("2"))},
+               {sf_state(4, {sf_type("and_state"), sf_label("s"), A::Stateflow_execution_order{2}})});
   chart.stateflow_chart_junctions = {{5, {sf_type("HISTORY_JUNCTION"), A::Stateflow_ssid_number{9}}}};
   chart.stateflow_chart_transitions = {{6, {sf_src(), sf_dst(5), sf_type("SUB")}}};
   const S::deep_stateflow_chart d = C::deep_stateflow_chart(chart);
@@ -175,7 +218,8 @@ TEST_F(DeepStateflow, TransitionEnds) {
       {{A::Stateflow_intersection{{}}}, "intersection [  ] must have 8 numbers"},
       {{A::Stateflow_intersection{sf_numbers({"1.50"})}}, "intersection [ 1.50 ] must have 8 numbers"},
       {{A::Stateflow_src_dst_ref{3}, A::Stateflow_src_dst_ref{7}}, "Duplicated reference 7 in src/dst src"},
-      {{A::Stateflow_intersection{{}}, A::Stateflow_intersection{{}}}, "Duplicated intersection in src/dst in field src"},
+      {{A::Stateflow_intersection{{}}, A::Stateflow_intersection{{}}},
+       "Duplicated intersection in src/dst in field src"},
       {{A::Stateflow_src_dst_ref{3}}, "cannot find field 'intersection' of src/dst sub-item 'src'"},
   };
   for (const row& r : rows) EXPECT_EQ(sf_error([&] { C::deep_stateflow_src("src", r.items); }), r.message);
@@ -197,7 +241,8 @@ TEST_F(DeepStateflow, EmbeddedMatlab) {
   EXPECT_FALSE(st.deep_stateflow_state_eml->state_eml_script.has_value());
   EXPECT_EQ(st.deep_stateflow_state_eml->state_eml_binding_table.length(), 0U);
   EXPECT_EQ(sf_error([] {
-              C::deep_stateflow_state(sf_state(5, {sf_type("OR_STATE"), sf_label("s"), sf_eml({eml_script("a"), eml_script("b")})}));
+              C::deep_stateflow_state(
+                  sf_state(5, {sf_type("OR_STATE"), sf_label("s"), sf_eml({eml_script("a"), eml_script("b")})}));
             }),
             "multiply defined item 'eml script in state 5' in stateflow");
   EXPECT_EQ(sf_error([] {
@@ -205,8 +250,8 @@ TEST_F(DeepStateflow, EmbeddedMatlab) {
             }),
             "field 'name' should be empty for stateflow item 'state 5'");
 
-  const S::deep_stateflow_chart ch =
-      C::deep_stateflow_chart(sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml({eml_name("f"), eml_binding("b")})}));
+  const S::deep_stateflow_chart ch = C::deep_stateflow_chart(
+      sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml({eml_name("f"), eml_binding("b")})}));
   ASSERT_TRUE(ch.deep_stateflow_chart_eml.has_value());
   EXPECT_EQ(ch.deep_stateflow_chart_eml->chart_eml_name, name("f"));
   EXPECT_TRUE(ch.deep_stateflow_chart_eml->chart_eml_binding_table.mem(id("b")));
@@ -214,20 +259,24 @@ TEST_F(DeepStateflow, EmbeddedMatlab) {
             "quillon warning:\n  Mdl_stateflow_to_deep_ast: in Simulink file m.mdl, spurious bindings for stateflow "
             "item 'eml' of 'chart 3'\n");
   for (const A::stateflow_eml_items& items : {A::stateflow_eml_items{}, A::stateflow_eml_items{eml_binding("b")}})
-    EXPECT_EQ(sf_error([&] { C::deep_stateflow_chart(sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml(items)})); }),
+    EXPECT_EQ(sf_error([&] {
+                C::deep_stateflow_chart(sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml(items)}));
+              }),
               "cannot find field 'name' for stateflow item 'chart 3'");
   EXPECT_EQ(sf_error([] {
-              C::deep_stateflow_chart(sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml({eml_name("f"), eml_script("s")})}));
+              C::deep_stateflow_chart(
+                  sf_chart(3, {sf_name("c"), sf_chart_file_number(1), sf_eml({eml_name("f"), eml_script("s")})}));
             }),
             "field 'script' should be empty for stateflow item 'chart 3'");
 }
 
 TEST_F(DeepStateflow, DataProperties) {
   using PA = A::Stateflow_props_array;
-  const S::deep_stateflow_data_props p = C::deep_stateflow_data_props(
-      {PA{{A::Stateflow_props_array_item_first_index{text("0")}, A::Stateflow_props_array_item_binding{binding("a", int_value("1"))}}},
-       A::Stateflow_props_type{{binding("method", string_value("inherited"))}},
-       A::Stateflow_props_binding{binding("range", string_value("r"))}});
+  const S::deep_stateflow_data_props p =
+      C::deep_stateflow_data_props({PA{{A::Stateflow_props_array_item_first_index{text("0")},
+                                        A::Stateflow_props_array_item_binding{binding("a", int_value("1"))}}},
+                                    A::Stateflow_props_type{{binding("method", string_value("inherited"))}},
+                                    A::Stateflow_props_binding{binding("range", string_value("r"))}});
   ASSERT_TRUE(p.deep_props_array.has_value());
   EXPECT_EQ(p.deep_props_array->deep_props_array_item_size, text("-1"));
   EXPECT_EQ(p.deep_props_array->deep_props_array_item_first_index, text("0"));
@@ -246,7 +295,8 @@ TEST_F(DeepStateflow, DataProperties) {
       {{A::Stateflow_props_type{{}}, A::Stateflow_props_type{{}}}, "multiply defined item 'props type' in stateflow"},
       {{PA{{A::Stateflow_props_array_item_size{text("2")}, A::Stateflow_props_array_item_size{text("3")}}}},
        "multiply defined item 'size props array' in stateflow"},
-      {{PA{{A::Stateflow_props_array_item_first_index{text("0")}, A::Stateflow_props_array_item_first_index{text("1")}}}},
+      {{PA{{A::Stateflow_props_array_item_first_index{text("0")},
+            A::Stateflow_props_array_item_first_index{text("1")}}}},
        "multiply defined item 'firstIndex props array' in stateflow"},
   };
   for (const row& r : rows) EXPECT_EQ(sf_error([&] { C::deep_stateflow_data_props(r.items); }), r.message);
@@ -274,9 +324,9 @@ TEST_F(DeepStateflow, ABindingThatCannotBeConvertedFailsUnframed) {
 }
 
 TEST_F(DeepStateflow, TheSectionComesInReverse) {
-  const S::deep_stateflow_section s = C::deep_stateflow_section(
-      A::Stateflow_section{{A::Stateflow_section_machine{sf_machine(1, {sf_name("m")})},
-                            A::Stateflow_section_instance{sf_instance(9, "i", 1, 2)}}});
+  const S::deep_stateflow_section s =
+      C::deep_stateflow_section(A::Stateflow_section{{A::Stateflow_section_machine{sf_machine(1, {sf_name("m")})},
+                                                      A::Stateflow_section_instance{sf_instance(9, "i", 1, 2)}}});
   ASSERT_EQ(s.items.size(), 2U);
   EXPECT_EQ(s.items[0], (S::deep_stateflow_section_item{S::Deep_stateflow_section_instance{{9, name("i"), 1, 2}}}));
   ASSERT_TRUE(std::holds_alternative<S::Deep_stateflow_section_machine>(s.items[1]));

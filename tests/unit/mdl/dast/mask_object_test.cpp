@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../configuration/configuration_fixture.hpp"
-#include "configuration/say.hpp"
+#include "mask_test_support.hpp"
 #include "mdl/dast/mdl_deep_mask.hpp"
 
 namespace {
@@ -16,21 +15,11 @@ namespace B = Mdl_basics_deep_ast;
 namespace D = Mdl_deep_ast;
 namespace A = Mdl_ast;
 namespace M = Mdl_deep_mask;
+using test::error_of;
 
 using MaskObject = test::ConfigurationTest;
 
 const std::string frame = "Deep phase: in Simulink file -, ";
-
-std::string error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Say::Error& e) {
-    return e.message();
-  } catch (const Failure& e) {
-    return "failure: " + e.message();
-  }
-  return "";
-}
 
 Ast_types::mdl_text text(const std::string& s) { return Ast_types::mdl_text_of_string(s); }
 Ast_types::mdl_name name(const std::string& s) { return Ast_types::mdl_name_of_string(s); }

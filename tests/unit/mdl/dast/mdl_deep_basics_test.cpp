@@ -10,8 +10,6 @@
 
 #include "../../configuration/configuration_fixture.hpp"
 #include "basics/path.hpp"
-#include "compiler/main_gen.hpp"
-#include "configuration/arguments.hpp"
 #include "configuration/say.hpp"
 
 namespace {
@@ -87,27 +85,6 @@ TEST_F(DeepBasics, MessagesNameTheConfiguredSourceFile) {
             "deep error: Deep phase: in Simulink file dir/m.mdl, Unknown natural for n");
   B::deep_warning("w");
   EXPECT_EQ(err, "quillon warning: Deep phase: in Simulink file dir/m.mdl, w\n");
-}
-
-// At the program entry a negative natural is a failure during evaluation, status 85, and a
-// deep error a fatal error, status 3, naming the source file of the command line.
-TEST(DeepBasicsAtTheEntry, StatusesAndMessages) {
-  const auto run = [](const D::deep_value& v) {
-    Configuration::reset();
-    Path::reset_search_path();
-    std::vector<const char*> words = {"quillon", "m.mdl"};
-    Arguments::init(static_cast<int>(words.size()), words.data());
-    ::testing::internal::CaptureStderr();
-    const int status = Main_gen::run_phase("compil", [&](const std::string&) { B::natural_of_deep_value("n", v); });
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    Configuration::reset();
-    Path::reset_search_path();
-    return std::to_string(status) + " " + err;
-  };
-  EXPECT_EQ(run(D::Deep_int{"-1"}), "85 failure during evaluation: Unatural.of_int: negative argument\n");
-  EXPECT_EQ(run(D::Deep_int{"+3"}), "85 failure during evaluation: int_of_string\n");
-  EXPECT_EQ(run(D::Deep_float{"3.0"}),
-            "3 quillon: fatal error Deep phase: in Simulink file m.mdl, Unknown natural for n\n");
 }
 
 TEST_F(DeepBasics, BoolOfDeepValue) {

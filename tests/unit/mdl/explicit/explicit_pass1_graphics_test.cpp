@@ -37,7 +37,7 @@ DB::deep_ports_description interface_ports() {
 
 X::explicit_block_graphics resolve(const DB::deep_block_items& items, const DB::deep_block_graphical_defaults& defaults = {},
                                    const BE::explicit_block_type& type = gain) {
-  return X::resolve_explicit_block_graphics(defaults, G, type, items, interface_ports());
+  return X::resolve_explicit_block_graphics(defaults, G, type, items, [](const DB::deep_bindings&) {}, interface_ports);
 }
 
 DB::deep_block_items with(DB::deep_block_items items, const DB::deep_block_items& more) {

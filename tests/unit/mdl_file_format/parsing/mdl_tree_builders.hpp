@@ -99,8 +99,10 @@ inline A::stateflow_item sf_props(A::stateflow_props_items items) { return A::St
 inline A::stateflow_numbers sf_numbers(const std::vector<std::string>& texts) {
   A::stateflow_numbers r;
   for (const std::string& t : texts) {
-    if (t.find('.') == std::string::npos) r.push_back(A::Stateflow_int{t});
-    else r.push_back(A::Stateflow_float{t});
+    if (t.find('.') == std::string::npos)
+      r.push_back(A::Stateflow_int{t});
+    else
+      r.push_back(A::Stateflow_float{t});
   }
   return r;
 }

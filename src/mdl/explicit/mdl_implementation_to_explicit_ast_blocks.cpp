@@ -1,0 +1,303 @@
+// Blocks and systems of the explicit model: interface lookup, parameter defaults and separation,
+// body slots, sub-system settings and activations.
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_blocks.hpp"
+
+#include <variant>
+
+#include "basics/format.hpp"
+#include "basics/hash_table.hpp"
+#include "infra/ast_types.hpp"
+#include "mdl/dast/mdl_deep_basics.hpp"
+#include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_activations.hpp"
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_graphics.hpp"
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_lines.hpp"
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_messages.hpp"
+#include "mdl/explicit/mdl_implementation_to_explicit_ast_s_functions.hpp"
+
+namespace quillon::Mdl_implementation_to_explicit_ast {
+
+namespace DB = Mdl_basics_deep_ast;
+namespace BE = Mdl_basics_explicit_ast;
+namespace IE = Mdl_implementation_explicit_ast;
+namespace IF = Mdl_interface_explicit_ast;
+namespace D = Mdl_deep_ast;
+using Mdl_block_types::block_type;
+using L = IE::explicit_line;
+
+namespace {
+
+template <class... F>
+struct overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
+
+// Every binding of the table, hidden ones included, in the order they were added.
+DB::deep_bindings bindings_in_order(const IE::explicit_binding_table& table) { return Hash_table::values(*table); }
+
+template <class T>
+void fill_slot(std::optional<T>& slot, T value, const char* name) {
+  if (slot) explicit_error(name);
+  slot = std::move(value);
+}
+
+}  // namespace
+
+const BE::explicit_block_type& fallback_block_type() {
+  static const BE::explicit_block_type type = BE::Explicit_block_reference_type{D::deep_block_reference_type{
+      Ast_types::mdl_name_of_string("QuillonUnknown"),
+      Ast_types::mdl_path_of_string(Ast_types::crlf_normalization("quillon/genr_block/genr_not_yet_translated"))}};
+  return type;
+}
+
+IE::explicit_binding_table binding_table_of_list(const DB::deep_bindings& bindings) {
+  // The size is a hint: a table grows as needed.
+  Hash_table::t<Ident::ident, DB::deep_binding> table(73);
+  for (const DB::deep_binding& binding : bindings) {
+    if (table.mem(binding.bound_ident))
+      explicit_warning(Format::sprintf("binding_table_of_list: duplicated binding for identifier %s", binding.bound_ident.name));
+    table.add(binding.bound_ident, binding);
+  }
+  return IE::explicit_binding_table(std::move(table));
+}
+
+BE::explicit_block_type explicit_block_type(const D::deep_block& block) {
+  return std::visit(overloaded{
+                        [](const D::Deep_block_regular& r) -> BE::explicit_block_type {
+                          return BE::Explicit_block_regular_type{r.type};
+                        },
+                        [](const D::Deep_block_reference& r) -> BE::explicit_block_type {
+                          return BE::Explicit_block_reference_type{r.reference};
+                        },
+                        [](const Box<D::Deep_block_sub_system>&) -> BE::explicit_block_type {
+                          return BE::Explicit_block_regular_type{block_type::SubSystem};
+                        },
+                        [](const D::Deep_block_s_function&) -> BE::explicit_block_type {
+                          return BE::Explicit_block_regular_type{block_type::S_Function};
+                        },
+                    },
+                    block.deep_block_desc);
+}
+
+block_type deep_block_type_of_deep_block(const D::deep_block& block) {
+  return std::visit(overloaded{
+                        [](const D::Deep_block_regular& r) { return r.type; },
+                        [](const D::Deep_block_reference&) { return block_type::Reference; },
+                        [](const Box<D::Deep_block_sub_system>&) { return block_type::SubSystem; },
+                        [](const D::Deep_block_s_function&) { return block_type::S_Function; },
+                    },
+                    block.deep_block_desc);
+}
+
+bool mem_block_in_interface(const IF::explicit_interface& interface, const BE::explicit_block_type& type) {
+  return interface.ei_table.mem(type);
+}
+
+bool mem_explicit_interface_block(const IF::explicit_interfaces& interfaces, const BE::explicit_block_type& type) {
+  for (const IF::explicit_interface& interface : interfaces)
+    if (mem_block_in_interface(interface, type)) return true;
+  return false;
+}
+
+namespace {
+const IF::explicit_interface_block* find_in_interfaces(const IF::explicit_interfaces& interfaces,
+                                                       const BE::explicit_block_type& type) {
+  for (const IF::explicit_interface& interface : interfaces)
+    if (const IF::explicit_interface_block* entry = interface.ei_table.find_ptr(type)) return entry;
+  return nullptr;
+}
+}  // namespace
+
+const IF::explicit_interface_block& find_explicit_interface_block(const IF::explicit_interfaces& interfaces,
+                                                                  const BE::explicit_block_type& type) {
+  if (const IF::explicit_interface_block* entry = find_in_interfaces(interfaces, type)) return *entry;
+  const std::string name = Mdl_basics_to_explicit_ast::name_of_explicit_block_type(type);
+  explicit_warning(Format::asprintf(
+      "@[<v 0>the type specification for block %S was not found,@,hence the block was replaced by an empty super "
+      "block;@,consider adding a -I option to access %S block interface.@]",
+      name, name));
+  if (const IF::explicit_interface_block* entry = find_in_interfaces(interfaces, fallback_block_type())) return *entry;
+  const std::string fallback = Mdl_basics_to_explicit_ast::name_of_explicit_block_type(fallback_block_type());
+  explicit_error(Format::sprintf("no loaded interface describes the fallback block type %S", fallback));
+}
+
+IE::explicit_binding_table inherit_deep_bindings(const DB::deep_model_defaults& defaults, block_type type,
+                                                 const DB::deep_bindings& bindings) {
+  const DB::deep_block_parameter_defaults* entry = nullptr;
+  for (const DB::deep_block_parameter_defaults& d : defaults.deep_model_block_parameter_defaults)
+    if (d.deep_parameter_block_type == type) {
+      entry = &d;
+      break;
+    }
+  if (entry == nullptr)
+    explicit_warning(Format::sprintf("defaults for block type %s was not found in model",
+                                     Mdl_basics_to_explicit_ast::string_of_block_type(type)));
+  const IE::explicit_binding_table default_table =
+      binding_table_of_list(entry != nullptr ? entry->deep_parameter_defaults : DB::deep_bindings{});
+  IE::explicit_binding_table table = binding_table_of_list(bindings);
+  // Defaults in the order they were written; of two defaults of one identifier the later (the one
+  // a lookup finds) is added, once.
+  for (const DB::deep_binding& d : bindings_in_order(default_table))
+    if (!table->mem(d.bound_ident)) table->add(d.bound_ident, default_table->find(d.bound_ident));
+  return table;
+}
+
+std::pair<IE::explicit_binding_table, IE::explicit_binding_table> separate_deep_bindings(
+    const IF::explicit_interfaces& interfaces, const DB::deep_model_defaults& defaults, const D::deep_block& block,
+    const DB::deep_bindings& bindings) {
+  const block_type type = deep_block_type_of_deep_block(block);
+  // Library links inherit no parameter defaults.
+  const IE::explicit_binding_table table =
+      type == block_type::Reference ? binding_table_of_list(bindings) : inherit_deep_bindings(defaults, type, bindings);
+  const IF::explicit_interface_block& entry = find_explicit_interface_block(interfaces, explicit_block_type(block));
+  DB::deep_bindings parameters;
+  DB::deep_bindings others;
+  for (const DB::deep_binding& binding : bindings_in_order(table))
+    (entry.ebi_parameters.mem(binding.bound_ident) ? parameters : others).push_back(binding);
+  IE::explicit_binding_table parameter_table = binding_table_of_list(parameters);
+  IE::explicit_binding_table other_table = binding_table_of_list(others);
+  return {std::move(parameter_table), std::move(other_table)};
+}
+
+IE::explicit_block_all_bindings create_explicit_block_all_bindings(const IF::explicit_interfaces& interfaces,
+                                                                   const DB::deep_model_defaults& defaults,
+                                                                   const D::deep_block& block,
+                                                                   const DB::deep_block_items& items) {
+  const BE::explicit_block_type type = explicit_block_type(block);
+  std::optional<std::pair<IE::explicit_binding_table, IE::explicit_binding_table>> separated;
+  explicit_block_graphics graphics = resolve_explicit_block_graphics(
+      defaults.deep_model_block_graphical_defaults, block.deep_block_name, type, items,
+      [&](const DB::deep_bindings& bindings) { separated = separate_deep_bindings(interfaces, defaults, block, bindings); },
+      // A second lookup of the same type, for a block without its own ports description.
+      [&] { return find_explicit_interface_block(interfaces, type).ebi_ports_description; });
+  return IE::explicit_block_all_bindings{std::move(separated->first), std::move(separated->second),
+                                         std::move(graphics.graphical), std::move(graphics.optional_graphical)};
+}
+
+IE::explicit_block_body explicit_block_body_elements(const IF::explicit_interfaces& interfaces,
+                                                     const DB::deep_model_defaults& defaults, const D::deep_block& block,
+                                                     const D::deep_block_body_elements& elements) {
+  std::optional<BE::explicit_mask> mask;
+  std::optional<BE::explicit_sf_block_type> sf_block_type;
+  std::optional<DB::deep_block_items> items;
+  std::optional<BE::explicit_array> array;
+  std::optional<BE::explicit_object> object;
+  std::optional<IE::explicit_binding_table> instance_data;
+  for (const D::deep_block_body_element& element : elements)
+    std::visit(overloaded{
+                   [&](const D::Deep_block_mask& x) {
+                     if (mask) explicit_error("mask body_element");
+                     mask = explicit_mask(x.mask);
+                   },
+                   [&](const D::Deep_block_sf_block_type& x) {
+                     fill_slot(sf_block_type, x.type, "sf block type body_element");
+                   },
+                   [&](const D::Deep_block_bindings& x) { fill_slot(items, x.items, "defaults body_element"); },
+                   [&](const D::Deep_block_array& x) { fill_slot(array, x.array, "array body_element"); },
+                   [&](const D::Deep_block_object& x) { fill_slot(object, x.object, "object body_element"); },
+                   [&](const D::Deep_block_instance_data& x) {
+                     if (instance_data) explicit_error("instance data body_element");
+                     instance_data = binding_table_of_list(x.data);
+                   },
+               },
+               element);
+  IE::explicit_block_all_bindings all =
+      create_explicit_block_all_bindings(interfaces, defaults, block, items.value_or(DB::deep_block_items{}));
+  return IE::explicit_block_body{std::move(all),  std::move(array),         std::move(object),
+                                 std::move(mask), std::move(sf_block_type), std::move(instance_data)};
+}
+
+BE::explicit_treat_as_atomic_unit explicit_treat_as_atomic_unit(const IE::explicit_block_all_bindings& all) {
+  const DB::deep_binding* binding = all.explicit_block_bindings->find_ptr(Ident::ident{"TreatAsAtomicUnit"});
+  if (binding == nullptr) return std::nullopt;
+  return Mdl_deep_basics::bool_of_deep_value("treat as atomic unit", binding->bound_value);
+}
+
+BE::explicit_system_sample_time explicit_system_sample_time(const IE::explicit_block_all_bindings& all) {
+  const DB::deep_binding* binding = all.explicit_block_bindings->find_ptr(Ident::ident{"SystemSampleTime"});
+  if (binding == nullptr) return std::nullopt;
+  return binding->bound_value;
+}
+
+namespace {
+
+explicit_line_sub_system_activation initial_activation(const BE::explicit_treat_as_atomic_unit& atomic,
+                                                        const BE::explicit_system_sample_time& sample_time) {
+  if (atomic.value_or(false) && sample_time &&
+      Mdl_basics_to_explicit_ast::string_of_deep_value("system sample time", *sample_time) != "-1")
+    return IE::Sub_system_activated<L>{IE::Sub_system_plain_atomic_unit<L>{*sample_time}};
+  return IE::Sub_system_plain<L>{};
+}
+
+IE::explicit_block_desc<L> explicit_sub_system_desc(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
+                                                    const DB::deep_model_defaults& defaults, const D::deep_system& system,
+                                                    const IE::explicit_block_body& body) {
+  explicit_line_system converted = explicit_system(interfaces, stateflow, defaults, system);
+  const IE::explicit_block_all_bindings& all = body.explicit_block_all_bindings;
+  const BE::explicit_treat_as_atomic_unit atomic = explicit_treat_as_atomic_unit(all);
+  const BE::explicit_system_sample_time sample_time = explicit_system_sample_time(all);
+  const explicit_line_sub_system_activation initial = initial_activation(atomic, sample_time);
+  explicit_line_sub_system_activation activation = find_sub_system_explicit_activation(initial, converted);
+  const BE::explicit_treat_as_atomic_unit corrected = correct_treat_as_atomic_unit_option(atomic, activation);
+  return IE::Explicit_block_sub_system<L>{IE::explicit_block_sub_system_desc<L>{
+      std::move(activation), std::move(converted), corrected, sample_time}};
+}
+
+}  // namespace
+
+explicit_line_block explicit_block(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
+                                   const DB::deep_model_defaults& defaults, const D::deep_block& block) {
+  const bool known = mem_explicit_interface_block(interfaces, explicit_block_type(block));
+  IE::explicit_block_body body = explicit_block_body_elements(interfaces, defaults, block, block.deep_block_body);
+  IE::explicit_block_desc<L> desc = std::visit(
+      overloaded{
+          [&](const D::Deep_block_regular& r) -> IE::explicit_block_desc<L> {
+            return IE::Explicit_block_regular<L>{{r.type, find_block_explicit_activation(body)}};
+          },
+          [&](const D::Deep_block_reference& r) -> IE::explicit_block_desc<L> {
+            return IE::Explicit_block_reference<L>{{r.reference, find_block_explicit_activation(body)}};
+          },
+          [&](const D::Deep_block_s_function& s) -> IE::explicit_block_desc<L> {
+            const IE::explicit_simple_block_activation activation = find_block_explicit_activation(body);
+            IE::explicit_s_function_type type = explicit_s_function_type(stateflow, s.desc);
+            return IE::Explicit_block_s_function<L>{{std::move(type), activation}};
+          },
+          [&](const Box<D::Deep_block_sub_system>& s) -> IE::explicit_block_desc<L> {
+            return explicit_sub_system_desc(interfaces, stateflow, defaults, s->system, body);
+          },
+      },
+      block.deep_block_desc);
+  return explicit_line_block{block.deep_block_name, block.deep_block_sid, std::move(body), known, std::move(desc)};
+}
+
+BE::explicit_zoom_factor get_explicit_zoom_factor(const IE::explicit_binding_table& bindings) {
+  const DB::deep_binding* binding = bindings->find_ptr(Ident::ident{"ZoomFactor"});
+  if (binding == nullptr) return std::nullopt;
+  return Mdl_deep_basics::natural_of_deep_value("zoom factor", binding->bound_value);
+}
+
+explicit_line_system explicit_system(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
+                                     const DB::deep_model_defaults& defaults, const D::deep_system& system) {
+  IE::explicit_binding_table bindings = binding_table_of_list(system.deep_system_bindings);
+  const BE::explicit_zoom_factor zoom = get_explicit_zoom_factor(bindings);
+  IE::explicit_system_connectors connectors;
+  connectors.reserve(system.deep_system_connectors.size());
+  for (const D::deep_system_connector& connector : system.deep_system_connectors)
+    connectors.push_back(binding_table_of_list(connector));
+  IE::explicit_annotations annotations;
+  annotations.reserve(system.deep_system_annotations.size());
+  for (const DB::deep_annotation& annotation : system.deep_system_annotations)
+    annotations.push_back(explicit_annotation(defaults, annotation));
+  IE::explicit_lines lines = explicit_lines(defaults, system.deep_system_lines);
+  IE::explicit_blocks<L> blocks;
+  blocks.reserve(system.deep_system_blocks.size());
+  for (const D::deep_block& block : system.deep_system_blocks)
+    blocks.push_back(explicit_block(interfaces, stateflow, defaults, block));
+  return explicit_line_system{system.deep_system_name, system.deep_system_position, std::move(bindings),
+                              std::move(blocks),       std::move(lines),            std::move(annotations),
+                              std::move(connectors),   zoom};
+}
+
+}  // namespace quillon::Mdl_implementation_to_explicit_ast

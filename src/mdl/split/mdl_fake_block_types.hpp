@@ -1,0 +1,52 @@
+// Mdl_fake_block_types: the block types of the blocks that the passes add or retype, and of the
+// placeholder for a block without translator; the explicit types are translator-registry keys.
+#pragma once
+#include <string>
+
+#include "mdl/explicit/mdl_basics_explicit_ast.hpp"
+
+namespace quillon::Mdl_fake_block_types {
+
+using reference_type = Mdl_basics_explicit_ast::explicit_block_reference_type;
+using block_type = Mdl_basics_explicit_ast::explicit_block_type;
+
+extern const reference_type split_block_reference_type;
+extern const block_type split_block_type;
+extern const reference_type csplit_block_reference_type;
+extern const block_type csplit_block_type;
+extern const reference_type s_function_stateflow_block_reference_type;
+extern const block_type s_function_stateflow_block_type;
+extern const reference_type matlab_function_block_reference_type;
+extern const block_type matlab_function_block_type;
+extern const reference_type atomic_port_block_reference_type;
+extern const block_type atomic_port_block_type;
+extern const block_type not_yet_translated_block_type;
+extern const reference_type atomic_event_generator_block_reference_type;
+extern const block_type atomic_event_generator_block_type;
+extern const reference_type enable_event_generator_block_reference_type;
+extern const block_type enable_event_generator_block_type;
+extern const reference_type if_action_event_generator_block_reference_type;
+extern const block_type if_action_event_generator_block_type;
+
+// kind: "either", "falling", "rising" or "function-call".
+reference_type trigger_event_generator_block_reference_type_gen(const std::string& kind);
+reference_type trigger_and_enable_event_generator_block_reference_type_gen(const std::string& kind);
+
+extern const reference_type trigger_either_event_generator_block_reference_type;
+extern const block_type trigger_either_event_generator_block_type;
+extern const reference_type trigger_falling_event_generator_block_reference_type;
+extern const block_type trigger_falling_event_generator_block_type;
+extern const reference_type trigger_rising_event_generator_block_reference_type;
+extern const block_type trigger_rising_event_generator_block_type;
+extern const reference_type trigger_function_call_event_generator_block_reference_type;
+extern const block_type trigger_function_call_event_generator_block_type;
+extern const reference_type trigger_and_enable_either_event_generator_block_reference_type;
+extern const block_type trigger_and_enable_either_event_generator_block_type;
+extern const reference_type trigger_and_enable_falling_event_generator_block_reference_type;
+extern const block_type trigger_and_enable_falling_event_generator_block_type;
+extern const reference_type trigger_and_enable_rising_event_generator_block_reference_type;
+extern const block_type trigger_and_enable_rising_event_generator_block_type;
+extern const reference_type trigger_and_enable_function_call_event_generator_block_reference_type;
+extern const block_type trigger_and_enable_function_call_event_generator_block_type;
+
+}  // namespace quillon::Mdl_fake_block_types
