@@ -2,7 +2,9 @@
 // root element with every reference replaced by text, adjacent texts merged as they are made.
 #include "xml/expand/xml_expand.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "basics/errors.hpp"
@@ -10,6 +12,7 @@
 #include "xml/parsing/xml_basics_ast_print.hpp"
 #include "xml/parsing/xml_configuration.hpp"
 #include "xml/parsing/xml_lexer_buffer.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_rules.hpp"
 #include "xml/parsing/xml_parser_print.hpp"
 #include "xml/parsing/xml_say.hpp"
@@ -89,8 +92,74 @@ void append_char_ref(const env& e, std::int32_t code, std::string& out) {
   byte(0x80 | (c & 0x3F));
 }
 
+std::size_t saturated_add(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
+
+const Xml_lexer_types::char_data_intercal* scanned(const std::string& name, const std::string& text,
+                                                   Xml_parser::token& t) {
+  Xml_lexer::lexbuf buf(text, "entity " + name);
+  t = Xml_lexer::in_char_data_or_references(true, {}, buf);
+  const auto* data = std::get_if<Xml_parser::CharDataIntercal>(&t);
+  return data == nullptr ? nullptr : &data->value;
+}
+
+// The budget and the levels the expansion of `name` at `depth` would take, when it succeeds;
+// none when it fails (the expansion itself then says how). Successes do not depend on where the
+// entity is met, but for the depth: they are kept with the levels they open.
+std::optional<std::pair<std::size_t, int>> cost_of(env& e, const std::string& name, int depth,
+                                                   std::vector<std::string>& open) {
+  if (const auto known = e.costs.find(name); known != e.costs.end())
+    return depth + known->second.second <= max_reference_depth ? std::optional(known->second) : std::nullopt;
+  const auto it = e.general_entities.find(name);
+  if (depth > max_reference_depth || it == e.general_entities.end() ||
+      !std::holds_alternative<Internal_entity>(it->second))
+    return std::nullopt;
+  for (const std::string& o : open)
+    if (o == name) return std::nullopt;
+  const std::string& text = std::get<Internal_entity>(it->second).text;
+  std::pair<std::size_t, int> cost{text.size(), 1};
+  if (text.find_first_of("&<]") != std::string::npos) {
+    Xml_parser::token t;
+    const Xml_lexer_types::char_data_intercal* data = nullptr;
+    try {
+      data = scanned(name, text, t);
+    } catch (const Xml_lexer::Error&) {
+    } catch (const Failure&) {
+    }
+    if (data == nullptr) return std::nullopt;
+    cost.first = 0;
+    bool fails = false;
+    open.push_back(name);
+    Intercal::iter([&](const std::string& piece) { cost.first = saturated_add(cost.first, piece.size()); },
+                   [&](const B::reference& r) {
+                     if (fails) return;
+                     if (std::holds_alternative<B::Char_ref>(r)) {
+                       // Four bytes at most; an out-of-range code fails in the expansion.
+                       cost.first = saturated_add(cost.first, 4);
+                       return;
+                     }
+                     const auto sub = cost_of(e, std::get<B::Entity_ref>(r).name, depth + 1, open);
+                     if (!sub) {
+                       fails = true;
+                       return;
+                     }
+                     cost.first = saturated_add(cost.first, saturated_add(1, sub->first));
+                     cost.second = std::max(cost.second, 1 + sub->second);
+                   },
+                   *data);
+    open.pop_back();
+    if (fails) return std::nullopt;
+  }
+  e.costs.emplace(name, cost);
+  return cost;
+}
+
 // Steps 1 to 3 of a general entity reference, appending to `out`.
 void expand_general_into(env& e, const std::string& name, std::string& out) {
+  if (e.expanding.empty() && e.spent != nullptr && !debugging()) {
+    std::vector<std::string> open;
+    const auto cost = cost_of(e, name, 1, open);
+    if (cost && cost->first > e.spent->left()) e.spent->spend(cost->first);
+  }
   for (const std::string& open : e.expanding)
     if (open == name) fatal_error(Format::sprintf("recursive reference to general entity %S", name));
   if (static_cast<int>(e.expanding.size()) >= max_reference_depth)
@@ -104,12 +173,11 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
     return;
   }
   // Errors inside the text point into it, under the entity's name.
-  Xml_lexer::lexbuf buf(text, "entity " + name);
-  const Xml_parser::token t = Xml_lexer::in_char_data_or_references(true, {}, buf);
+  Xml_parser::token t;
+  const Xml_lexer_types::char_data_intercal* data = scanned(name, text, t);
   fdebug([&](Format::formatter& ppf) {
     Format::fprintf(ppf, "expand_general_entity_ref: token: %a", Xml_parser_print::print_token, t);
   });
-  const auto* data = std::get_if<Xml_parser::CharDataIntercal>(&t);
   if (data == nullptr) fatal_error("char data expected, but another kind of token read");
   e.expanding.push_back(name);
   Intercal::iter(
@@ -127,7 +195,7 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
           expand_general_into(e, std::get<B::Entity_ref>(r).name, out);
         }
       },
-      data->value);
+      *data);
   e.expanding.pop_back();
 }
 

@@ -34,6 +34,7 @@ class budget {
   explicit budget(std::size_t limit = default_limit) : left_(limit), limit_(limit) {}
   // Failure "XML expand: entity references expand to more than %d bytes" past the limit.
   void spend(std::size_t bytes);
+  std::size_t left() const { return left_; }
 
  private:
   std::size_t left_;
@@ -50,6 +51,10 @@ struct env {
   budget* spent = nullptr;
   // The general entities being expanded, innermost last: the recursion guard and the depth.
   std::vector<std::string> expanding;
+  // What a general entity costs the budget when expanded, and how many levels it opens, for the
+  // entities whose expansion succeeds: a top-level reference that would overrun the budget is
+  // refused before it is expanded. No text is kept.
+  std::map<std::string, std::pair<std::size_t, int>> costs;
 };
 
 inline constexpr int max_reference_depth = 1000;
