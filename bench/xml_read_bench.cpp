@@ -1,12 +1,13 @@
-// Throughput and peak memory of the XML lexer's token loop over a generated block-diagram-like
-// document of about 20 MB (CR LF line ends, nested systems, blocks and parameters, references,
-// comments).
+// Throughput and peak memory of the XML lexer's token loop, and of the whole reader (grammar and
+// expansion), over a generated block-diagram-like document of about 20 MB (CR LF line ends, nested
+// systems, blocks and parameters, references, comments).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
 #include "bench_models.hpp"
+#include "xml/expand/xml.hpp"
 #include "xml/parsing/xml_lexer_buffer.hpp"
 #include "xml/parsing/xml_token_loop.hpp"
 
@@ -54,6 +55,21 @@ void lexer_tokens(benchmark::State& state) {
   state.counters["peak_growth_per_file_byte"] = (peak_resident_bytes() - before) / static_cast<double>(text.size());
 }
 BENCHMARK(lexer_tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The expanded tree is kept until the next reading, so the peak holds the file and one tree.
+void reader_parse(benchmark::State& state) {
+  static const std::string text = generated_document(20'000'000);
+  const double before = peak_resident_bytes();
+  for (auto _ : state) {
+    Xml_expand::budget spent;
+    const Xml_ast::raw_document doc = Xml::parse_text(text, "bench.xml", spent);
+    benchmark::DoNotOptimize(&doc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["peak_growth_per_file_byte"] = (peak_resident_bytes() - before) / static_cast<double>(text.size());
+}
+BENCHMARK(reader_parse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

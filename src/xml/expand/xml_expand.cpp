@@ -153,6 +153,17 @@ std::optional<std::pair<std::size_t, int>> cost_of(env& e, const std::string& na
   return cost;
 }
 
+// The code of a text that is only "&#" one to three digits ";", else -1.
+int lone_char_ref(const std::string& text) {
+  if (text.size() < 4 || text.size() > 6 || text[0] != '&' || text[1] != '#' || text.back() != ';') return -1;
+  int code = 0;
+  for (std::size_t i = 2; i + 1 < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    code = code * 10 + (text[i] - '0');
+  }
+  return code;
+}
+
 // Steps 1 to 3 of a general entity reference, appending to `out`.
 void expand_general_into(env& e, const std::string& name, std::string& out) {
   if (e.expanding.empty() && e.spent != nullptr && !debugging()) {
@@ -166,11 +177,20 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
     fatal_error(Format::sprintf("general entity references nested deeper than %d levels", max_reference_depth));
   const std::string& text = find_general_entity_ref(e, name);
   if (debugging()) debug(Format::sprintf("trying to lex %S to find nested entities", text));
-  if (!debugging() && text.find_first_of("&<]") == std::string::npos) {
-    // What the scan would give, without its debug line: the text as one piece.
-    spend(e, text.size());
-    out += text;
-    return;
+  if (!debugging()) {
+    // What the scan would give, without its debug line: the text as one piece, or the byte of
+    // a lone short decimal reference (the predefined amp and lt).
+    if (text.find_first_of("&<]") == std::string::npos) {
+      spend(e, text.size());
+      out += text;
+      return;
+    }
+    if (const int code = lone_char_ref(text); code >= 0) {
+      const std::size_t before = out.size();
+      append_char_ref(e, code, out);
+      spend(e, out.size() - before);
+      return;
+    }
   }
   // Errors inside the text point into it, under the entity's name.
   Xml_parser::token t;
@@ -356,56 +376,68 @@ B::att_value expand_att_value(env& e, const B::att_value& value) {
   return {B::Att_value_text{std::move(out)}};
 }
 
-A::element expand_element(env& e, const A::element& element) {
-  if (const auto* empty = std::get_if<A::Empty_element_tag>(&element)) return A::Empty_element_tag{expand_tag(e, empty->value)};
-  const auto& raw = std::get<A::Content_element_tag>(element);
+namespace {
+// The expansion of an element that is not needed afterwards: its texts and the subtrees no one
+// else holds are moved, not copied, so a document is not held twice over.
+A::element expand_owned(env& e, A::element&& element) {
+  if (auto* empty = std::get_if<A::Empty_element_tag>(&element)) return A::Empty_element_tag{expand_tag(e, empty->value)};
+  auto& raw = std::get<A::Content_element_tag>(element);
   A::tag tag = expand_tag(e, raw.tag);
   content out;
-  Intercal::iter(
-      [&](const A::char_data& d) { add_char_data(out, d.value); },
-      [&](const A::tag_child& child) {
-        if (const auto* r = std::get_if<A::Child_reference>(&child)) {
-          if (const auto* c = std::get_if<B::Char_ref>(&r->value)) {
-            if (debugging()) debug(Format::sprintf("expanding character reference %ld", static_cast<long>(c->code)));
-            add_char_data(out, expand_char_ref(e, c->code));
-            return;
-          }
-          fdebug([&](Format::formatter& ppf) {
-            Format::fprintf(ppf, "expanding reference %a", Xml_basics_ast_print::print_reference, r->value);
-          });
-          std::string text = expand_general_entity_ref(e, std::get<B::Entity_ref>(r->value).name);
-          if (debugging()) debug(Format::sprintf("expanded reference: %S:", text));
-          add_char_data(out, std::move(text));
-        } else if (const auto* c = std::get_if<A::Child_element>(&child)) {
-          out = Intercal::cons_beta(A::tag_child{A::Child_element{expand_element(e, *c->value)}}, std::move(out));
-        } else {
-          out = Intercal::cons_beta(child, std::move(out));
-        }
-      },
-      raw.content.value);
+  auto& items = raw.content.value;
+  out.pairs_front_last.reserve(items.pairs_front_last.size());
+  const auto child = [&](A::tag_child&& c) {
+    if (const auto* r = std::get_if<A::Child_reference>(&c)) {
+      if (const auto* code = std::get_if<B::Char_ref>(&r->value)) {
+        if (debugging()) debug(Format::sprintf("expanding character reference %ld", static_cast<long>(code->code)));
+        add_char_data(out, expand_char_ref(e, code->code));
+        return;
+      }
+      fdebug([&](Format::formatter& ppf) {
+        Format::fprintf(ppf, "expanding reference %a", Xml_basics_ast_print::print_reference, r->value);
+      });
+      std::string text = expand_general_entity_ref(e, std::get<B::Entity_ref>(r->value).name);
+      if (debugging()) debug(Format::sprintf("expanded reference: %S:", text));
+      add_char_data(out, std::move(text));
+    } else if (auto* el = std::get_if<A::Child_element>(&c)) {
+      A::element* alone = el->value.sole_value();
+      A::element sub = alone != nullptr ? expand_owned(e, std::move(*alone)) : expand_owned(e, A::element(*el->value));
+      out = Intercal::cons_beta(A::tag_child{A::Child_element{std::move(sub)}}, std::move(out));
+    } else {
+      out = Intercal::cons_beta(std::move(c), std::move(out));
+    }
+  };
+  if (items.leading) add_char_data(out, std::move(items.leading->value));
+  for (auto it = items.pairs_front_last.rbegin(); it != items.pairs_front_last.rend(); ++it) {
+    child(std::move(it->first));
+    if (it->second) add_char_data(out, std::move(it->second->value));
+  }
   return A::Content_element_tag{std::move(tag), A::Element_content{Intercal::rev(std::move(out))}};
 }
+}  // namespace
 
-A::raw_document expand_document(env& e, const A::raw_document& raw) {
+A::element expand_element(env& e, const A::element& element) { return expand_owned(e, A::element(element)); }
+
+A::raw_document expand_document(env& e, A::raw_document raw) {
   e.utf8 = declares_utf8(raw.prolog);
   expand_prolog(e, raw.prolog);
-  A::element element = expand_element(e, raw.element);
-  return {raw.prolog, std::move(element), raw.misc_star};
+  A::element element = expand_owned(e, std::move(raw.element));
+  return {std::move(raw.prolog), std::move(element), std::move(raw.misc_star)};
 }
 
-A::raw_document to_document(const A::raw_document& raw, budget& spent) {
+A::raw_document to_document(A::raw_document raw, budget& spent) {
   debug("to_document");
   env e;
   e.spent = &spent;
   fill_predefined_entities(e);
-  A::raw_document doc = expand_document(e, raw);
+  A::raw_document doc = expand_document(e, std::move(raw));
   debug("xml: expanding phase done");
   return doc;
 }
 
-A::raw_document to_document(const A::raw_document& raw) {
+A::raw_document to_document(A::raw_document raw) {
   budget spent;
-  return to_document(raw, spent);
+  return to_document(std::move(raw), spent);
 }
 
 }  // namespace quillon::Xml_expand

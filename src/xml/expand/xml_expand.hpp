@@ -83,10 +83,11 @@ std::string expand_entity_value(env& e, const Xml_basics_ast::entity_value& valu
 std::string expand_char_ref(const env& e, std::int32_t code);
 Xml_basics_ast::att_value expand_att_value(env& e, const Xml_basics_ast::att_value& value);
 Xml_ast::element expand_element(env& e, const Xml_ast::element& element);
-// The environment after the prolog is left in `e`.
-Xml_ast::raw_document expand_document(env& e, const Xml_ast::raw_document& raw);
+// The environment after the prolog is left in `e`. The raw tree is taken, so that its texts move
+// into the expanded one.
+Xml_ast::raw_document expand_document(env& e, Xml_ast::raw_document raw);
 // From the predefined entities, with a budget of its own or the caller's.
-Xml_ast::raw_document to_document(const Xml_ast::raw_document& raw);
-Xml_ast::raw_document to_document(const Xml_ast::raw_document& raw, budget& spent);
+Xml_ast::raw_document to_document(Xml_ast::raw_document raw);
+Xml_ast::raw_document to_document(Xml_ast::raw_document raw, budget& spent);
 
 }  // namespace quillon::Xml_expand

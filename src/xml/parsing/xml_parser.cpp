@@ -531,11 +531,13 @@ class parser {
     Intercal::t<A::char_data, A::tag_child> acc;
     const auto stretch = [&] {
       if (auto* d = std::get_if<CharDataIntercal>(&peek())) {
-        Intercal::iter([&](const std::string& s) { acc = Intercal::cons_alpha(A::Char_data{s}, std::move(acc)); },
-                       [&](const B::reference& r) {
-                         acc = Intercal::cons_beta(A::tag_child{A::Child_reference{r}}, std::move(acc));
-                       },
-                       d->value);
+        // Read forward, the texts moved out of the token.
+        Xml_lexer_types::char_data_intercal& data = d->value;
+        if (data.leading) acc = Intercal::cons_alpha(A::Char_data{std::move(*data.leading)}, std::move(acc));
+        for (auto it = data.pairs_front_last.rbegin(); it != data.pairs_front_last.rend(); ++it) {
+          acc = Intercal::cons_beta(A::tag_child{A::Child_reference{it->first}}, std::move(acc));
+          if (it->second) acc = Intercal::cons_alpha(A::Char_data{std::move(*it->second)}, std::move(acc));
+        }
         advance();
       }
     };
