@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "basics/location.hpp"
 #include "basics/path.hpp"
 #include "basics/umarshal.hpp"
 #include "compiler/main_gen.hpp"
@@ -19,6 +20,9 @@
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
+#include "xml/expand/xml.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
+#include "xml/parsing/xml_parser_error.hpp"
 
 namespace quillon::Mdl_compile {
 
@@ -45,6 +49,28 @@ void refuse_overwriting_source(const file_name& located, const file_name& output
 const Umarshal::file_operations<code>& compiled_model_files() {
   static const Umarshal::file_operations<code> files = Umarshal::of_to_file<code>("mdlo");
   return files;
+}
+
+// A bare .xml block diagram: the model identifier, then the document read and expanded; the
+// model tree comes with the SLX reader. Malformed XML is the input's fault: one line with its
+// place and the reader's message, status 100.
+Mdl_ast::simulink_file read_xml_file(const file_name& located) {
+  const Ident::ident model_ident = Configuration::get_slx_model_ident();
+  (void)model_ident;
+  try {
+    const Xml_ast::raw_document document = Xml::parse(located);
+    (void)document;
+  } catch (const Xml_lexer::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
+                    Xml_lexer::report_error, e.kind);
+    throw End_of_run{100};
+  } catch (const Xml_parser_error::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
+                    Xml_parser_error::report_error, e.value);
+    throw End_of_run{100};
+  }
+  Configuration::debug("slx: parsing phase done");
+  Say::fatal_error("slx deep tree is not built yet");
 }
 
 // Prints "%a@." with the printer and the value on a box pretty-printer over the opened output.
@@ -74,7 +100,7 @@ void translate_into(const file_name& located, const file_name& target,
 stages default_stages() {
   stages s;
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
-  s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
+  s.read_xml_file = &read_xml_file;
   s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   // No block generator is built yet: every modelling system's registration list is empty.
