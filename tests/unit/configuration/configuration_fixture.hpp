@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../basics/err_capture.hpp"
 #include "basics/format.hpp"
 #include "basics/path.hpp"
 #include "configuration/configuration.hpp"
@@ -19,18 +20,10 @@ class ConfigurationTest : public ::testing::Test {
   void SetUp() override {
     Configuration::reset();
     Path::reset_host_kind();
-    saved_ = Format::pp_get_formatter_out_functions(Format::err_formatter());
-    Format::pp_set_formatter_out_functions(
-        Format::err_formatter(),
-        Format::formatter_out_functions{
-            .out_string = [this](std::string_view s) { err.append(s); },
-            .out_flush = [] {},
-            .out_newline = [this] { err.push_back('\n'); },
-            .out_spaces = [this](std::int64_t n) { err.append(static_cast<std::size_t>(n), ' '); },
-        });
+    capture_.capture(err);
   }
   void TearDown() override {
-    Format::pp_set_formatter_out_functions(Format::err_formatter(), saved_);
+    capture_.release();
     Configuration::reset();
     Path::reset_host_kind();
   }
@@ -52,7 +45,7 @@ class ConfigurationTest : public ::testing::Test {
   std::string err;
 
  private:
-  Format::formatter_out_functions saved_;
+  err_capture capture_;
 };
 
 // One option as the command line would apply it: "src" stands for a source-file word.

@@ -1,9 +1,11 @@
 // The XML reader's settings and messages, as they appear on standard error.
 #include <gtest/gtest.h>
 
-#include "../../configuration/configuration_fixture.hpp"
+#include "../../basics/err_capture.hpp"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "basics/format.hpp"
 #include "xml/parsing/xml_configuration.hpp"
@@ -13,16 +15,21 @@ namespace {
 using namespace quillon;
 
 // Fresh settings; what the error formatter writes goes to `err`.
-class XmlSay : public test::ConfigurationTest {
+// (The library stands below the command line's, so the configuration fixture is out of reach.)
+class XmlSay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ConfigurationTest::SetUp();
     Xml_configuration::reset();
+    capture_.capture(err);
   }
   void TearDown() override {
+    capture_.release();
     Xml_configuration::reset();
-    ConfigurationTest::TearDown();
   }
+  std::string err;
+
+ private:
+  test::err_capture capture_;
 };
 
 TEST_F(XmlSay, DebugLinesOnlyWithXmlDebugging) {
