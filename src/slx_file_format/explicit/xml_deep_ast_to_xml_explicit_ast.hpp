@@ -31,6 +31,8 @@ void warning(const std::string& text);
 void fdebug(const Configuration::message_printer& printer);
 [[noreturn]] void unknown_attribute_list_for_tag(const std::string& tag);
 [[noreturn]] void unknown_attribute_list_for_element(const std::string& name);
+// "``%s'' tag inside ``%s'' tag: not supported", the child's tag first.
+[[noreturn]] void tag_not_supported(const std::string& child, std::string_view parent);
 // "%S tag with an unknown attributes list".
 [[noreturn]] void unknown_attributes_list(const std::string& tag);
 
@@ -66,7 +68,7 @@ Item classify_element(std::string_view parent, XD::deep_element e, const std::ty
                       std::type_identity_t<std::span<const classifier<Item, Env>>> list) {
   for (const auto& c : list)
     if (c.name == e.de_name) return c.read(c.context, env, std::move(e));
-  fatal_error("``" + e.de_name + "'' tag inside ``" + std::string(parent) + "'' tag: not supported");
+  tag_not_supported(e.de_name, parent);
 }
 
 // Each element child, in document order, through the list.

@@ -36,6 +36,10 @@ void unknown_attribute_list_for_element(const std::string& name) {
   fatal_error(Format::sprintf("unknown attribute list for element name %S", name));
 }
 
+void tag_not_supported(const std::string& child, std::string_view parent) {
+  fatal_error(Format::sprintf("``%s'' tag inside ``%s'' tag: not supported", child, std::string(parent)));
+}
+
 void unknown_attributes_list(const std::string& tag) {
   fatal_error(Format::sprintf("%S tag with an unknown attributes list", tag));
 }

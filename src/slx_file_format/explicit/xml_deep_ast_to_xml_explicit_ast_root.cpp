@@ -55,7 +55,7 @@ constexpr std::array<std::string_view, 11> dropped_section_items{
 
 template <class T>
 void check_once(const std::optional<T>& slot, std::string_view tag) {
-  if (slot) fatal_error("two " + std::string(tag) + " elements read");
+  if (slot) fatal_error(Format::sprintf("two %s elements read", std::string(tag)));
 }
 
 void classify_implementation_section_item(acc& a, XD::deep_element c) {

@@ -291,13 +291,26 @@ std::pair<std::int64_t, XE::explicit_bindings> read_bindings_kind(std::string_vi
   return {h.id, explicit_bindings(k.context, std::move(h.children))};
 }
 
+// A record of an identifier and the items or bindings.
+template <class Record, class Item, std::size_t N>
+Record identified(std::string_view tag, const part_name& part, XD::deep_element e,
+                  const std::array<classifier<Item>, N>& alternatives) {
+  auto [id, items] = read_kind(tag, part, std::move(e), alternatives);
+  return {id, std::move(items)};
+}
+
+template <class Record>
+Record identified_bindings(std::string_view tag, XD::deep_element e) {
+  auto [id, bindings] = read_bindings_kind(tag, std::move(e));
+  return {id, std::move(bindings)};
+}
+
 XE::explicit_bindings bindings_only(std::string_view tag, XD::deep_element e) {
   return read_bindings_kind(tag, std::move(e)).second;
 }
 
 XE::explicit_machine explicit_machine(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("machine", part, std::move(e), machine_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_machine>("machine", part, std::move(e), machine_alternatives);
 }
 
 XE::explicit_children explicit_children(const part_name& part, XD::deep_element e) {
@@ -305,18 +318,15 @@ XE::explicit_children explicit_children(const part_name& part, XD::deep_element 
 }
 
 XE::explicit_chart explicit_chart(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("chart", part, std::move(e), chart_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_chart>("chart", part, std::move(e), chart_alternatives);
 }
 
 XE::explicit_state explicit_state(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("state", part, std::move(e), state_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_state>("state", part, std::move(e), state_alternatives);
 }
 
 XE::explicit_transition explicit_transition(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("transition", part, std::move(e), transition_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_transition>("transition", part, std::move(e), transition_alternatives);
 }
 
 XE::explicit_data explicit_data(XD::deep_element e) {
@@ -326,13 +336,11 @@ XE::explicit_data explicit_data(XD::deep_element e) {
 }
 
 XE::explicit_junction explicit_junction(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("junction", part, std::move(e), junction_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_junction>("junction", part, std::move(e), junction_alternatives);
 }
 
 XE::explicit_table explicit_table(const part_name& part, XD::deep_element e) {
-  auto [id, items] = read_kind("table", part, std::move(e), table_alternatives);
-  return {id, std::move(items)};
+  return identified<XE::explicit_table>("table", part, std::move(e), table_alternatives);
 }
 
 XE::explicit_truth_table explicit_truth_table(const part_name& part, XD::deep_element e) {
@@ -354,8 +362,7 @@ XE::explicit_range explicit_range(XD::deep_element e) {
 }
 
 XE::explicit_instance explicit_instance(XD::deep_element e) {
-  auto [id, bindings] = read_bindings_kind("instance", std::move(e));
-  return {id, std::move(bindings)};
+  return identified_bindings<XE::explicit_instance>("instance", std::move(e));
 }
 
 // A target's P children are read under its context alone.
@@ -369,18 +376,15 @@ XE::explicit_target explicit_target(XD::deep_element e) {
 }
 
 XE::explicit_event explicit_event(XD::deep_element e) {
-  auto [id, bindings] = read_bindings_kind("event", std::move(e));
-  return {id, std::move(bindings)};
+  return identified_bindings<XE::explicit_event>("event", std::move(e));
 }
 
 XE::explicit_state_cell explicit_state_cell(XD::deep_element e) {
-  auto [id, bindings] = read_bindings_kind("statecell", std::move(e));
-  return {id, std::move(bindings)};
+  return identified_bindings<XE::explicit_state_cell>("statecell", std::move(e));
 }
 
 XE::explicit_transition_cell explicit_transition_cell(XD::deep_element e) {
-  auto [id, bindings] = read_bindings_kind("transitioncell", std::move(e));
-  return {id, std::move(bindings)};
+  return identified_bindings<XE::explicit_transition_cell>("transitioncell", std::move(e));
 }
 
 XE::explicit_bindings explicit_debug(XD::deep_element e) { return bindings_only("debug", std::move(e)); }
