@@ -11,6 +11,7 @@
 
 #include "basics/format.hpp"
 #include "configuration/configuration.hpp"
+#include "configuration/configuration_files.hpp"
 #include "slx_file_format/parsing/slx_to_xml_ast.hpp"
 #include "slx_file_format/parsing/zip.hpp"
 
@@ -60,14 +61,6 @@ std::vector<std::string> components(std::string_view name) {
   for (std::string& c : split_at(name, "/"))
     if (!c.empty() && c != ".") kept.push_back(std::move(c));
   return kept;
-}
-
-bool ends_with_slx(std::string_view base) {
-  constexpr std::string_view ext = ".slx";
-  if (base.size() < ext.size()) return false;
-  for (std::size_t i = 0; i < ext.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(base[base.size() - ext.size() + i])) != ext[i]) return false;
-  return true;
 }
 
 // The name of level `level` of a member's directory chain: D, then one component more each.
@@ -174,6 +167,15 @@ void extract_entry(const Zip::archive& archive, int d_fd, const Path::dir_name_t
 
 }  // namespace
 
+bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  const std::string_view tail = text.substr(text.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(suffix[i])))
+      return false;
+  return true;
+}
+
 extraction_limits get_extraction_limits() { return current_limits; }
 void set_extraction_limits(extraction_limits limits) { current_limits = limits; }
 
@@ -185,7 +187,7 @@ void fdebug(const Say::message_printer& printer) {
 
 Path::dir_name_t extraction_directory(const Path::file_name& archive) {
   std::string base = Path::base_name(archive);
-  if (ends_with_slx(base)) base.resize(base.size() - 4);
+  if (ends_with_ignoring_case(base, Configuration::slx_extension)) base.resize(base.size() - Configuration::slx_extension.size());
   return Path::do_in(Path::dir_name(archive), base);
 }
 
@@ -236,16 +238,7 @@ void debug_rmdir(const Path::dir_name_t& d) {
 Path::dir_name_t extract_slx_file(const Path::file_name& archive) {
   const Path::dir_name_t d = extraction_directory(archive);
   create_extraction_directory(d);
-  try {
-    extract_zip_file(d, archive);
-  } catch (...) {
-    // The error on its way out is the one reported, even when the removal fails too.
-    try {
-      debug_rmdir(d);
-    } catch (...) {
-    }
-    throw;
-  }
+  removing_on_error(d, [&] { extract_zip_file(d, archive); });
   return d;
 }
 
