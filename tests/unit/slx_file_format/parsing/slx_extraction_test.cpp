@@ -1,93 +1,16 @@
 // Extraction of .slx archives: the directory beside the source, every member below it, and the
 // hostile archives, none of which may touch anything outside that directory.
-#include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
-#include "../../configuration/configuration_fixture.hpp"
-#include "configuration/say.hpp"
-#include "slx_file_format/parsing/slx_to_xml_ast.hpp"
-#include "slx_file_format/parsing/zip.hpp"
-#include "zip_writer.hpp"
+#include "slx_scratch_fixture.hpp"
 
 namespace quillon {
 namespace {
 
-namespace fs = std::filesystem;
 namespace S = Slx_to_xml_ast;
-using test::zip_directory;
-using test::zip_member;
+using namespace test;
 
-void write_file(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-std::string read_file(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Every path below the scratch folder with its kind and contents, links never followed.
-std::vector<std::string> snapshot(const fs::path& root) {
-  std::vector<std::string> seen;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = fs::relative(it->path(), root);
-    if (it->is_symlink()) seen.push_back(rel.string() + " -> " + fs::read_symlink(it->path()).string());
-    else if (it->is_directory()) seen.push_back(rel.string() + "/");
-    else seen.push_back(rel.string() + " = " + read_file(it->path()));
-  }
-  std::sort(seen.begin(), seen.end());
-  return seen;
-}
-
-// The error text of a run, with its kind.
-template <class F>
-std::string outcome(F&& f) {
-  try {
-    f();
-  } catch (const Say::Error& e) {
-    return "fatal: " + e.message();
-  } catch (const Sys_error& e) {
-    return "system: " + e.message();
-  } catch (const Zip::Error& e) {
-    return "zip: " + e.archive() + ": " + e.message();
-  }
-  return "ok";
-}
-
-// Each test runs in a fresh scratch folder holding a sentinel file.
-class SlxExtraction : public test::ConfigurationTest {
- protected:
-  void SetUp() override {
-    ConfigurationTest::SetUp();
-    std::string tmpl = (fs::temp_directory_path() / "quillon-slx-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    old_cwd_ = fs::current_path();
-    fs::current_path(root_);
-    write_file("sentinel", "keep");
-  }
-  void TearDown() override {
-    S::set_extraction_limits(S::default_extraction_limits);
-    fs::current_path(old_cwd_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-    ConfigurationTest::TearDown();
-  }
-  // Extracts m.slx holding the members, then removes ./m as the road does after a success.
-  std::string extract(const std::vector<zip_member>& members) {
-    write_file("m.slx", test::zip_archive(members));
-    return outcome([] { S::debug_rmdir(S::extract_slx_file("m.slx")); });
-  }
-  fs::path root_;
-  fs::path old_cwd_;
-};
+class SlxExtraction : public SlxScratch {};
 
 // The name as %S writes it: a backslash doubled.
 std::string unsafe(const std::string& name) {
@@ -121,7 +44,7 @@ TEST_F(SlxExtraction, UnsafeNamesAreRefusedAndNothingIsLeft) {
 
 TEST_F(SlxExtraction, ALinkMemberBecomesARegularFile) {
   Configuration::set_debug_slx();
-  write_file("m.slx", test::zip_archive({{"simulink/blockdiagram.xml", "/etc/passwd", 0120777u << 16}}));
+  write_file("m.slx", zip_archive({{"simulink/blockdiagram.xml", "/etc/passwd", 0120777u << 16}}));
   EXPECT_EQ(S::extract_slx_file("m.slx"), "./m");
   struct stat st;
   ASSERT_EQ(::lstat("m/simulink/blockdiagram.xml", &st), 0);
@@ -157,11 +80,11 @@ TEST_F(SlxExtraction, AnExistingFolderIsRefusedAndKept) {
 
   // A source named ".slx" extracts into its own folder: refused, untouched.
   fs::create_directory("sub");
-  write_file("sub/.slx", test::zip_archive({{"x", "y"}}));
+  write_file("sub/.slx", zip_archive({{"x", "y"}}));
   fs::current_path("sub");
   EXPECT_EQ(outcome([] { S::extract_slx_file(".slx"); }),
             "fatal: slx_to_xml_ast: extraction directory \"./\" already exists");
-  EXPECT_EQ(snapshot("."), std::vector<std::string>{".slx = " + test::zip_archive({{"x", "y"}})});
+  EXPECT_EQ(snapshot("."), std::vector<std::string>{".slx = " + zip_archive({{"x", "y"}})});
 }
 
 TEST_F(SlxExtraction, LimitsOfMembersAndBytes) {
@@ -195,7 +118,7 @@ TEST_F(SlxExtraction, DamagedArchivesAndMembers) {
 TEST_F(SlxExtraction, EveryMemberIsWrittenWithItsDebugLines) {
   Configuration::set_debug_slx();
   Configuration::set_debug();
-  write_file("m.slx", test::zip_archive({{"[Content_Types].xml", "t"},
+  write_file("m.slx", zip_archive({{"[Content_Types].xml", "t"},
                                          {"simulink/extra/x.xml", "x", 0100644u << 16, true},
                                          zip_directory("metadata/")}));
   EXPECT_EQ(S::extract_slx_file("m.slx"), "./m");
