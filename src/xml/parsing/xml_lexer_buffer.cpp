@@ -77,9 +77,8 @@ void report_failed_append(const text_buffer& b, std::string_view what, char quot
 }  // namespace
 
 text_buffer::text_buffer(std::string name, std::size_t initial_capacity)
-    : name_(std::move(name)), initial_capacity_(initial_capacity) {
-  bytes_.reserve(initial_capacity_);
-}
+    : name_(std::move(name)), initial_capacity_(initial_capacity) {}
+// The room is made on the first store: most readings (an entity's text) never use most buffers.
 
 text_buffer make_buffer(std::string name, std::size_t initial_capacity) {
   return text_buffer(std::move(name), initial_capacity);

@@ -1,0 +1,60 @@
+// Reading a whole XML document: the start pass, then the prolog and root element parses.
+#include "xml/parsing/xml_to_ast.hpp"
+
+#include "basics/format.hpp"
+#include "xml/parsing/xml_ast_print.hpp"
+#include "xml/parsing/xml_lexer_document.hpp"
+#include "xml/parsing/xml_lexer_types_print.hpp"
+#include "xml/parsing/xml_parser.hpp"
+#include "xml/parsing/xml_say.hpp"
+
+namespace quillon::Xml_to_ast {
+
+Xml_ast::prolog parse_prolog(Xml_lexer::lexbuf& buf) { return Xml_parser::prolog(Xml_lexer::prolog, buf); }
+
+Xml_ast::element parse_element_after_prolog(Xml_lexer::lexbuf& buf) {
+  return Xml_parser::element_after_prolog(Xml_lexer::element, buf);
+}
+
+Xml_ast::element parse_element(Xml_lexer::lexbuf& buf) { return Xml_parser::element(Xml_lexer::element, buf); }
+
+Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name) {
+  Xml_lexer_types::start_document first;
+  {
+    // The start rule reads at most two bytes.
+    Xml_lexer::lexbuf buf(contents.substr(0, 2), file_name);
+    first = Xml_lexer::start(buf);
+  }
+  Xml_say::fdebug([&](Format::formatter& ppf) {
+    Format::fprintf(ppf, "start token: %a", Xml_lexer_types_print::print_start_document, first);
+  });
+  Xml_lexer::lexbuf buf(contents, file_name);
+  if (first == Xml_lexer_types::start_document::Start_prolog) {
+    Xml_ast::prolog prolog = parse_prolog(buf);
+    Xml_ast::element element = parse_element_after_prolog(buf);
+    return {std::move(prolog), std::move(element), {}};
+  }
+  Xml_ast::element element = parse_element(buf);
+  return {Xml_ast::prolog{}, std::move(element), {}};
+}
+
+Xml_ast::raw_document parse_file(const std::string& file_name) {
+  const Xml_lexer::lexbuf file = Xml_lexer::lexbuf::from_file(file_name);
+  return parse_text(file.contents(), file_name);
+}
+
+namespace {
+Xml_ast::raw_document with_debug_dump(Xml_ast::raw_document doc) {
+  Xml_say::debug("xml: parsing phase done");
+  Xml_say::fdebug([&](Format::formatter& ppf) { Xml_ast_print::print_raw_document(ppf, doc); });
+  return doc;
+}
+}  // namespace
+
+Xml_ast::raw_document read_xml_file(const std::string& file_name) { return with_debug_dump(parse_file(file_name)); }
+
+Xml_ast::raw_document read_xml_text(const std::string& contents, const std::string& file_name) {
+  return with_debug_dump(parse_text(contents, file_name));
+}
+
+}  // namespace quillon::Xml_to_ast

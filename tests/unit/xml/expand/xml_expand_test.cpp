@@ -1,0 +1,195 @@
+// Entity expansion of whole documents: predefined and declared entities, character references
+// under the two encodings, the refusals and the caps; every expanded tree keeps its invariants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "basics/errors.hpp"
+#include "../../basics/error_text.hpp"
+#include "xml/expand/xml.hpp"
+#include "xml/expand/xml_expand.hpp"
+#include "xml/parsing/xml_configuration.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
+#include "xml/parsing/xml_to_ast.hpp"
+
+namespace {
+using namespace quillon;
+namespace A = Xml_ast;
+namespace B = Xml_basics_ast;
+
+// No reference left, attribute values empty or one text; two texts are never adjacent by
+// construction of the sequence, which refuses it.
+void check_invariants(const A::element& e) {
+  const auto check_tag = [](const A::tag& t) {
+    for (const auto& a : t.tag_attributes) {
+      ASSERT_LE(a.tag_attribute_value.size(), 1u);
+      for (const auto& item : a.tag_attribute_value) ASSERT_TRUE(std::holds_alternative<B::Att_value_text>(item));
+    }
+  };
+  if (const auto* empty = std::get_if<A::Empty_element_tag>(&e)) return check_tag(empty->value);
+  const auto& c = std::get<A::Content_element_tag>(e);
+  check_tag(c.tag);
+  Intercal::iter([](const A::char_data&) {},
+                 [](const A::tag_child& child) {
+                   ASSERT_FALSE(std::holds_alternative<A::Child_reference>(child));
+                   if (const auto* el = std::get_if<A::Child_element>(&child)) check_invariants(*el->value);
+                 },
+                 c.content.value);
+}
+
+// The root's attributes and content in short: name=[text] or name=() for an empty value, then
+// [text], <!--comment-->, <![CDATA[text]]> and <child/>, in order.
+std::string shown(const A::element& e) {
+  std::string s;
+  const auto tag = [&](const A::tag& t) {
+    for (const auto& a : t.tag_attributes)
+      s += a.tag_attribute_name +
+           (a.tag_attribute_value.empty() ? "=() " : "=[" + std::get<B::Att_value_text>(a.tag_attribute_value[0]).value + "] ");
+  };
+  if (const auto* empty = std::get_if<A::Empty_element_tag>(&e)) {
+    tag(empty->value);
+    return s;
+  }
+  const auto& c = std::get<A::Content_element_tag>(e);
+  tag(c.tag);
+  Intercal::iter([&](const A::char_data& d) { s += "[" + d.value + "]"; },
+                 [&](const A::tag_child& child) {
+                   if (const auto* x = std::get_if<A::Child_comment>(&child)) s += "<!--" + x->value + "-->";
+                   if (const auto* x = std::get_if<A::Child_cd_sect>(&child)) s += "<![CDATA[" + x->value + "]]>";
+                   if (std::holds_alternative<A::Child_element>(child)) s += "<child/>";
+                 },
+                 c.content.value);
+  return s;
+}
+
+// The expanded root in short, or the failure's text.
+std::string expanded(const std::string& text, std::size_t limit = Xml_expand::budget::default_limit) {
+  Xml_expand::budget spent(limit);
+  try {
+    const A::raw_document doc = Xml::parse_text(text, "t.xml", spent);
+    check_invariants(doc.element);
+    return shown(doc.element);
+  } catch (const Failure& e) {
+    return "! " + e.message();
+  } catch (const Xml_lexer::Error& e) {
+    return "! " + *e.start.pos_fname + ": " + e.message();
+  }
+}
+
+std::string in_subset(const std::string& decls, const std::string& root, const std::string& xml_decl = "") {
+  return xml_decl + "<!DOCTYPE a [" + decls + "]>" + root;
+}
+
+const std::string utf8 = "<?xml version='1.0' encoding='utf-8'?>";
+
+class XmlExpand : public ::testing::Test {
+ protected:
+  void SetUp() override { Xml_configuration::set_no_warnings(); }
+  void TearDown() override { Xml_configuration::reset(); }
+};
+
+TEST_F(XmlExpand, Documents) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<a>a&amp;b</a>", "[a&b]"},
+      {"<a>&lt;x&gt;</a>", "[<x>]"},
+      {"<a>x&#65;&#x41;y&apos;&quot;</a>", "[xAAy'\"]"},
+      {"<a b='' c='1&amp;&#50;'/>", "b=() c=[1&2] "},
+      {in_subset("<!ENTITY e ''>", "<a b='&e;'>&e;</a>"), "b=[] []"},
+      {in_subset("<!ENTITY e 'x&amp;y'>", "<a>&e;</a>"), "[x&y]"},
+      {in_subset("<!ENTITY % p 'v'><!ENTITY e '%p;w'>", "<a>&e;</a>"), "[vw]"},
+      {in_subset("<!ENTITY e '%p;'><!ENTITY % p 'v'>", "<a/>"), "! XML expand: unknown parameter entity reference \"p\""},
+      {in_subset("<!ENTITY amp '&#38;#38;'>", "<a>&amp;</a>"), "[&]"},
+      {in_subset("<!ENTITY e '1'><!ENTITY e '2'>", "<a>&e;</a>"), "[2]"},
+      {in_subset("<!ENTITY e '&f;'><!ENTITY f 'g'>", "<a>&e;</a>"), "[g]"},
+      {in_subset("<!ENTITY e '&#38;#60;'>", "<a>&e;</a>"), "[<]"},
+      {"<a>x<!--c-->y</a>", "[x]<!--c-->[y]"},
+      {"<a>x<![CDATA[c]]>y<b/>z</a>", "[x]<![CDATA[c]]>[y]<child/>[z]"},
+      {"<a>&#38;#60;</a>", "[&#60;]"},
+      // Character references: one byte, or UTF-8 under a UTF-8 declaration in any case.
+      {"<a>&#233;</a>", "[\xE9]"},
+      {utf8 + "<a>&#233;</a>", "[\xC3\xA9]"},
+      {"<?xml version='1.0' encoding='UTF-8'?><a b='&#x2013;'>&#x2013;&#x10FFFF;</a>",
+       "b=[\xE2\x80\x93] [\xE2\x80\x93\xF4\x8F\xBF\xBF]"},
+      {in_subset("<!ENTITY e '&#233;'>", "<a>&e;</a>", utf8), "[\xC3\xA9]"},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a>&#255;</a>", "[\xFF]"},
+      {"<a>&#x2013;</a>", "! out of range character reference (8211)"},
+      {"<a>&#256;</a>", "! out of range character reference (256)"},
+      {utf8 + "<a>&#xD800;</a>", "! out of range character reference (55296)"},
+      {utf8 + "<a>&#x110000;</a>", "! out of range character reference (1114112)"},
+      {"<a>&#xFFFFFFFF;</a>", "! out of range character reference (-1)"},
+      {in_subset("<!ENTITY e '&#x2013;'>", "<a/>"), "! out of range character reference (8211)"},
+      // Refusals.
+      {"<a>&u;</a>", "! XML expand: unknown general entity reference \"u\""},
+      {"<a b='&u;'/>", "! XML expand: unknown general entity reference \"u\""},
+      {in_subset("<!ENTITY x SYSTEM 'x.xml'>", "<a>&x;</a>"),
+       "! XML expand: trying to retrieve entity replacement text for general entity \"x\""},
+      {in_subset("<!ENTITY x SYSTEM 'x.xml'>", "<a b='&x;'/>"),
+       "! reference to external parsed general entity is forbidden in attribute value"},
+      {in_subset("<!ENTITY % x SYSTEM 'x.dtd'><!ENTITY e '%x;'>", "<a/>"),
+       "! XML expand: trying to retrieve entity replacement text for parameter entity \"x\""},
+      {in_subset("<!ATTLIST a b CDATA 'v'>", "<a/>"), "! Not yet"},
+      {in_subset("<!ATTLIST a b CDATA #FIXED 'v'>", "<a/>"), "! Not yet"},
+      {in_subset("<!ATTLIST a b CDATA #IMPLIED>", "<a/>"), ""},
+      {in_subset("<!ENTITY % p ''>%p;", "<a/>"), "! Not yet"},
+      {in_subset("%p;", "<a/>"), "! XML expand: unknown parameter entity reference \"p\""},
+      {in_subset("<!ENTITY e '&e;'>", "<a>&e;</a>"), "! XML expand: recursive reference to general entity \"e\""},
+      {in_subset("<!ENTITY e '&f;'><!ENTITY f 'x&e;'>", "<a b='&e;'/>"),
+       "! XML expand: recursive reference to general entity \"e\""},
+      {in_subset("<!ENTITY e '&#60;'>", "<a>&e;</a>"), "! entity e: Unterminated CharData"},
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(expanded(input), expected) << input;
+}
+
+TEST_F(XmlExpand, StoredTexts) {
+  Xml_expand::env e;
+  Xml_expand::fill_predefined_entities(e);
+  Xml_expand::expand_document(
+      e, Xml_to_ast::parse_text(in_subset("<!ENTITY % p 'v&#65;'><!ENTITY g 'x&amp;y&#65;%p;'>", "<a/>"), "t.xml"));
+  EXPECT_EQ(Xml_expand::find_parameter_entity_ref(e, "p"), "vA");
+  EXPECT_EQ(Xml_expand::find_general_entity_ref(e, "g"), "x&amp;yAvA");
+  EXPECT_EQ(Xml_expand::find_general_entity_ref(e, "amp"), "&#38;");
+  EXPECT_EQ(Xml_expand::find_general_entity_ref(e, "lt"), "&#60;");
+  EXPECT_EQ(Xml_expand::find_general_entity_ref(e, "quot"), "\"");
+}
+
+// Ten declarations, each `refs` references to the one before; the first has the value `seed`.
+std::string chain(const char* kind, const std::string& seed, int refs, const std::string& use) {
+  const std::string mark = kind[0] == '%' ? "%" : "&";
+  std::string decls = "<!ENTITY " + std::string(kind) + "e0 '" + seed + "'>";
+  for (int i = 1; i < 10; ++i) {
+    decls += "<!ENTITY " + std::string(kind) + "e" + std::to_string(i) + " '";
+    for (int k = 0; k < refs; ++k) decls += mark + "e" + std::to_string(i - 1) + ";";
+    decls += "'>";
+  }
+  return in_subset(decls, use);
+}
+
+TEST_F(XmlExpand, Caps) {
+  // A small budget keeps the test quick; the program's is 64 MiB.
+  const std::string over = "! XML expand: entity references expand to more than 16384 bytes";
+  EXPECT_EQ(expanded(chain("", "lol", 10, "<a>&e9;</a>"), 1 << 14), over);
+  EXPECT_EQ(expanded(chain("", "lol", 10, "<a b='&e9;'/>"), 1 << 14), over);
+  EXPECT_EQ(expanded(chain("", "", 10, "<a>&e9;</a>"), 1 << 14), over);
+  EXPECT_EQ(expanded(chain("% ", "lol", 10, "<a/>"), 1 << 14), over);
+  EXPECT_EQ(expanded(chain("", "lol", 10, "<a>&e3;</a>"), 1 << 14).size(), 3000u + 2);
+  std::string decls;
+  for (int i = 0; i < 1001; ++i) decls += "<!ENTITY e" + std::to_string(i) + " '&e" + std::to_string(i + 1) + ";'>";
+  decls += "<!ENTITY e1001 'end'>";
+  // &e2; opens 1,000 levels down to e1001, &e1; one more.
+  EXPECT_EQ(expanded(in_subset(decls, "<a>&e2;</a>")), "[end]");
+  EXPECT_EQ(expanded(in_subset(decls, "<a>&e1;</a>")),
+            "! XML expand: general entity references nested deeper than 1000 levels");
+}
+
+TEST_F(XmlExpand, ExternalEntityWarning) {
+  Xml_configuration::set_warnings();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(expanded(in_subset("<!ENTITY x SYSTEM 'x.xml'><!ENTITY % y SYSTEM 'y.dtd'>", "<a/>")), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quillon-xml warning: XML expand: registering external general entity \"x\" without its replacement text\n"
+            "quillon-xml warning: XML expand: registering external parameter entity \"y\" without its replacement text\n");
+}
+
+}  // namespace

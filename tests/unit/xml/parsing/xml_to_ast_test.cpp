@@ -1,0 +1,75 @@
+// Whole documents read into their raw tree: the two roads of the start pass, what follows the
+// root element, the nesting cap and a wide element.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "basics/errors.hpp"
+#include "../../basics/error_text.hpp"
+#include "xml/parsing/xml_to_ast.hpp"
+
+namespace {
+using namespace quillon;
+namespace A = Xml_ast;
+
+const A::element empty_a = A::Empty_element_tag{{"a", {}}};
+const A::element content_a = A::Content_element_tag{{"a", {}}, {}};
+
+A::raw_document read(const std::string& text) { return Xml_to_ast::parse_text(text, "t.xml"); }
+
+std::string nested(int depth) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += "<a>";
+  for (int i = 0; i < depth; ++i) s += "</a>";
+  return s;
+}
+
+TEST(XmlToAst, StartRoads) {
+  const A::raw_document bare = read("<a/>");
+  EXPECT_EQ(bare.prolog, A::prolog{});
+  EXPECT_EQ(bare.element, empty_a);
+  EXPECT_TRUE(bare.misc_star.empty());
+
+  const A::raw_document spaced = read("\n<a></a>");
+  EXPECT_EQ(spaced.prolog.xml_misc_star, A::misc_star{A::Misc_space{"\n"}});
+  EXPECT_EQ(spaced.element, content_a);
+
+  // With brackets the subset is present even when empty; without, absent.
+  EXPECT_EQ(read("<!DOCTYPE a []><a/>").prolog.xml_doc_type_decl->int_subset, A::int_subset{});
+  EXPECT_FALSE(read("<!DOCTYPE a><a/>").prolog.xml_doc_type_decl->int_subset.has_value());
+  const A::prolog declared = read("<?xml version='1.0' standalone='no'?><!-- c --><a/>").prolog;
+  EXPECT_EQ(declared.xml_decl, (A::xml_decl{"1.0", std::nullopt, A::standalone_decl::Not_standalone}));
+  EXPECT_EQ(declared.xml_misc_star, A::misc_star{A::Misc_comment{" c "}});
+  EXPECT_TRUE(declared.xml_misc_star_trailing.empty());
+}
+
+TEST(XmlToAst, EndsAtTheRootElement) {
+  EXPECT_EQ(read("<a/><<&").element, empty_a);
+  EXPECT_EQ(read("<a></a>garbage").element, content_a);
+  for (const std::string bad : {"\xEF\xBB\xBF<a/>", "", "a"})
+    EXPECT_EQ(error_text<Failure>([&] { read(bad); }), "lexing: empty token") << bad;
+}
+
+TEST(XmlToAst, NestingCap) {
+  EXPECT_NO_THROW(read(nested(1000)));
+  // The 1,001st start tag, whose name is at offset 3001.
+  EXPECT_EQ(error_text<Failure>([] { read(nested(1001)); }),
+            "File \"t.xml\", line 1, characters 3001-3002: nesting deeper than 1000 levels");
+  std::string model = "<!DOCTYPE a [<!ELEMENT a ";
+  for (int i = 0; i < 1001; ++i) model += "(";
+  model += "b";
+  for (int i = 0; i < 1001; ++i) model += ")";
+  model += ">]><a/>";
+  EXPECT_EQ(error_text<Failure>([&] { read(model); }), "File \"t.xml\", line 1, characters 1025-1026: nesting deeper than 1000 levels");
+}
+
+TEST(XmlToAst, WideElement) {
+  std::string text = "<a>";
+  for (int i = 0; i < 100000; ++i) text += "<b/>";
+  text += "</a>";
+  const A::raw_document doc = read(text);
+  const auto& content = std::get<A::Content_element_tag>(doc.element).content.value;
+  EXPECT_EQ(content.pairs_front_last.size(), 100000u);
+}
+
+}  // namespace
