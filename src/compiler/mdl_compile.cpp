@@ -19,7 +19,7 @@
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
-#include "slx_file_format/parsing/slx_to_xml_deep_ast.hpp"
+#include "slx_file_format/parsing/slx_to_xml_explicit_ast.hpp"
 
 namespace quillon::Mdl_compile {
 
@@ -70,22 +70,22 @@ void translate_into(const file_name& located, const file_name& target,
   write(target, located);
 }
 
+// Both SLX roads run to the explicit SLX tree; its conversion is the next stage to build.
+template <Xml_explicit_ast::explicit_xml_model (*read)(const file_name&)>
+Mdl_ast::simulink_file read_slx_road(const file_name& located) {
+  const Xml_explicit_ast::explicit_xml_model model = read(located);
+  (void)model;
+  Configuration::debug("slx: explict phase done");
+  Say::fatal_error("slx conversion is not built yet");
+}
+
 }  // namespace
 
 stages default_stages() {
   stages s;
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
-  // Both SLX roads run to the deep tree; the classification is the next stage to build.
-  s.read_xml_file = [](const file_name& located) -> Mdl_ast::simulink_file {
-    const Xml_deep_ast::xml_deep_model deep = Slx_to_xml_deep_ast::read_xml_file(located);
-    (void)deep;
-    Say::fatal_error("slx classification is not built yet");
-  };
-  s.read_slx_file = [](const file_name& located) -> Mdl_ast::simulink_file {
-    const Xml_deep_ast::xml_deep_model deep = Slx_to_xml_deep_ast::read_slx_file(located);
-    (void)deep;
-    Say::fatal_error("slx classification is not built yet");
-  };
+  s.read_xml_file = &read_slx_road<Slx_to_xml_explicit_ast::read_xml_file>;
+  s.read_slx_file = &read_slx_road<Slx_to_xml_explicit_ast::read_slx_file>;
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
