@@ -82,6 +82,7 @@ TEST_F(ClassifyRoot, RootRefusals) {
       {R"(<Model><Model/></Model>)", "Unknown root element name \"Model\""},
       {R"(<ModelInformation Version="1" Version="1"/>)", "two ``Version'' attributes in ``ModelInformation''"},
       {R"(<ModelInformation Other="1"/>)", "no ``Version'' attributes in ``ModelInformation''"},
+      {R"(<ModelInformation A="1" Version="1" B="2"/>)", "no error"},
       {R"(<ModelInformation Version="1"><Foo/></ModelInformation>)", "``Foo'' tag inside ``ModelInformation'' tag: not supported"},
       {R"(<ModelInformation Version="1">x</ModelInformation>)", "non whitespaces char_data"},
       {model_of(inline_configuration + defaults), "incomplete defaults specifications in model: missing explicit_system"},

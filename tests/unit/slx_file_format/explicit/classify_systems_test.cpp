@@ -48,6 +48,8 @@ TEST_F(ClassifySystems, ASystemKeepsItsLocationApartAndItsKindsInOrder) {
       {[] { K::explicit_system("p", deep(system_of(R"(<P Name="Location" Class="double">1</P>)"))); }, "classified location"},
       // A missing Location is reported once every child was read.
       {[] { K::explicit_system("p", deep(system_of(R"(<P Name="a">1</P>)"))); }, "\"System\" tag with no Location"},
+      {[] { K::explicit_system("p", deep(system_of(R"(<P Name="a">1</P><Foo/>)"))); },
+       "``Foo'' tag inside ``System'' tag: not supported"},
       {[] { K::explicit_system("p", deep(system_of(R"(<Block BlockType="Gain" Name="a" SID="1"><Foo/></Block>)"))); },
        "``Foo'' tag inside ``Block'' tag: not supported"},
       {[] { K::explicit_system("p", deep(system_of("<Branch/>"))); }, "``Branch'' tag inside ``System'' tag: not supported"},
