@@ -10,6 +10,7 @@
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "slx_file_format/parsing/zip.hpp"
 
 namespace quillon::Main_gen {
 
@@ -86,6 +87,10 @@ int run_phases(const std::function<std::string()>& command_line_phase, const std
   } catch (const Sys_error& e) {
     Format::fprintf(err, "system error: %s@.", e.message());
     return 90;
+  } catch (const Zip::Error& e) {
+    // A damaged archive is the user's input, not our fault: no request to report it.
+    Format::fprintf(err, "File \"%s\": %s@.", e.archive(), e.message());
+    return 100;
   } catch (const std::exception& e) {
     const std::string description = describe_exception(e);
     return internal_error(description);

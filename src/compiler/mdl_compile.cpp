@@ -20,7 +20,7 @@
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
-#include "xml/expand/xml.hpp"
+#include "slx_file_format/parsing/slx_to_xml_explicit_ast.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 
@@ -51,28 +51,6 @@ const Umarshal::file_operations<code>& compiled_model_files() {
   return files;
 }
 
-// A bare .xml block diagram: the model identifier, then the document read and expanded; the
-// model tree comes with the SLX reader. Malformed XML is the input's fault: one line with its
-// place and the reader's message, status 100.
-Mdl_ast::simulink_file read_xml_file(const file_name& located) {
-  const Ident::ident model_ident = Configuration::get_slx_model_ident();
-  (void)model_ident;
-  try {
-    const Xml_ast::raw_document document = Xml::parse(located);
-    (void)document;
-  } catch (const Xml_lexer::Error& e) {
-    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
-                    Xml_lexer::report_error, e.kind);
-    throw End_of_run{100};
-  } catch (const Xml_parser_error::Error& e) {
-    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
-                    Xml_parser_error::report_error, e.value);
-    throw End_of_run{100};
-  }
-  Configuration::debug("slx: parsing phase done");
-  Say::fatal_error("slx deep tree is not built yet");
-}
-
 // Prints "%a@." with the printer and the value on a box pretty-printer over the opened output.
 template <class Printer, class V>
 void print_on(std::ostream& out, const Printer& print, const V& value) {
@@ -95,13 +73,39 @@ void translate_into(const file_name& located, const file_name& target,
   write(target, located);
 }
 
+// Malformed XML, in a bare document or in a part of an archive, is the input's fault: one line with
+// its place and the reader's message, status 100.
+template <class Read>
+auto reporting_malformed_xml(const Read& read) {
+  try {
+    return read();
+  } catch (const Xml_lexer::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
+                    Xml_lexer::report_error, e.kind);
+    throw End_of_run{100};
+  } catch (const Xml_parser_error::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
+                    Xml_parser_error::report_error, e.value);
+    throw End_of_run{100};
+  }
+}
+
+// Both SLX roads run to the explicit SLX tree; its conversion is the next stage to build.
+template <Xml_explicit_ast::explicit_xml_model (*read)(const file_name&)>
+Mdl_ast::simulink_file read_slx_road(const file_name& located) {
+  const Xml_explicit_ast::explicit_xml_model model = reporting_malformed_xml([&] { return read(located); });
+  (void)model;
+  Configuration::debug("slx: explict phase done");
+  Say::fatal_error("slx conversion is not built yet");
+}
+
 }  // namespace
 
 stages default_stages() {
   stages s;
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
-  s.read_xml_file = &read_xml_file;
-  s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
+  s.read_xml_file = &read_slx_road<Slx_to_xml_explicit_ast::read_xml_file>;
+  s.read_slx_file = &read_slx_road<Slx_to_xml_explicit_ast::read_slx_file>;
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};

@@ -1,0 +1,21 @@
+// Xml_deep_ast_print: the structural printers of the deep XML tree, printer_t and print_t for
+// every type t; they serve debug lines.
+#pragma once
+#include "basics/og_printer.hpp"
+#include "slx_file_format/dast/xml_deep_ast.hpp"
+
+namespace quillon::Xml_deep_ast_print {
+
+QUILLON_PRINTERS_DECLARE(text, Xml_deep_ast::text)
+QUILLON_PRINTERS_DECLARE(deep_attribute, Xml_deep_ast::deep_attribute)
+QUILLON_PRINTERS_DECLARE(deep_attributes, Xml_deep_ast::deep_attributes)
+QUILLON_PRINTERS_DECLARE(deep_child, Xml_deep_ast::deep_child)
+QUILLON_PRINTERS_DECLARE(deep_children, Xml_deep_ast::deep_children)
+QUILLON_PRINTERS_DECLARE(deep_element, Xml_deep_ast::deep_element)
+QUILLON_PRINTERS_DECLARE(deep_document, Xml_deep_ast::deep_document)
+QUILLON_PRINTERS_DECLARE(deep_annex_name, Xml_deep_ast::deep_annex_name)
+QUILLON_PRINTERS_DECLARE(deep_annex, Xml_deep_ast::deep_annex)
+QUILLON_PRINTERS_DECLARE(deep_annexes, Xml_deep_ast::deep_annexes)
+QUILLON_PRINTERS_DECLARE(xml_deep_model, Xml_deep_ast::xml_deep_model)
+
+}  // namespace quillon::Xml_deep_ast_print
