@@ -49,7 +49,7 @@ QUILLON_RENAME_IDENT(block_return_sizes)
 #undef QUILLON_RENAME_IDENT
 
 std::string rename_message(const std::string& message) {
-  return Format::sprintf("@[<hv 2>during %s,@ %s@]", std::string("rename phase"), message);
+  return Format::asprintf("@[<hv 2>during %s,@ %s@]", std::string("rename phase"), message);
 }
 
 void rename_error(const std::string& message) { throw Say::Error(rename_message(message)); }
