@@ -13,6 +13,7 @@
 #include "configuration/say.hpp"
 #include "mdl/action/mdl_equip_block.hpp"
 #include "mdl/action/mdl_explicit_block_utils.hpp"
+#include "mdl/action/mdl_system_walk.hpp"
 #include "mdl/split/mdl_make_block.hpp"
 
 namespace quillon::Mdl_action {
@@ -195,26 +196,19 @@ const sub_system_desc& ebss_of(const split_block& b) {
   return *std::get<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc).desc;
 }
 
-// Sub-systems nest as deep as the reader accepts, so the walk keeps its own stack of systems
-// rather than the call stack. A system is equipped when it is opened, before any of its
-// sub-systems: the warnings come system by system, each in block order.
+// A system is equipped when its walk begins, before any of its sub-systems: the warnings come
+// system by system, each in block order.
 struct system_frame {
   const S::split_system* system;
   system_blocks work;
   std::vector<action_block> converted;
+  const std::vector<split_block>& blocks() const { return work.blocks; }
 };
 
 system_frame open_frame(const S::split_system& system) {
   system_frame f{&system, make_action_blocks(system.explicit_system_lines, system.explicit_system_blocks), {}};
   f.converted.reserve(f.work.blocks.size());
   return f;
-}
-
-A::action_system close_frame(system_frame& f) {
-  const S::split_system& s = *f.system;
-  return A::action_system{s.explicit_system_name,       s.explicit_system_position, s.explicit_system_bindings,
-                          std::move(f.converted),       std::move(f.work.links),    s.explicit_system_annotations,
-                          s.explicit_system_connectors, s.explicit_system_zoom_factor};
 }
 
 action_block make_action_block_sub_system(const split_block& b, A::action_system body) {
@@ -260,39 +254,21 @@ MIE::explicit_block_parameters inport_block_parameters(std::int64_t k) {
 }
 
 A::action_system make_action_system(const S::split_system& system) {
-  std::vector<system_frame> stack;
-  stack.push_back(open_frame(system));
-  for (;;) {
-    system_frame& top = stack.back();
-    const std::size_t i = top.converted.size();
-    if (i == top.work.blocks.size()) {
-      A::action_system done = close_frame(top);
-      stack.pop_back();
-      if (stack.empty()) return done;
-      system_frame& parent = stack.back();
-      const split_block& b = parent.work.blocks[parent.converted.size()];
-      parent.converted.push_back(make_action_block_sub_system(b, std::move(done)));
-      continue;
-    }
-    const split_block& b = top.work.blocks[i];
-    if (!is_sub_system(b)) {
-      top.converted.push_back(U::relink_simple_block<AL>(b));
-      continue;
-    }
-    system_frame child = open_frame(ebss_of(b).explicit_block_sub_system_body);
-    stack.push_back(std::move(child));  // `top` and `b` are not used after this
-  }
+  return Mdl_system_walk::walk_system_tree<system_frame>(
+      system, open_frame,
+      [](const split_block& b) { return is_sub_system(b) ? &ebss_of(b).explicit_block_sub_system_body : nullptr; },
+      [](const split_block& b) { return U::relink_simple_block<AL>(b); }, make_action_block_sub_system,
+      [](system_frame& f) {
+        return Mdl_system_walk::with_blocks_and_lines(*f.system, std::move(f.converted), std::move(f.work.links));
+      });
 }
 
 MIE::explicit_model_body<AL> action_model_body(const MIE::explicit_model_body<SL>& body) {
-  A::action_system root = make_action_system(body.explicit_model_system);
-  return {body.explicit_model_ident,         body.explicit_model_version,   body.explicit_model_explicit_file_name,
-          body.explicit_model_configuration, body.explicit_model_workspace, std::move(root)};
+  return Mdl_system_walk::with_root_system(body, make_action_system(body.explicit_model_system));
 }
 
 A::action_model action_model(const S::split_model& model) {
-  return {action_model_body(model.explicit_model_body), model.explicit_model_matdatas_option,
-          model.explicit_stateflow_option};
+  return Mdl_system_walk::with_model_body(model, action_model_body(model.explicit_model_body));
 }
 
 }  // namespace quillon::Mdl_action

@@ -10,6 +10,7 @@
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl/action/mdl_explicit_block_utils.hpp"
+#include "mdl/action/mdl_system_walk.hpp"
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_implementation_explicit_ast_print.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
@@ -249,61 +250,43 @@ RL make_rename_link(const block_table& blocks, const AL& link) {
 
 // ---- Systems --------------------------------------------------------------------------------------
 
-// Sub-systems nest as deep as the reader accepts, so the walk keeps its own stack of systems
-// rather than the call stack.
 struct system_frame {
   const A::action_system* system;
   std::vector<rename_block> converted;
+  const std::vector<action_block>& blocks() const { return system->explicit_system_blocks; }
 };
 
+system_frame open_frame(const A::action_system& s) {
+  system_frame f{&s, {}};
+  f.converted.reserve(s.explicit_system_blocks.size());
+  return f;
+}
+
+// Links last: a failure inside a block comes before the name check and the links of its system.
 R::rename_system close_frame(system_frame& f) {
   const A::action_system& s = *f.system;
   const block_table table = make_block_by_names(s.explicit_system_blocks);
   std::vector<RL> links;
   links.reserve(s.explicit_system_lines.size());
   for (const AL& l : s.explicit_system_lines) links.push_back(make_rename_link(table, l));
-  return R::rename_system{s.explicit_system_name,       s.explicit_system_position, s.explicit_system_bindings,
-                          std::move(f.converted),       std::move(links),           s.explicit_system_annotations,
-                          s.explicit_system_connectors, s.explicit_system_zoom_factor};
+  return Mdl_system_walk::with_blocks_and_lines(s, std::move(f.converted), std::move(links));
 }
 
 }  // namespace
 
 R::rename_system make_rename_system(const A::action_system& system) {
-  std::vector<system_frame> stack;
-  stack.push_back({&system, {}});
-  for (;;) {
-    system_frame& top = stack.back();
-    const std::size_t i = top.converted.size();
-    const auto& blocks = top.system->explicit_system_blocks;
-    if (i == blocks.size()) {
-      R::rename_system done = close_frame(top);
-      stack.pop_back();
-      if (stack.empty()) return done;
-      system_frame& parent = stack.back();
-      const action_block& b = parent.system->explicit_system_blocks[parent.converted.size()];
-      parent.converted.push_back(make_rename_block_sub_system(b, std::move(done)));
-      continue;
-    }
-    const action_block& b = blocks[i];
-    if (!is_sub_system(b)) {
-      top.converted.push_back(make_rename_simple_block(b));
-      continue;
-    }
-    if (i == 0) top.converted.reserve(blocks.size());
-    stack.push_back({&ebss_of(b).explicit_block_sub_system_body, {}});  // `top` is not used after this
-  }
+  return Mdl_system_walk::walk_system_tree<system_frame>(
+      system, open_frame,
+      [](const action_block& b) { return is_sub_system(b) ? &ebss_of(b).explicit_block_sub_system_body : nullptr; },
+      make_rename_simple_block, make_rename_block_sub_system, close_frame);
 }
 
 MIE::explicit_model_body<RL> rename_model_body(const MIE::explicit_model_body<AL>& body) {
-  R::rename_system root = make_rename_system(body.explicit_model_system);
-  return {body.explicit_model_ident,         body.explicit_model_version,   body.explicit_model_explicit_file_name,
-          body.explicit_model_configuration, body.explicit_model_workspace, std::move(root)};
+  return Mdl_system_walk::with_root_system(body, make_rename_system(body.explicit_model_system));
 }
 
 R::rename_model rename_model(const A::action_model& model) {
-  return {rename_model_body(model.explicit_model_body), model.explicit_model_matdatas_option,
-          model.explicit_stateflow_option};
+  return Mdl_system_walk::with_model_body(model, rename_model_body(model.explicit_model_body));
 }
 
 }  // namespace quillon::Mdl_rename
