@@ -8,6 +8,7 @@
 #include "basics/path.hpp"
 #include "basics/umarshal.hpp"
 #include "compiler/main_gen.hpp"
+#include "compiler/mdl_model_passes.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
@@ -15,7 +16,6 @@
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
-#include "mdl/split/mdl_to_split_ast.hpp"
 #include "mdl/translation/code_to_host.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
@@ -110,12 +110,8 @@ stages default_stages() {
   // No block generator is built yet: every modelling system's registration list is empty.
   s.run_initializers = [](int) {};
   s.set_current_model_system = [](int) {};
-  // "pass dast", the explicit and the split passes run; the action pass is the next stage to build.
-  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
-    const Mdl_split_ast::split_simulink_file split_file = Mdl_to_split_ast::treat_simulink_ast(tree);
-    (void)split_file;
-    Say::fatal_error("action phase is not built yet");
-  };
+  // Every pass runs; the code-model compilation is the next stage to build.
+  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code { Mdl_model_passes::treat_simulink_ast(tree); };
   s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;

@@ -16,6 +16,10 @@
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "mdl/action/mdl_action_ast_print.hpp"
+#include "mdl/action/mdl_rename_ast_print.hpp"
+#include "mdl/action/mdl_to_action_ast.hpp"
+#include "mdl/action/mdl_to_rename_ast.hpp"
 #include "mdl/dast/mdl_deep_ast_print.hpp"
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_explicit_ast_print.hpp"
@@ -54,8 +58,16 @@ const std::vector<stage>& stages() {
          const Mdl_split_ast::split_simulink_file file = Mdl_to_split_ast::read_mdl_file(located);
          Format::fprintf(Format::std_formatter(), "%a@.", Mdl_split_ast_print::print_split_simulink_file, file);
        }},
-      {"action", [](const std::string&) { not_built("action"); }},
-      {"rename", [](const std::string&) { not_built("rename"); }},
+      {"action",
+       [](const std::string& located) {
+         const Mdl_action_ast::action_simulink_file file = Mdl_to_action_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_action_ast_print::print_action_simulink_file, file);
+       }},
+      {"rename",
+       [](const std::string& located) {
+         const Mdl_rename_ast::rename_simulink_file file = Mdl_to_rename_ast::read_mdl_file(located);
+         Format::fprintf(Format::std_formatter(), "%a@.", Mdl_rename_ast_print::print_rename_simulink_file, file);
+       }},
       {"code", [](const std::string&) { not_built("code"); }},
   };
   return table;
