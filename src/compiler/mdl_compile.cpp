@@ -16,6 +16,8 @@
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
 #include "mdl/split/mdl_to_split_ast.hpp"
 #include "mdl/translation/code_to_host.hpp"
+#include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/genr_utils.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -77,9 +79,8 @@ stages default_stages() {
   s.read_xml_file = not_built<Mdl_ast::simulink_file, const file_name&>("xml file reading");
   s.read_slx_file = not_built<Mdl_ast::simulink_file, const file_name&>("slx file reading");
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
-  // No block generator is built yet: every modelling system's registration list is empty.
-  s.run_initializers = [](int) {};
-  s.set_current_model_system = [](int) {};
+  s.run_initializers = &Genr_block::run_initializers;
+  s.set_current_model_system = &Genr_utils::init;
   // "pass dast", the explicit and the split passes run; the action pass is the next stage to build.
   s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
     const Mdl_split_ast::split_simulink_file split_file = Mdl_to_split_ast::treat_simulink_ast(tree);

@@ -36,7 +36,7 @@ struct genr_info {
   std::vector<Mdl_basics_deep_ast::deep_block_port> block_ports;
   Mdl_basics_deep_ast::deep_ports_description block_ports_description;
   system_io_descriptor block_parent_system_io_descriptor;
-  bool block_port_activation_needed;
+  bool block_port_activation_needed = false;
   Mdl_basics_explicit_ast::explicit_block_type block_explicit_type;
   Ast_types::mdl_name block_explicit_name;
   std::optional<Mdl_implementation_explicit_ast::explicit_binding_table> block_explicit_instance_data;
