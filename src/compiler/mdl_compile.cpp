@@ -14,10 +14,10 @@
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
-#include "mdl/split/mdl_to_split_ast.hpp"
 #include "mdl/translation/code_to_host.hpp"
 #include "mdl/translation/genr_block.hpp"
 #include "mdl/translation/genr_utils.hpp"
+#include "mdl/translation/mdl_to_code.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -81,12 +81,7 @@ stages default_stages() {
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   s.run_initializers = &Genr_block::run_initializers;
   s.set_current_model_system = &Genr_utils::init;
-  // "pass dast", the explicit and the split passes run; the action pass is the next stage to build.
-  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code {
-    const Mdl_split_ast::split_simulink_file split_file = Mdl_to_split_ast::treat_simulink_ast(tree);
-    (void)split_file;
-    Say::fatal_error("action phase is not built yet");
-  };
+  s.treat_simulink_ast = &Mdl_to_code::treat_simulink_ast;
   s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;

@@ -2,7 +2,9 @@
 // of a sub-system description, and the in-place addition to a block's parameter table.
 #pragma once
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "basics/errors.hpp"
@@ -207,6 +209,33 @@ MIE::explicit_block<L> set_block_ebss(const MIE::explicit_block<L>& b, MIE::expl
   MIE::explicit_block<L> r = b;
   r.explicit_block_desc = MIE::Explicit_block_sub_system<L>{Box(std::move(d))};
   return r;
+}
+
+// ---- Changing the link type ----------------------------------------------------------------------
+
+// The block's fields around a description of another link type.
+template <class L2, class L1>
+MIE::explicit_block<L2> with_block_desc(const MIE::explicit_block<L1>& b, MIE::explicit_block_desc<L2> desc) {
+  return MIE::explicit_block<L2>{b.explicit_block_name, b.explicit_block_sid, b.explicit_block_body,
+                                 b.explicit_block_known, std::move(desc)};
+}
+// A block that holds no link (any kind but a sub-system) under another link type.
+template <class L2, class L1>
+MIE::explicit_block<L2> relink_simple_block(const MIE::explicit_block<L1>& b) {
+  MIE::explicit_block_desc<L2> desc = std::visit(
+      [](const auto& x) -> MIE::explicit_block_desc<L2> {
+        using X = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<X, MIE::Explicit_block_regular<L1>>)
+          return MIE::Explicit_block_regular<L2>{x.desc};
+        else if constexpr (std::is_same_v<X, MIE::Explicit_block_reference<L1>>)
+          return MIE::Explicit_block_reference<L2>{x.desc};
+        else if constexpr (std::is_same_v<X, MIE::Explicit_block_s_function<L1>>)
+          return MIE::Explicit_block_s_function<L2>{x.desc};
+        else
+          throw Assert_failure("Mdl_explicit_block_utils.relink_simple_block: a sub-system");
+      },
+      b.explicit_block_desc);
+  return with_block_desc<L2>(b, std::move(desc));
 }
 
 }  // namespace quillon::Mdl_explicit_block_utils

@@ -1,0 +1,298 @@
+// The action pass: equipping, rerouting, the new links, the AtomicPort block and the port blocks.
+#include "mdl/action/mdl_action.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "basics/conversions.hpp"
+#include "basics/format.hpp"
+#include "basics/hash_table.hpp"
+#include "configuration/configuration.hpp"
+#include "configuration/say.hpp"
+#include "mdl/action/mdl_equip_block.hpp"
+#include "mdl/action/mdl_explicit_block_utils.hpp"
+#include "mdl/split/mdl_make_block.hpp"
+
+namespace quillon::Mdl_action {
+
+namespace {
+namespace S = Mdl_split_ast;
+namespace A = Mdl_action_ast;
+namespace U = Mdl_explicit_block_utils;
+namespace Q = Mdl_equip_block;
+using S::split_block;
+using A::action_block;
+using A::action_link;
+using SL = S::split_link;
+using AL = A::action_link;
+using sub_system_desc = MIE::explicit_block_sub_system_desc<SL>;
+
+void debug(const std::string& message) {
+  if (Configuration::get_debug()) Say::debug(message);
+}
+
+const std::string& name_text(const Ast_types::mdl_name& n) { return Ast_types::string_of_mdl_name(n); }
+
+BE::explicit_value deep_value_of_int(std::int64_t n) { return Mdl_basics_deep_ast::Deep_int{std::to_string(n)}; }
+
+// ---- Links --------------------------------------------------------------------------------------
+
+A::action_directed_connector make_link_connector(const Ast_types::mdl_name& block, std::int64_t port) {
+  return {block, Ast_types::mdl_port_number_of_int(port)};
+}
+
+template <class Desc>
+action_link create_link(const Ast_types::mdl_name& src, std::int64_t src_port, const Ast_types::mdl_name& dst,
+                        std::int64_t dst_port) {
+  debug("Mdl_action: computing port numbers");
+  A::action_directed_connectors ends{make_link_connector(src, src_port), make_link_connector(dst, dst_port)};
+  debug("Mdl_action: port numbers computed");
+  return action_link{Ast_types::mdl_name_of_string(Format::sprintf("Link from %s to %s", name_text(src), name_text(dst))),
+                     Mdl_make_block::synthetic_block_font, std::nullopt, std::nullopt, Desc{std::move(ends)}};
+}
+
+// The block of action's name to its generator's.
+using generator_table = Hash_table::t<Ast_types::mdl_name, Ast_types::mdl_name>;
+
+action_link reroute_split_link(const generator_table& generators, const SL& link) {
+  auto rewrap = [&](A::action_link_desc desc) {
+    return action_link{link.split_link_name, link.split_link_font, link.split_link_labels, link.split_link_points,
+                       std::move(desc)};
+  };
+  if (const auto* c = std::get_if<S::Split_connection_link_desc>(&link.split_link_desc))
+    return rewrap(A::Action_connection_link{c->connectors});
+  const auto& d = std::get<S::Split_directed_link_desc>(link.split_link_desc).connectors;
+  const auto& dst = d.split_link_dst;
+  if (const auto* p = std::get_if<S::Split_directed_connector_desc>(&dst.explicit_connector_port_desc))
+    return rewrap(A::Action_directed_link{{d.split_link_src, {dst.explicit_connector_port_block, p->port}}});
+  const auto port = std::get<S::Split_activation_connector_desc>(dst.explicit_connector_port_desc).port;
+  const Ast_types::mdl_name* generator = generators.find_ptr(dst.explicit_connector_port_block);
+  if (!generator)
+    throw Say::Error(Format::sprintf("failed to find event generator block associated with block of action %S",
+                                     name_text(dst.explicit_connector_port_block)));
+  return rewrap(
+      A::Action_directed_link{{d.split_link_src, make_link_connector(*generator, reroute_target_activation_port(port))}});
+}
+
+// The event link, then the directed links by generator output.
+void add_activated_links(const Q::equipped_block& e, std::vector<action_link>& links) {
+  const Ast_types::mdl_name& block = e.equipped_block_of_action.explicit_block_name;
+  const Ast_types::mdl_name& generator = e.equipped_event_generator.explicit_block_name;
+  const std::int64_t n = U::get_block_regular_port_nin(e.equipped_block_of_action).to_int();
+  debug(Format::sprintf("boa port nin is %d", n));
+  links.push_back(create_link<A::Action_event_link>(generator, 1, block, 1));
+  for (std::int64_t i = 1; i <= e.equipped_signal_count; ++i)
+    links.push_back(create_link<A::Action_directed_link>(generator, i, block, n - e.equipped_signal_count + i));
+}
+
+// ---- Inside an activated sub-system -------------------------------------------------------------
+
+sub_system_desc add_ebss_event_input_port_block(const sub_system_desc& d) {
+  const BE::explicit_position box = compute_atomic_port_position(U::get_ebss_blocks(d));
+  return U::add_ebss_block(d, Mdl_make_block::new_atomic_port_block<SL>(box, std::nullopt,
+                                                                        Ast_types::mdl_name_of_string("AtomicPort")));
+}
+
+split_block transl_port_of_action_block(const split_block& port_block, std::int64_t k) {
+  MIE::explicit_block_body body = port_block.explicit_block_body;
+  body.explicit_block_all_bindings.explicit_block_parameters = inport_block_parameters(k);
+  return split_block{port_block.explicit_block_name, port_block.explicit_block_sid, std::move(body), true,
+                     MIE::Explicit_block_regular<SL>{{Mdl_block_types::block_type::Inport, MIE::Simple_block_plain{}}}};
+}
+
+// The port blocks that the activation records, with the input each becomes.
+std::vector<std::pair<const split_block*, std::int64_t>> get_port_of_action_blocks_in_ebss(std::int64_t n,
+                                                                                        const sub_system_desc& d) {
+  const auto& activation = std::get<MIE::Sub_system_activated<SL>>(d.explicit_block_sub_system_activation).activation;
+  if (const auto* a = std::get_if<MIE::Sub_system_enabled<SL>>(&activation)) return {{&a->enable_port, n}};
+  if (const auto* a = std::get_if<MIE::Sub_system_if_action<SL>>(&activation)) return {{&a->action_port, n}};
+  if (const auto* a = std::get_if<MIE::Sub_system_triggered<SL>>(&activation)) return {{&a->trigger_port, n}};
+  if (const auto* a = std::get_if<MIE::Sub_system_triggered_and_enabled<SL>>(&activation))
+    return {{&a->trigger.second, n - 1}, {&a->enable_port, n}};
+  return {};
+}
+
+// The body's own copy of the port block: the first block of its name.
+std::vector<split_block>::iterator find_port_block(std::vector<split_block>& blocks, const split_block& port_block) {
+  return std::find_if(blocks.begin(), blocks.end(), [&](const split_block& b) {
+    return b.explicit_block_name == port_block.explicit_block_name;
+  });
+}
+
+sub_system_desc change_activated_block_ebss(const Q::equipped_block& e, const sub_system_desc& d) {
+  const std::int64_t n = U::get_block_regular_port_nin(e.equipped_block_of_action).to_int();
+  const auto ports = get_port_of_action_blocks_in_ebss(n, d);
+  std::vector<split_block> blocks = U::get_ebss_blocks(d);
+  for (auto p = ports.rbegin(); p != ports.rend(); ++p) {
+    const auto at = find_port_block(blocks, *p->first);
+    if (at == blocks.end()) continue;
+    if (e.equipped_signal_count > 0)
+      *at = transl_port_of_action_block(*at, p->second);
+    else
+      blocks.erase(at);
+  }
+  return U::set_ebss_blocks(d, std::move(blocks));
+}
+
+void transl_port_of_action_block_to_equiped_block(Q::equipped_block& e) {
+  const sub_system_desc* d = Q::equipped_sub_system(e);
+  if (!d) return;
+  sub_system_desc with_port = add_ebss_event_input_port_block(*d);
+  sub_system_desc changed = change_activated_block_ebss(e, with_port);
+  e.equipped_block_of_action = U::set_block_ebss(e.equipped_block_of_action, std::move(changed));
+}
+
+// ---- One system ---------------------------------------------------------------------------------
+
+struct system_blocks {
+  std::vector<action_link> links;
+  std::vector<split_block> blocks;  // equipped and collected, not yet converted
+};
+
+system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector<split_block>& blocks) {
+  std::vector<Q::equip_result> results;
+  results.reserve(blocks.size());
+  for (const split_block& b : blocks) results.push_back(Q::equip_block(b));
+
+  generator_table generators(blocks.size());
+  for (const Q::equip_result& r : results)
+    if (const auto* e = std::get_if<Q::Equipped>(&r)) {
+      const auto& block = e->e.equipped_block_of_action.explicit_block_name;
+      const auto& generator = e->e.equipped_event_generator.explicit_block_name;
+      if (Configuration::get_debug())
+        Say::debug(Format::sprintf("Adding association from %S to %S\n", name_text(block), name_text(generator)));
+      generators.add(block, generator);
+    }
+
+  system_blocks r;
+  for (const Q::equip_result& x : results)
+    if (const auto* e = std::get_if<Q::Equipped>(&x)) add_activated_links(e->e, r.links);
+  r.links.reserve(r.links.size() + lines.size());
+  for (const SL& l : lines) r.links.push_back(reroute_split_link(generators, l));
+
+  for (Q::equip_result& x : results)
+    if (auto* e = std::get_if<Q::Equipped>(&x)) transl_port_of_action_block_to_equiped_block(e->e);
+
+  r.blocks.reserve(blocks.size() * 2);
+  for (auto x = results.rbegin(); x != results.rend(); ++x) {
+    if (auto* e = std::get_if<Q::Equipped>(&*x)) {
+      r.blocks.push_back(std::move(e->e.equipped_event_generator));
+      r.blocks.push_back(std::move(e->e.equipped_block_of_action));
+    } else {
+      r.blocks.push_back(std::move(std::get<Q::Not_equipped>(*x).b));
+    }
+  }
+  return r;
+}
+
+bool is_sub_system(const split_block& b) {
+  return std::holds_alternative<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc);
+}
+
+const sub_system_desc& ebss_of(const split_block& b) {
+  return *std::get<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc).desc;
+}
+
+// Sub-systems nest as deep as the reader accepts, so the walk keeps its own stack of systems
+// rather than the call stack. A system is equipped when it is opened, before any of its
+// sub-systems: the warnings come system by system, each in block order.
+struct system_frame {
+  const S::split_system* system;
+  system_blocks work;
+  std::vector<action_block> converted;
+};
+
+system_frame open_frame(const S::split_system& system) {
+  system_frame f{&system, make_action_blocks(system.explicit_system_lines, system.explicit_system_blocks), {}};
+  f.converted.reserve(f.work.blocks.size());
+  return f;
+}
+
+A::action_system close_frame(system_frame& f) {
+  const S::split_system& s = *f.system;
+  return A::action_system{s.explicit_system_name,       s.explicit_system_position, s.explicit_system_bindings,
+                          std::move(f.converted),       std::move(f.work.links),    s.explicit_system_annotations,
+                          s.explicit_system_connectors, s.explicit_system_zoom_factor};
+}
+
+action_block make_action_block_sub_system(const split_block& b, A::action_system body) {
+  const sub_system_desc& d = ebss_of(b);
+  MIE::explicit_block_sub_system_desc<AL> desc{MIE::Sub_system_plain<AL>{}, std::move(body),
+                                               d.explicit_block_sub_system_treat_as_atomic_unit,
+                                               d.explicit_block_sub_system_sample_time};
+  return U::with_block_desc<AL>(b, MIE::Explicit_block_sub_system<AL>{Box(std::move(desc))});
+}
+
+}  // namespace
+
+std::int64_t reroute_target_activation_port(S::activation_connector_desc port) {
+  return port == S::activation_connector_desc::Enable_trigger_port ? 2 : 1;
+}
+
+BE::explicit_position compute_atomic_port_position(const std::vector<split_block>& blocks) {
+  std::int64_t left = 0, right = 0, top = 0;
+  // An empty body centres the box on 0.
+  bool first = true;
+  for (const split_block& b : blocks) {
+    const BE::explicit_position& p = U::get_block_position(b);
+    left = first ? p.xmin : std::min(left, p.xmin);
+    right = first ? p.xmax : std::max(right, p.xmax);
+    top = first ? p.ymin : std::min(top, p.ymin);
+    first = false;
+  }
+  const std::int64_t c = checked_add(left, right, "Mdl_action: AtomicPort box") / 2;
+  const std::int64_t cl = checked_sub(c, 10, "Mdl_action: AtomicPort box");
+  const std::int64_t cr = checked_add(c, 10, "Mdl_action: AtomicPort box");
+  const std::int64_t t0 = checked_sub(top, 40, "Mdl_action: AtomicPort box");
+  const std::int64_t t1 = checked_sub(top, 20, "Mdl_action: AtomicPort box");
+  return {cl, t0, cr, t1};
+}
+
+MIE::explicit_block_parameters inport_block_parameters(std::int64_t k) {
+  MIE::explicit_block_parameters table;
+  const Ident::ident port = Ast_types::ident_from_string("Port");
+  const Ident::ident dims = Ast_types::ident_from_string("PortDimensions");
+  table->add(port, BE::explicit_binding{port, deep_value_of_int(k)});
+  table->add(dims, BE::explicit_binding{dims, deep_value_of_int(-1)});
+  return table;
+}
+
+A::action_system make_action_system(const S::split_system& system) {
+  std::vector<system_frame> stack;
+  stack.push_back(open_frame(system));
+  for (;;) {
+    system_frame& top = stack.back();
+    const std::size_t i = top.converted.size();
+    if (i == top.work.blocks.size()) {
+      A::action_system done = close_frame(top);
+      stack.pop_back();
+      if (stack.empty()) return done;
+      system_frame& parent = stack.back();
+      const split_block& b = parent.work.blocks[parent.converted.size()];
+      parent.converted.push_back(make_action_block_sub_system(b, std::move(done)));
+      continue;
+    }
+    const split_block& b = top.work.blocks[i];
+    if (!is_sub_system(b)) {
+      top.converted.push_back(U::relink_simple_block<AL>(b));
+      continue;
+    }
+    system_frame child = open_frame(ebss_of(b).explicit_block_sub_system_body);
+    stack.push_back(std::move(child));  // `top` and `b` are not used after this
+  }
+}
+
+MIE::explicit_model_body<AL> action_model_body(const MIE::explicit_model_body<SL>& body) {
+  A::action_system root = make_action_system(body.explicit_model_system);
+  return {body.explicit_model_ident,         body.explicit_model_version,   body.explicit_model_explicit_file_name,
+          body.explicit_model_configuration, body.explicit_model_workspace, std::move(root)};
+}
+
+A::action_model action_model(const S::split_model& model) {
+  return {action_model_body(model.explicit_model_body), model.explicit_model_matdatas_option,
+          model.explicit_stateflow_option};
+}
+
+}  // namespace quillon::Mdl_action
