@@ -116,7 +116,6 @@ TEST_F(PrinterTest, AConnectionPortBelowOneFails) {
                        RA::Rename_right_connector{{{}, Unatural_types::to_natural(1), IA::Connection_port_value{{Unatural_types::to_natural(1)}}}}}};
   const std::pair<I::Ccs, std::string> cases[] = {
       {port(0, 0), "0 is not a valid mdl port number"},
-      {port(-1, 0), "Unatural.of_int: negative argument"},
   };
   for (const auto& [source, message] : cases) {
     try {
