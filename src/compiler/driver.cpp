@@ -3,9 +3,14 @@
 
 #include "compiler/main_gen.hpp"
 #include "compiler/mdl_compile.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 namespace quillon::Driver {
 
-void main() { Main_gen::do_phase("compil", Mdl_compile::compile); }
+void main() {
+  // The generators queue their translators at start-up; a compilation replays one system's queue.
+  Genr_scicos_registration::start_up();
+  Main_gen::do_phase("compil", Mdl_compile::compile);
+}
 
 }  // namespace quillon::Driver

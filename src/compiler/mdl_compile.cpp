@@ -8,7 +8,6 @@
 #include "basics/path.hpp"
 #include "basics/umarshal.hpp"
 #include "compiler/main_gen.hpp"
-#include "compiler/mdl_model_passes.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
@@ -17,6 +16,9 @@
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
 #include "mdl/translation/code_to_host.hpp"
+#include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/genr_utils.hpp"
+#include "mdl/translation/mdl_to_code.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
@@ -107,11 +109,9 @@ stages default_stages() {
   s.read_xml_file = &read_slx_road<Slx_to_xml_explicit_ast::read_xml_file>;
   s.read_slx_file = &read_slx_road<Slx_to_xml_explicit_ast::read_slx_file>;
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
-  // No block generator is built yet: every modelling system's registration list is empty.
-  s.run_initializers = [](int) {};
-  s.set_current_model_system = [](int) {};
-  // Every pass runs; the code-model compilation is the next stage to build.
-  s.treat_simulink_ast = [](const Mdl_ast::simulink_file& tree) -> code { Mdl_model_passes::treat_simulink_ast(tree); };
+  s.run_initializers = &Genr_block::run_initializers;
+  s.set_current_model_system = &Genr_utils::init;
+  s.treat_simulink_ast = &Mdl_to_code::treat_simulink_ast;
   s.print_translated_file = &Code_to_host::print_translated_file;
   s.translate_matlab_file = M_to_host::translate_file;
   s.translate_sime_file = &Mbd_to_target::translate_file;

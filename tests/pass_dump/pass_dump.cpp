@@ -12,9 +12,11 @@
 
 #include "basics/format.hpp"
 #include "basics/path.hpp"
+#include "basics/umarshal.hpp"
 #include "compiler/main_gen.hpp"
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
+#include "configuration/configuration_files.hpp"
 #include "configuration/say.hpp"
 #include "mdl/action/mdl_action_ast_print.hpp"
 #include "mdl/action/mdl_rename_ast_print.hpp"
@@ -24,8 +26,13 @@
 #include "mdl/dast/mdl_to_deep_ast.hpp"
 #include "mdl/explicit/mdl_explicit_ast_print.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/split/mdl_split_ast_print.hpp"
 #include "mdl/split/mdl_to_split_ast.hpp"
+#include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/genr_utils.hpp"
+#include "mdl/translation/instructions_print.hpp"
+#include "mdl/translation/mdl_to_code.hpp"
 
 namespace {
 using namespace quillon;
@@ -38,7 +45,6 @@ struct stage {
   std::function<void(const std::string& located)> dump;
 };
 
-void not_built(const std::string& name) { Say::fatal_error(name + " phase is not built yet"); }
 
 const std::vector<stage>& stages() {
   static const std::vector<stage> table = {
@@ -68,7 +74,21 @@ const std::vector<stage>& stages() {
          const Mdl_rename_ast::rename_simulink_file file = Mdl_to_rename_ast::read_mdl_file(located);
          Format::fprintf(Format::std_formatter(), "%a@.", Mdl_rename_ast_print::print_rename_simulink_file, file);
        }},
-      {"code", [](const std::string&) { not_built("code"); }},
+      {"code",
+       [](const std::string& located) {
+         // A compiled model is read back; a model is compiled with the registrations replayed.
+         Instructions::code c;
+         if (Configuration::is_simulink_implementation_marshaled_file_name(located)) {
+           c = Umarshal::of_to_file<Instructions::code>("mdlo").reader(located);
+         } else {
+           Genr_scicos_registration::start_up();
+           const int model_system = static_cast<int>(Configuration::get_target_model_system());
+           Genr_block::run_initializers(model_system);
+           Genr_utils::init(model_system);
+           c = Mdl_to_code::read_mdl_file(located);
+         }
+         Format::fprintf(Format::std_formatter(), "%a@.", Instructions_print::print_code, c);
+       }},
   };
   return table;
 }

@@ -682,11 +682,11 @@ std::pair<std::int64_t, std::string> get_port_value_port_side(
     const Mdl_rename_ast::rename_connection_connector_desc& d) {
   if (const auto* left = std::get_if<Mdl_rename_ast::Rename_left_connector>(&d))
     return {make_connection_port_number(left->info.connection_port_value.number.number.to_int(),
-                                        left->info.connector_block_nin),
+                                        left->info.connector_block_nin.to_int()),
             "input"};
   const auto& right = std::get<Mdl_rename_ast::Rename_right_connector>(d);
   return {make_connection_port_number(right.info.connection_port_value.number.number.to_int(),
-                                      right.info.connector_block_nout),
+                                      right.info.connector_block_nout.to_int()),
           "output"};
 }
 

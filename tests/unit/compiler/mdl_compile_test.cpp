@@ -374,7 +374,7 @@ TEST_F(CompiledModelPrinting, AFailedPrintingLeavesNoScript) {
   namespace I = Instructions;
   const I::connection_port zero{Ast_types::Mdl_name{"b"},
                                 Mdl_rename_ast::Rename_left_connector{
-                                    {0, 0, Mdl_implementation_explicit_ast::Connection_port_value{
+                                    {{}, {}, Mdl_implementation_explicit_ast::Connection_port_value{
                                                {Unatural_types::to_natural(0)}}}}};
   write_mdlo("m.mdlo", Concat_list::list<I::instruction>({I::Add_connection_link{
                            I::Hdi{"scsm"}, I::Ccs{I::Hbti{"t"}, zero}, I::Ccd{I::Hbti{"u"}, zero}, {}}}));

@@ -55,12 +55,12 @@ TEST_F(PrinterTest, InstructionTexts) {
   const auto left = [](std::int64_t nin, std::int64_t port) {
     return I::connection_port{
         Ast_types::Mdl_name{"b"},
-        RA::Rename_left_connector{{nin, 0, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
+        RA::Rename_left_connector{{Unatural_types::to_natural(nin), {}, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
   };
   const auto right = [](std::int64_t nout, std::int64_t port) {
     return I::connection_port{
         Ast_types::Mdl_name{"c"},
-        RA::Rename_right_connector{{0, nout, IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
+        RA::Rename_right_connector{{{}, Unatural_types::to_natural(nout), IA::Connection_port_value{{Unatural_types::to_natural(port)}}}}};
   };
   const auto directed = [](std::int64_t port) {
     return I::directed_port{Ast_types::Mdl_name{"b"}, Ast_types::Mdl_port_number{Unatural_types::to_natural(port)}};
@@ -109,15 +109,14 @@ TEST_F(PrinterTest, AConnectionPortBelowOneFails) {
     return I::Ccs{I::Hbti{"t"},
                   I::connection_port{Ast_types::Mdl_name{"b"},
                                      RA::Rename_left_connector{
-                                         {nin, 0, IA::Connection_port_value{{Unatural_types::to_natural(number)}}}}}};
+                                         {Unatural_types::to_natural(nin), {}, IA::Connection_port_value{{Unatural_types::to_natural(number)}}}}}};
   };
   const I::Ccd end{I::Hbti{"u"},
                    I::connection_port{
                        Ast_types::Mdl_name{"c"},
-                       RA::Rename_right_connector{{0, 1, IA::Connection_port_value{{Unatural_types::to_natural(1)}}}}}};
+                       RA::Rename_right_connector{{{}, Unatural_types::to_natural(1), IA::Connection_port_value{{Unatural_types::to_natural(1)}}}}}};
   const std::pair<I::Ccs, std::string> cases[] = {
       {port(0, 0), "0 is not a valid mdl port number"},
-      {port(-1, 0), "Unatural.of_int: negative argument"},
       {port(std::numeric_limits<std::int64_t>::max(), 1), "Unatural.add: integer overflow"},
   };
   for (const auto& [source, message] : cases) {
