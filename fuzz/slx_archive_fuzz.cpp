@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Zip::Error&) {
   } catch (const Xml_lexer::Error&) {
   } catch (const Xml_parser_error::Error&) {
-  } catch (const Parse_error&) {
+  } catch (const Parsing::Parse_error&) {
   }
   std::size_t left = 0;
   for (const auto& entry : fs::directory_iterator(scratch)) {

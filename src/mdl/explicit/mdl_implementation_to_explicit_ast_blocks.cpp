@@ -278,7 +278,10 @@ explicit_line_system system_without_blocks(const DB::deep_model_defaults& defaul
 
 explicit_line_block explicit_block(const IF::explicit_interfaces& interfaces, const stateflow_option& stateflow,
                                    const DB::deep_model_defaults& defaults, const D::deep_block& block) {
-  auto [known, body] = explicit_block_head(interfaces, defaults, block);
+  // Named references, not a structured binding: lambdas below capture them.
+  auto head = explicit_block_head(interfaces, defaults, block);
+  auto& known = head.known;
+  auto& body = head.body;
   if (const auto* sub_system = std::get_if<Box<D::Deep_block_sub_system>>(&block.deep_block_desc)) {
     explicit_line_system converted = explicit_system(interfaces, stateflow, defaults, (*sub_system)->system);
     return explicit_sub_system_block(block, known, std::move(body), std::move(converted));

@@ -43,7 +43,10 @@ const XD::deep_annex* find_annex(const XD::deep_annexes& annexes) {
 }
 
 XE::explicit_array config_set_of_annex_document(const XD::deep_annex_name& name, XD::deep_document d) {
-  auto [attributes, children] = check_deep_element("ConfigSet", std::move(d.deep_element));
+  // Named references, not a structured binding: lambdas below capture them.
+  auto checked = check_deep_element("ConfigSet", std::move(d.deep_element));
+  auto& attributes = checked.first;
+  auto& children = checked.second;
   check_no_attributes("ConfigSet", attributes);
   const part_name part = file_name_of_deep_annex_name(name);
   fdebug([&](Format::formatter& f) {

@@ -246,7 +246,10 @@ struct head {
 
 head read_head(const kind& k, XD::deep_element e) {
   const std::string tag(k.tag);
-  auto [attributes, children] = check_deep_element(k.tag, std::move(e));
+  // Named references, not a structured binding: lambdas below capture them.
+  auto checked = check_deep_element(k.tag, std::move(e));
+  auto& attributes = checked.first;
+  auto& children = checked.second;
   head h{0, std::nullopt, std::move(children)};
   const auto count = [&](std::size_t n) {
     if (attributes.size() != n) unknown_attribute_list_for_element(tag);
