@@ -143,7 +143,8 @@ std::vector<T> list_of_options(std::vector<std::optional<T>> options) {
 // "%S is not a natural".
 std::int64_t unatural_of_string(const std::string& text);
 std::int64_t ssid_value(const std::string& text);
-// " %d * %d %!": "invalid dimension specification %S".
+// Rows and columns: two integers of at least 0 joined by "*", blanks allowed around each and nothing
+// else; any other text is refused as an invalid dimension naming it.
 XE::explicit_dimension dimension_of_string(const std::string& text);
 Mdl_ast::block_sid block_sid_value(const std::string& text);
 
