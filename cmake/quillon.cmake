@@ -2,13 +2,16 @@
 
 set(QUILLON_LIBRARIES "" CACHE INTERNAL "")
 
-# quillon_library(name dir...): a static library of every .cpp in the dirs (main.cpp excepted),
-# plus the grammars (*.yy, Bison) and lexers (*.re, re2c) found there. Links every
-# library declared before it. Folders without sources yet declare nothing.
+# quillon_library(name dir... [DEPENDS lib...]): a static library of every .cpp in the dirs
+# (main.cpp excepted), plus the grammars (*.yy, Bison) and lexers (*.re, re2c) found there. It
+# links the libraries it uses directly (names without the quillon_ prefix), and through them
+# theirs: a build of one target compiles only what that target reaches. Folders without sources
+# yet declare nothing.
 function(quillon_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
   set(sources "")
   set(private_includes "")
-  foreach(dir ${ARGN})
+  foreach(dir ${arg_UNPARSED_ARGUMENTS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(FILTER dir_sources EXCLUDE REGEX "/main\\.cpp$")
     file(GLOB grammars CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.yy)
@@ -41,15 +44,18 @@ function(quillon_library name)
   add_library(quillon_${name} STATIC ${sources})
   target_include_directories(quillon_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated/src)
   target_include_directories(quillon_${name} PRIVATE ${private_includes})
-  if(QUILLON_LIBRARIES)
-    target_link_libraries(quillon_${name} PUBLIC ${QUILLON_LIBRARIES})
-  endif()
+  foreach(dep ${arg_DEPENDS})
+    if(NOT TARGET quillon_${dep})
+      message(FATAL_ERROR "quillon_${name} depends on quillon_${dep}, which is not declared before it")
+    endif()
+    target_link_libraries(quillon_${name} PUBLIC quillon_${dep})
+  endforeach()
   set(QUILLON_LIBRARIES quillon_${name} ${QUILLON_LIBRARIES} CACHE INTERNAL "")
 endfunction()
 
-# One GoogleTest executable per folder under tests/unit. The tests of tests/unit/X link the
-# library of src/X (and so every library declared before it); a folder without its own library
-# links every library.
+# One GoogleTest executable per folder under tests/unit, one ctest test each. The tests of
+# tests/unit/X link the library of src/X (and so the libraries it uses); a folder without its own
+# library links every library.
 function(quillon_unit_tests)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
@@ -71,6 +77,8 @@ function(quillon_unit_tests)
     target_link_libraries(${exe} PRIVATE ${own} GTest::gtest_main GTest::gmock)
     target_include_directories(${exe} PRIVATE ${d})
     target_compile_definitions(${exe} PRIVATE QUILLON_TEST_DIR="${d}")
-    gtest_discover_tests(${exe} WORKING_DIRECTORY ${d} DISCOVERY_TIMEOUT 60)
+    # One test run per executable: a sanitizer build's process start costs a second or more, so
+    # one process per test case would cost more than the tests. --gtest_filter picks cases.
+    add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${d})
   endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 // 0: as a whole compiled-model file (every header check); 1 to 3: as the payload, behind a sound
 // header, of a compiled model, a compiled interface or a model tree (deep variants, boxes, tables).
 // Every refusal must be Umarshal::Error.
+// fuzz-link: quillon_mdl_parsing
 #include <cstddef>
 #include <cstdint>
 #include <string>
