@@ -203,5 +203,32 @@ TEST_F(TranslatingDiagram, TheExplicitDumpComesBeforeTheEncoding) {
   EXPECT_EQ(Configuration::get_source_encoding(), Uencoding_types::character_encoding::US_ASCII);
 }
 
+// As deep as the XML reader lets systems and branches nest.
+TEST_F(TranslatingDiagram, ThousandLevelsOfSubsystemsAndBranches) {
+  constexpr int depth = 1000;
+  XA::explicit_system s = system_of({block(BT::Gain, "G", 1)});
+  for (int i = 1; i < depth; ++i) s = system_of({block(BT::SubSystem, "S", i + 1, {subsystem_item(std::move(s))})});
+  XA::explicit_branch br{std::nullopt, {XA::Explicit_branch_binding{ddv("Dst", "1#in:1")}}};
+  for (int i = 1; i < depth; ++i)
+    br = {std::nullopt, {Box<XA::Explicit_branch_branch>(XA::Explicit_branch_branch{std::move(br)})}};
+  s.explicit_system_connections.push_back({std::nullopt, {XA::Explicit_line_binding{ddv("Src", "1#out:1")},
+                                                          XA::Explicit_line_branch{std::move(br)}}});
+  const A::system converted = convert(s);
+  int systems = 1;
+  const A::system* inner = &converted;
+  while (inner->system_blocks.size() == 1 && std::get<A::Block>(inner->system_blocks[0]).items.size() == 4) {
+    inner = &std::get<Box<A::Block_system>>(std::get<A::Block>(inner->system_blocks[0]).items[3])->system;
+    ++systems;
+  }
+  EXPECT_EQ(systems, depth);
+  int branches = 0;
+  const A::line_target* target = &std::get<A::Line_target>(converted.system_lines.at(0).items.at(1)).target;
+  while (const auto* b = std::get_if<Box<A::Line_target_branch>>(target)) {
+    target = &std::get<A::Line_target_branch_target>((*b)->items.at(0)).target;
+    ++branches;
+  }
+  EXPECT_EQ(branches, depth);
+}
+
 }  // namespace
 }  // namespace quillon
