@@ -1,6 +1,6 @@
-// libFuzzer target of the .xml road up to the explicit SLX tree: the input is written as x.xml in
-// a fresh scratch folder, read, checked, reduced and classified. Only the road's own refusals may
-// come out.
+// libFuzzer target of the .xml road through to the model tree: the input is written as x.xml in a
+// fresh scratch folder, read, checked, reduced, classified and converted. Only the road's own
+// refusals may come out.
 // fuzz-link: quillon_slx
 #include <stdlib.h>
 
@@ -15,7 +15,7 @@
 #include "configuration/say.hpp"
 #include "mdl_file_format/parsing/mdl_lexer.hpp"
 #include "mdl_file_format/parsing/mdl_parse_error.hpp"
-#include "slx_file_format/parsing/slx_to_xml_explicit_ast.hpp"
+#include "slx_file_format/parsing/slx_to_mdl_ast.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = scratch + "/x.xml";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   try {
-    Slx_to_xml_explicit_ast::read_xml_file(file);
+    Slx_to_mdl_ast::read_xml_file(file);
   } catch (const Say::Error&) {
   } catch (const Failure&) {
   } catch (const Xml_lexer::Error&) {

@@ -20,20 +20,17 @@
 #include "mdl/translation/genr_utils.hpp"
 #include "mdl/translation/mdl_to_code.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
+#include "mdl_file_format/parsing/mdl_lexer.hpp"
+#include "mdl_file_format/parsing/mdl_parse_error.hpp"
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
-#include "slx_file_format/parsing/slx_to_xml_explicit_ast.hpp"
+#include "slx_file_format/parsing/slx_to_mdl_ast.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 
 namespace quillon::Mdl_compile {
 
 namespace {
-
-template <class R, class... A>
-std::function<R(A...)> not_built(const std::string& stage) {
-  return [stage](A...) -> R { Say::fatal_error(stage + " is not built yet"); };
-}
 
 // Refused before any output is opened: writing `output` would replace the located source, whatever
 // the spelling of the two names (a hard link, a symbolic link, "./m.m" for "m.m").
@@ -92,13 +89,22 @@ auto reporting_malformed_xml(const Read& read) {
   }
 }
 
-// Both SLX roads run to the explicit SLX tree; its conversion is the next stage to build.
-template <Xml_explicit_ast::explicit_xml_model (*read)(const file_name&)>
+// Both SLX roads end in the same model tree as the .mdl road. A parameter text that the model-file
+// lexer or grammar refuses is the input's fault too: the source, then the place whose file names the
+// parser and the text, and the message; status 100.
+template <Mdl_ast::simulink_file (*read)(const file_name&)>
 Mdl_ast::simulink_file read_slx_road(const file_name& located) {
-  const Xml_explicit_ast::explicit_xml_model model = reporting_malformed_xml([&] { return read(located); });
-  (void)model;
-  Configuration::debug("slx: explict phase done");
-  Say::fatal_error("slx conversion is not built yet");
+  try {
+    return reporting_malformed_xml([&] { return read(located); });
+  } catch (const Mdl_lexer::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%s: %a %a@.", located, Location::print_location,
+                    Location::mk_loc(e.start, e.end), Mdl_lexer::report_error, e.kind);
+    throw End_of_run{100};
+  } catch (const Mdl_parse_error::Error& e) {
+    Format::fprintf(Format::err_formatter(), "%s: %a %a@.", located, Location::print_location, e.location,
+                    Mdl_parse_error::report_error, e.kind);
+    throw End_of_run{100};
+  }
 }
 
 }  // namespace
@@ -106,8 +112,8 @@ Mdl_ast::simulink_file read_slx_road(const file_name& located) {
 stages default_stages() {
   stages s;
   s.read_mdl_file = &Mdl_to_ast::read_mdl_file;
-  s.read_xml_file = &read_slx_road<Slx_to_xml_explicit_ast::read_xml_file>;
-  s.read_slx_file = &read_slx_road<Slx_to_xml_explicit_ast::read_slx_file>;
+  s.read_xml_file = &read_slx_road<Slx_to_mdl_ast::read_xml_file>;
+  s.read_slx_file = &read_slx_road<Slx_to_mdl_ast::read_slx_file>;
   s.load_simulink_interface_source_file = &Mdl_interface_to_explicit_ast::load_simulink_interface_source_file;
   s.run_initializers = &Genr_block::run_initializers;
   s.set_current_model_system = &Genr_utils::init;

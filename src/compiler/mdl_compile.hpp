@@ -19,7 +19,7 @@ using explicit_interface = Mdl_interface_explicit_ast::explicit_interface;
 using file_name = std::string;
 
 // The work of other subsystems that the roads call, one entry per operation. The defaults are the real
-// stages; a stage that is not built yet fails with the fatal error "<stage> is not built yet".
+// stages.
 struct stages {
   // Mdl_to_ast.read_mdl_file: the named steps "mdl file parsing" and "pass stateflow tree building".
   std::function<Mdl_ast::simulink_file(const file_name&)> read_mdl_file;
