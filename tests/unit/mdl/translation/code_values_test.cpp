@@ -308,6 +308,20 @@ TEST_F(PrinterTest, UsAsciiModelWithAHighByte) {
   EXPECT_EQ(body(out), "scsm = set_diagram_name (scsm, 'caf\xE9');\n");
 }
 
+// Names are converted to the target's encoding; translated MATLAB text keeps its bytes.
+TEST_F(PrinterTest, OnlyTextsOutsideExpressionsAreConverted) {
+  const I::code c = list({I::Set_diagram_name{I::Hdi{"scsm"}, Ast_types::Mdl_name{"caf\xE9"}},
+                          I::Set_model_initial_simulation_time{
+                              I::Hmi{"m"}, DB::Deep_expression{Ast_types::Mdl_text{"'\xE9'"}}}});
+  Configuration::reset();
+  Configuration::set_target_language("nsp");
+  Configuration::set_source_encoding("ISO-8859-1");
+  std::string out;
+  const auto f = Format::formatter_of_buffer(out);
+  Format::fprintf(*f, "%a@.", Code_to_host::print_translated_file, c);
+  EXPECT_EQ(body(out), "scsm = set_diagram_name (scsm, 'caf\xC3\xA9');\nm = set_initial_time (m, '''\xE9''');\n");
+}
+
 TEST_F(PrinterTest, AMillionInstructionsWithTheDefaultStack) {
   I::code c = list({});
   for (int i = 0; i < 1000000; ++i) c = Concat_list::concat(c, list({nin(i)}));
