@@ -23,8 +23,8 @@ using pmio_port_sides = std::vector<std::optional<pmio_port_side>>;
 
 struct system_io_descriptor {
   pmio_port_sides system_pmio_port_sides;
-  std::int64_t system_inport_number;
-  std::int64_t system_outport_number;
+  std::int64_t system_inport_number = 0;
+  std::int64_t system_outport_number = 0;
 };
 QUILLON_RECORD(Genr_block_types, system_io_descriptor,
                (system_pmio_port_sides, system_inport_number, system_outport_number))
