@@ -8,39 +8,25 @@
 #include <tuple>
 #include <vector>
 
-#include "../../../configuration/configuration_fixture.hpp"
-#include "configuration/say.hpp"
+#include "genr_harness.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
-#include "mdl/translation/genr_block.hpp"
-#include "mdl/translation/genr_utils.hpp"
-#include "mdl/translation/mdl_translation.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
 namespace quillon::test {
 namespace {
 
-namespace I = Instructions;
-namespace DB = Mdl_basics_deep_ast;
-namespace BE = Mdl_basics_explicit_ast;
 using B = Mdl_block_types::block_type;
 using Unatural_types::to_natural;
 
-class ScicosVariant : public ConfigurationTest {
+class ScicosVariant : public GenrTest {
  protected:
-  void SetUp() override {
-    ConfigurationTest::SetUp();
-    Mdl_translation::reset_genr_translation_table(Mdl_translation::new_translation_table());
-  }
-
   // The target block type, or the message of the error.
   std::string type_for(const BE::explicit_block_type& t) const {
-    try {
-      return v.scicos_block_type_for(t).block_type;
-    } catch (const Say::Error& e) {
-      return "error: " + e.message();
-    }
+    std::string r;
+    const std::string e = error_of([&] { r = v.scicos_block_type_for(t).block_type; });
+    return e == "no error" ? r : "error: " + e;
   }
   std::string reference_type_for(const std::string& name, const std::string& path) const {
     return type_for(BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)});
@@ -181,6 +167,28 @@ TEST_F(ScicosVariant, DataTypeAndSaturationCodes) {
   EXPECT_EQ(v.code_out_saturation(S::Saturation_off), DB::deep_value(DB::Deep_int{"0"}));
 }
 
+TEST_F(ScicosVariant, ComparisonOperators) {
+  const std::vector<std::pair<const char*, const char*>> codes{{"==", "0"}, {"~=", "1"}, {"<", "2"},
+                                                               {"<=", "3"}, {">", "4"}, {">=", "5"}};
+  for (const auto& [op, code] : codes)
+    EXPECT_EQ(v.get_relop_value(info_builder("r", regular(B::RelationalOperator)).arg("Operator", dstring(op)),
+                                id("Operator")),
+              dint(code))
+        << op;
+  const auto error = [&](const info_builder& info) {
+    return error_of([&] { v.get_relop_value(info, id("Operator")); });
+  };
+  EXPECT_EQ(error(info_builder("r", regular(B::RelationalOperator)).arg("Operator", dstring("!="))),
+            "during block translation,\n"
+            "    \"block r, with type RelationalOperator\",\n"
+            "    unknown comparison operator ``!=''");
+  EXPECT_EQ(error(info_builder("r", regular(B::RelationalOperator))),
+            "during block translation,\n"
+            "    \"block r, with type RelationalOperator\",\n"
+            "    block must have argument Operator");
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(ScicosVariant, PortBodies) {
   const I::Hbi b{"b"};
   const I::scicos_size size{15.0, 10.0};
@@ -218,12 +226,8 @@ TEST_F(ScicosVariant, AuxiliaryBlocks) {
             auxiliary("d", "b", "RELATIONALOP", "relop", "block_tag1", 2, 1, 100.0, 0.0,
                       {parameter("rule", DB::Deep_int{"2"}), parameter("zcr", DB::Deep_int{"1"}),
                        parameter("Datatype", DB::Deep_int{"5"})}));
-  try {
-    v.time_f(d, b, "time", ignored, {to_natural(0), to_natural(0)});
-    ADD_FAILURE() << "a name stored twice";
-  } catch (const Say::Error& e) {
-    EXPECT_EQ(e.message(), "block tag table: attempt to store \"time\" twice");
-  }
+  EXPECT_EQ(error_of([&] { v.time_f(d, b, "time", ignored, {to_natural(0), to_natural(0)}); }),
+            "block tag table: attempt to store \"time\" twice");
 }
 
 TEST_F(ScicosVariant, SampholdsStandInColumnOneFirstLowest) {
