@@ -66,7 +66,7 @@ class info_builder {
     t->add(Ident::Ident{name}, DB::deep_binding{Ident::Ident{name}, std::move(v)});
     return *this;
   }
-  Genr_block_types::genr_info info_;
+  Genr_block_types::genr_info info_{};  // every count zero
 };
 
 // Fresh configuration, registry, per-system slots and generator table for each test; `err` holds
