@@ -56,7 +56,9 @@ void warning_coercion(const ident& id, const std::string& text) {
 }
 
 namespace {
-std::string dump(const I::code_value& v) { return Format::asprintf("%a", Mdl_basics_deep_ast_print::print_deep_value, v); }
+std::string dump(const I::code_value& v) {
+  return Format::asprintf("%a", Mdl_basics_deep_ast_print::print_deep_value, v);
+}
 }  // namespace
 
 void wrong_type_for(const ident& id, const I::code_value& v, const std::string& type_word) {
@@ -117,6 +119,20 @@ namespace {
 std::int64_t read_int(const std::string& text) {
   if (!text.empty() && text[0] == '+') throw Failure("int_of_string");
   return int_of_string(text);
+}
+
+// A string read as a number: the warning comes only once the reading has succeeded.
+template <class Read>
+auto number_of_string(const ident& id, const I::code_value& v, const std::string& text, Read read,
+                      const std::string& type_word, const char* target) {
+  decltype(read(text)) r{};
+  try {
+    r = read(text);
+  } catch (const Failure&) {
+    wrong_type_for(id, v, type_word);
+  }
+  warning_coercion(id, Format::sprintf("Implicit coercion of string ``%s'' to %s", text, target));
+  return r;
 }
 
 std::string joined(const ident& id, const DB::deep_values& items, const char* separator) {
@@ -181,31 +197,15 @@ simulink_saturation get_simulink_saturation_mode(const ident& id, const I::code_
 
 std::int64_t get_int(const ident& id, const I::code_value& v) {
   if (const auto* n = std::get_if<DB::Deep_int>(&v)) return read_int(n->text);
-  if (const auto* s = std::get_if<DB::Deep_string>(&v)) {
-    std::int64_t r = 0;
-    try {
-      r = read_int(s->text);
-    } catch (const Failure&) {
-      wrong_type_for(id, v, "int");
-    }
-    warning_coercion(id, Format::sprintf("Implicit coercion of string ``%s'' to an integer", s->text));
-    return r;
-  }
+  if (const auto* s = std::get_if<DB::Deep_string>(&v))
+    return number_of_string(id, v, s->text, read_int, "int", "an integer");
   wrong_type_for(id, v, "int");
 }
 
 double get_float(const ident& id, const I::code_value& v) {
   if (const auto* f = std::get_if<DB::Deep_float>(&v)) return float_of_string(f->text);
-  if (const auto* s = std::get_if<DB::Deep_string>(&v)) {
-    double r = 0.0;
-    try {
-      r = float_of_string(s->text);
-    } catch (const Failure&) {
-      wrong_type_for(id, v, "float");
-    }
-    warning_coercion(id, Format::sprintf("Implicit coercion of string ``%s'' to a float", s->text));
-    return r;
-  }
+  if (const auto* s = std::get_if<DB::Deep_string>(&v))
+    return number_of_string(id, v, s->text, float_of_string, "float", "a float");
   wrong_type_for(id, v, "float");
 }
 

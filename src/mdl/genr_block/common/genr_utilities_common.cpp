@@ -41,7 +41,8 @@ std::pair<natural, natural> get_nin_nout(const genr_info& info) {
 }
 
 Mdl_rename_ast::connection_port_info make_connection_port_info(natural port, natural nin, natural nout) {
-  return {nin, nout, Mdl_implementation_explicit_ast::Connection_port_value{Ast_types::mdl_port_number_of_natural(port)}};
+  return {nin, nout,
+          Mdl_implementation_explicit_ast::Connection_port_value{Ast_types::mdl_port_number_of_natural(port)}};
 }
 connection_port mdl_left_connection_port_number_of_natural(natural port, natural nin, natural nout) {
   return Mdl_rename_ast::Rename_left_connector{make_connection_port_info(port, nin, nout)};

@@ -235,8 +235,7 @@ I::instruction add_event_link(const I::host_diagram_ident& diagram, const std::s
                               const std::vector<I::scicos_point>& points);
 I::instruction add_connection_link(const I::host_diagram_ident& diagram, const std::string& source,
                                    const connection_port& source_port, const std::string& destination,
-                                   const connection_port& destination_port,
-                                   const std::vector<I::scicos_point>& points);
+                                   const connection_port& destination_port, const std::vector<I::scicos_point>& points);
 I::instruction add_directed_link(const std::string& source, const Ast_types::mdl_port_number& source_port,
                                  const std::string& destination, const Ast_types::mdl_port_number& destination_port,
                                  const std::vector<I::scicos_point>& points);
@@ -271,5 +270,108 @@ std::string string_of_simulink_out_data_type(simulink_out_data_type t);
 simulink_out_data_type simulink_out_data_type_of_string(const std::string& s);
 // Deep_float of the text itself when the whole text reads as a float, else Deep_expression of it.
 I::code_value string_to_float_value(const std::string& s);
+
+// ---- The toolkit's shared entries -----------------------------------------------------------------
+
+// Every toolkit offers these services under the same names, whatever its modelling system.
+struct entries {
+  static constexpr auto& fdebug = Genr_utilities_common::fdebug;
+  static constexpr auto& warning = Genr_utilities_common::warning;
+  static constexpr auto& fatal_error = Genr_utilities_common::fatal_error;
+  static constexpr auto& wrong_type_for = Genr_utilities_common::wrong_type_for;
+  static constexpr auto& debug_with_info = Genr_utilities_common::debug_with_info;
+  static constexpr auto& warning_with_info = Genr_utilities_common::warning_with_info;
+  static constexpr auto& fatal_error_with_info = Genr_utilities_common::fatal_error_with_info;
+  static constexpr auto& code_out_int = Genr_utilities_common::code_out_int;
+  static constexpr auto& code_out_natural = Genr_utilities_common::code_out_natural;
+  static constexpr auto& code_out_float = Genr_utilities_common::code_out_float;
+  static constexpr auto& code_out_string = Genr_utilities_common::code_out_string;
+  static constexpr auto& code_out_bool = Genr_utilities_common::code_out_bool;
+  static constexpr auto& code_out_expression = Genr_utilities_common::code_out_expression;
+  static constexpr auto& code_out_port_number = Genr_utilities_common::code_out_port_number;
+  static constexpr auto& block_parameter_binding = Genr_utilities_common::block_parameter_binding;
+  static constexpr auto& struct_parameter_binding = Genr_utilities_common::struct_parameter_binding;
+  static constexpr auto& get_nin_nout = Genr_utilities_common::get_nin_nout;
+  static constexpr auto& exists_argument = Genr_utilities_common::exists_argument;
+  static constexpr auto& exists_parameter = Genr_utilities_common::exists_parameter;
+  static constexpr auto& get_argument_value = Genr_utilities_common::get_argument_value;
+  static constexpr auto& get_parameter_value = Genr_utilities_common::get_parameter_value;
+  static constexpr auto& get_string = Genr_utilities_common::get_string;
+  static constexpr auto& get_bool = Genr_utilities_common::get_bool;
+  static constexpr auto& get_int = Genr_utilities_common::get_int;
+  static constexpr auto& get_float = Genr_utilities_common::get_float;
+  static constexpr auto& get_argument_value_string = Genr_utilities_common::get_argument_value_string;
+  static constexpr auto& get_parameter_value_string = Genr_utilities_common::get_parameter_value_string;
+  static constexpr auto& get_argument_value_expression = Genr_utilities_common::get_argument_value_expression;
+  static constexpr auto& get_argument_value_expression_vector =
+      Genr_utilities_common::get_argument_value_expression_vector;
+  static constexpr auto& get_argument_value_code = Genr_utilities_common::get_argument_value_code;
+  static constexpr auto& rewrite_expression = Genr_utilities_common::rewrite_expression;
+  static constexpr auto& rewrite_expression_vector = Genr_utilities_common::rewrite_expression_vector;
+  static constexpr auto& rewrite_script = Genr_utilities_common::rewrite_script;
+  static constexpr auto& get_simulink_out_data_type = Genr_utilities_common::get_simulink_out_data_type;
+  static constexpr auto& string_of_simulink_out_data_type = Genr_utilities_common::string_of_simulink_out_data_type;
+  static constexpr auto& mdl_left_connection_port_1 = Genr_utilities_common::mdl_left_connection_port_1;
+  static constexpr auto& mdl_left_connection_port_2 = Genr_utilities_common::mdl_left_connection_port_2;
+  static constexpr auto& mdl_left_connection_port_3 = Genr_utilities_common::mdl_left_connection_port_3;
+  static constexpr auto& mdl_left_connection_port_4 = Genr_utilities_common::mdl_left_connection_port_4;
+  static constexpr auto& mdl_right_connection_port_1 = Genr_utilities_common::mdl_right_connection_port_1;
+  static constexpr auto& mdl_right_connection_port_2 = Genr_utilities_common::mdl_right_connection_port_2;
+  static constexpr auto& mdl_right_connection_port_3 = Genr_utilities_common::mdl_right_connection_port_3;
+  static constexpr auto& mdl_right_connection_port_4 = Genr_utilities_common::mdl_right_connection_port_4;
+  static constexpr auto& block_name = Genr_utilities_common::block_name;
+  static constexpr auto& set_block_geometry = Genr_utilities_common::set_block_geometry;
+  static constexpr auto& add_block = Genr_utilities_common::add_block;
+  static constexpr auto& add_block_body = Genr_utilities_common::add_block_body;
+  static constexpr auto& add_block_body_in_scsm0 = Genr_utilities_common::add_block_body_in_scsm0;
+  static constexpr auto& get_sample_time = Genr_utilities_common::get_sample_time;
+  static constexpr auto& get_sample_time_value = Genr_utilities_common::get_sample_time_value;
+  static constexpr auto& get_system_sample_time = Genr_utilities_common::get_system_sample_time;
+  static constexpr auto& get_system_sample_time_value = Genr_utilities_common::get_system_sample_time_value;
+  static constexpr auto& get_zero_crossing = Genr_utilities_common::get_zero_crossing;
+  static constexpr auto& get_zero_crossing_value = Genr_utilities_common::get_zero_crossing_value;
+  static constexpr auto& get_simulink_saturation = Genr_utilities_common::get_simulink_saturation;
+  static constexpr auto& get_show_enable_port = Genr_utilities_common::get_show_enable_port;
+  static constexpr auto& get_show_enable_port_value = Genr_utilities_common::get_show_enable_port_value;
+  static constexpr auto& get_show_saturation_port = Genr_utilities_common::get_show_saturation_port;
+  static constexpr auto& get_show_saturation_port_value = Genr_utilities_common::get_show_saturation_port_value;
+  static constexpr auto& get_argument_value_bool = Genr_utilities_common::get_argument_value_bool;
+  static constexpr auto& get_argument_value_int = Genr_utilities_common::get_argument_value_int;
+  static constexpr auto& get_argument_value_int_vector = Genr_utilities_common::get_argument_value_int_vector;
+  static constexpr auto& get_argument_value_simulink_saturation =
+      Genr_utilities_common::get_argument_value_simulink_saturation;
+  static constexpr auto& block_port_size = Genr_utilities_common::block_port_size;
+  static constexpr const auto& code_floor = Genr_utilities_common::code_floor;
+  static constexpr const auto& code_one = Genr_utilities_common::code_one;
+  static constexpr const auto& code_zero = Genr_utilities_common::code_zero;
+  static constexpr const auto& int_one = Genr_utilities_common::int_one;
+  static constexpr const auto& int_zero = Genr_utilities_common::int_zero;
+  static constexpr const auto& mdl_port_1 = Genr_utilities_common::mdl_port_1;
+  static constexpr const auto& mdl_port_2 = Genr_utilities_common::mdl_port_2;
+  static constexpr const auto& mdl_port_3 = Genr_utilities_common::mdl_port_3;
+  static constexpr const auto& mdl_port_4 = Genr_utilities_common::mdl_port_4;
+  static constexpr const auto& blk0 = Genr_utilities_common::blk0;
+  static constexpr const auto& scsm0 = Genr_utilities_common::scsm0;
+  static constexpr auto& clist_of_lists = Concat_list::clist_of_lists<I::instruction>;
+  static constexpr auto& mdl_port_number_of_natural = Ast_types::mdl_port_number_of_natural;
+  // The scsm0 forms.
+  static constexpr I::instruction (&add_directed_link)(
+      const std::string&, const Ast_types::mdl_port_number&, const std::string&, const Ast_types::mdl_port_number&,
+      const std::vector<I::scicos_point>&) = Genr_utilities_common::add_directed_link;
+  static constexpr I::instruction (&add_event_link)(
+      const std::string&, const Ast_types::mdl_port_number&, const std::string&, const Ast_types::mdl_port_number&,
+      const std::vector<I::scicos_point>&) = Genr_utilities_common::add_event_link;
+  static constexpr I::instruction (&add_connection_link)(const std::string&, const connection_port&, const std::string&,
+                                                         const connection_port&, const std::vector<I::scicos_point>&) =
+      Genr_utilities_common::add_connection_link;
+  template <class... A>
+  static auto rev_map_i_start(A&&... a) {
+    return Genr_utilities_common::rev_map_i_start(std::forward<A>(a)...);
+  }
+  template <class... A>
+  static auto rev_map_i_start2(A&&... a) {
+    return Genr_utilities_common::rev_map_i_start2(std::forward<A>(a)...);
+  }
+};
 
 }  // namespace quillon::Genr_utilities_common

@@ -55,14 +55,14 @@ struct type_name {
   simulink_out_data_type type;
 };
 constexpr type_name type_names[] = {
-    {"single", simulink_out_data_type::Out_single},    {"float('single')", simulink_out_data_type::Out_single},
-    {"double", simulink_out_data_type::Out_double},    {"float('double')", simulink_out_data_type::Out_double},
-    {"int8", simulink_out_data_type::Out_int8},        {"int(8)", simulink_out_data_type::Out_int8},
-    {"uint8", simulink_out_data_type::Out_uint8},      {"uint(8)", simulink_out_data_type::Out_uint8},
-    {"int16", simulink_out_data_type::Out_int16},      {"int(16)", simulink_out_data_type::Out_int16},
-    {"uint16", simulink_out_data_type::Out_uint16},    {"uint(16)", simulink_out_data_type::Out_uint16},
-    {"int32", simulink_out_data_type::Out_int32},      {"int(32)", simulink_out_data_type::Out_int32},
-    {"uint32", simulink_out_data_type::Out_uint32},    {"uint(32)", simulink_out_data_type::Out_uint32},
+    {"single", simulink_out_data_type::Out_single},   {"float('single')", simulink_out_data_type::Out_single},
+    {"double", simulink_out_data_type::Out_double},   {"float('double')", simulink_out_data_type::Out_double},
+    {"int8", simulink_out_data_type::Out_int8},       {"int(8)", simulink_out_data_type::Out_int8},
+    {"uint8", simulink_out_data_type::Out_uint8},     {"uint(8)", simulink_out_data_type::Out_uint8},
+    {"int16", simulink_out_data_type::Out_int16},     {"int(16)", simulink_out_data_type::Out_int16},
+    {"uint16", simulink_out_data_type::Out_uint16},   {"uint(16)", simulink_out_data_type::Out_uint16},
+    {"int32", simulink_out_data_type::Out_int32},     {"int(32)", simulink_out_data_type::Out_int32},
+    {"uint32", simulink_out_data_type::Out_uint32},   {"uint(32)", simulink_out_data_type::Out_uint32},
     {"boolean", simulink_out_data_type::Out_boolean},
 };
 
@@ -92,7 +92,8 @@ I::code_value get_system_sample_time_value(const genr_info& info) {
 }
 
 bool get_zero_crossing(const genr_info& info) {
-  return flag(info, names().zero_cross, "ZeroCross was not found in the block arguments,\n    using default (no zero crossing)");
+  return flag(info, names().zero_cross,
+              "ZeroCross was not found in the block arguments,\n    using default (no zero crossing)");
 }
 I::code_value get_zero_crossing_value(const genr_info& info) { return code_out_bool(get_zero_crossing(info)); }
 

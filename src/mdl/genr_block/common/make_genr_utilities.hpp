@@ -105,7 +105,7 @@ class description {
 };
 
 // The toolkit of one modelling system. Every block goes through blk0 into the inner diagram scsm0.
-class toolkit {
+class toolkit : public Genr_utilities_common::entries {
  public:
   // Records the description's port and annotation block types for its modelling system.
   explicit toolkit(std::shared_ptr<const description> d);

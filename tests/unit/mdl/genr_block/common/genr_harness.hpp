@@ -32,8 +32,12 @@ inline I::code_value dexpr(std::string s) { return DB::Deep_expression{Ast_types
 inline I::code_value dcode(std::string s) {
   return DB::Deep_code{Ast_types::Mdl_code{Ast_types::Mdl_text{std::move(s)}}};
 }
-inline I::code_value dvector(std::vector<I::code_value> items) { return Box<DB::Deep_vector>(DB::Deep_vector{std::move(items)}); }
-inline I::code_value dmatrix(std::vector<I::code_value> rows) { return Box<DB::Deep_matrix>(DB::Deep_matrix{std::move(rows)}); }
+inline I::code_value dvector(std::vector<I::code_value> items) {
+  return Box<DB::Deep_vector>(DB::Deep_vector{std::move(items)});
+}
+inline I::code_value dmatrix(std::vector<I::code_value> rows) {
+  return Box<DB::Deep_matrix>(DB::Deep_matrix{std::move(rows)});
+}
 inline Ident::ident id(const char* s) { return Ident::Ident{s}; }
 
 inline BE::explicit_block_type regular(Mdl_block_types::block_type t) { return BE::Explicit_block_regular_type{t}; }
@@ -54,7 +58,7 @@ class info_builder {
   info_builder& binding(const char* name, I::code_value v) { return add(info_.block_bindings, name, std::move(v)); }
   info_builder& ports(std::int64_t nin, std::int64_t nout) {
     info_.block_ports_description.number_of_regular_ports = {Unatural_types::to_natural(nin),
-                                                               Unatural_types::to_natural(nout)};
+                                                             Unatural_types::to_natural(nout)};
     return *this;
   }
   const Genr_block_types::genr_info& get() const { return info_; }

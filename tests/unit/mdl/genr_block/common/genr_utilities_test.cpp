@@ -49,8 +49,8 @@ TEST_F(GenrTest, MissingZeroCrossWarnsWithTheBlockIdentity) {
 }
 
 TEST_F(GenrTest, AValueOfTheWrongKindIsReportedWithoutTheBlock) {
-  const info_builder relay = info_builder("Relay", regular(Mdl_block_types::block_type::Relay))
-                                 .arg("ZeroCross", dstring("yes"));
+  const info_builder relay =
+      info_builder("Relay", regular(Mdl_block_types::block_type::Relay)).arg("ZeroCross", dstring("yes"));
   EXPECT_EQ(reported([&] { GC::get_zero_crossing(relay); }),
             "quillon: fatal error during block translation,\n"
             "    identifier ``ZeroCross'' is bound to ``Mdl_basics_deep_ast.Deep_string \"yes\"''\n"
@@ -102,15 +102,17 @@ TEST_F(GenrTest, ArgumentsComeBeforeTheInstanceDataAndBindingsNeverLookThere) {
               HasSubstr("is not of type ``boolean''"));
   EXPECT_EQ(error_of([&] { GC::get_argument_value(b, id("Gain2")); }),
             "during block translation,\n    \"block b, with type Gain\",\n    block must have argument Gain2");
-  EXPECT_EQ(error_of([&] { GC::get_parameter_value(b, id("Extra")); }),
-            "during block translation,\n    \"block b, with type Gain\",\n    block must have parameter binding for Extra");
+  EXPECT_EQ(
+      error_of([&] { GC::get_parameter_value(b, id("Extra")); }),
+      "during block translation,\n    \"block b, with type Gain\",\n    block must have parameter binding for Extra");
   EXPECT_EQ(err, "");
 }
 
 TEST_F(GenrTest, TheIdentityOfALibraryBlockNamesItsSourceTypeAndPath) {
   const info_builder b("a\nb", Genr_utils::simulink_block_reference_type("Manual Switch", "simulink/Signal Routing"));
-  EXPECT_EQ(error_of([&] { GC::fatal_error_with_info(b, "stop"); }),
-            "during block translation,\n    \"block a\\nb, with type Manual Switch, simulink/Signal Routing\",\n    stop");
+  EXPECT_EQ(
+      error_of([&] { GC::fatal_error_with_info(b, "stop"); }),
+      "during block translation,\n    \"block a\\nb, with type Manual Switch, simulink/Signal Routing\",\n    stop");
 }
 
 // ---- Coercions ----------------------------------------------------------------------------------
@@ -120,7 +122,7 @@ const reader as_string = [](const I::code_value& v) { return GC::get_string(id("
 const reader as_bool = [](const I::code_value& v) { return std::string(GC::get_bool(id("p"), v) ? "true" : "false"); };
 const reader as_saturation = [](const I::code_value& v) {
   return std::string(GC::get_simulink_saturation_mode(id("p"), v) == GC::simulink_saturation::Saturation_on ? "on"
-                                                                                                             : "off");
+                                                                                                            : "off");
 };
 const reader as_int = [](const I::code_value& v) { return std::to_string(GC::get_int(id("p"), v)); };
 const reader as_float = [](const I::code_value& v) { return Format::sprintf("%g", GC::get_float(id("p"), v)); };
@@ -199,13 +201,14 @@ TEST_F(GenrTest, AnUnreadableNumberTextIsAFailure) {
 TEST_F(GenrTest, VectorsAndExpressions) {
   EXPECT_EQ(GC::get_int_vector(id("p"), dvector({dstring("1"), dint("2"), dstring("3")})),
             (std::vector<std::int64_t>{1, 2, 3}));
-  EXPECT_THAT(warnings(err), ElementsAre(coercion_of("string ``1'' to an integer"),
-                                         coercion_of("string ``3'' to an integer")));
+  EXPECT_THAT(warnings(err),
+              ElementsAre(coercion_of("string ``1'' to an integer"), coercion_of("string ``3'' to an integer")));
   EXPECT_THAT(error_of([] { GC::get_int_vector(id("p"), dint("1")); }), HasSubstr("not of type ``vector''"));
   EXPECT_EQ(GC::get_expression_vector(id("p"), dvector({dexpr("a"), dexpr("b")})),
             (std::vector<I::code_value>{dexpr("a"), dexpr("b")}));
 
-  const info_builder b = info_builder("b", gain).arg("E", dexpr("K*u")).arg("S", dstring("K*u")).arg("C", dcode("y=u;"));
+  const info_builder b =
+      info_builder("b", gain).arg("E", dexpr("K*u")).arg("S", dstring("K*u")).arg("C", dcode("y=u;"));
   EXPECT_THAT(error_of([&] { GC::get_argument_value_expression(b, id("E")); }), HasSubstr("not of type ``string''"));
   EXPECT_EQ(GC::get_argument_value_expression(b, id("S")), dexpr("K*u"));
   EXPECT_EQ(GC::get_argument_value_code(b, id("C")), dcode("y=u;"));
@@ -217,7 +220,9 @@ TEST_F(GenrTest, VectorsAndExpressions) {
     return texts.at(0) + "+" + texts.at(1);
   };
   EXPECT_EQ(GC::rewrite_expression_vector(join, id("p"), dvector({dexpr("a"), dexpr("b")})), dexpr("a+b"));
-  EXPECT_THAT(error_of([&] { GC::rewrite_expression_vector(join, id("p"), dvector({dexpr("a"), dstring("b")})); }),
+  EXPECT_THAT(error_of([&] {
+                GC::rewrite_expression_vector(join, id("p"), dvector({dexpr("a"), dstring("b")}));
+              }),
               HasSubstr("not of type ``expression''"));
   EXPECT_EQ(calls, 1);
   const GC::text_rewriter upper = [](const std::string& s) { return s + "!"; };
@@ -244,9 +249,10 @@ TEST_F(GenrTest, CodeValues) {
 }
 
 TEST_F(GenrTest, ConnectionPorts) {
-  EXPECT_EQ(GC::mdl_left_connection_port_2(to_natural(1), to_natural(1)),
-            GC::connection_port(Mdl_rename_ast::Rename_left_connector{
-                {to_natural(1), to_natural(1), Mdl_implementation_explicit_ast::Connection_port_value{GC::mdl_port_2}}}));
+  EXPECT_EQ(
+      GC::mdl_left_connection_port_2(to_natural(1), to_natural(1)),
+      GC::connection_port(Mdl_rename_ast::Rename_left_connector{
+          {to_natural(1), to_natural(1), Mdl_implementation_explicit_ast::Connection_port_value{GC::mdl_port_2}}}));
   EXPECT_EQ(failure_of([] { GC::make_connection_port_info(to_natural(0), to_natural(1), to_natural(1)); }),
             "0 is not a valid mdl port number");
   EXPECT_EQ(GC::get_nin_nout(info_builder("b", gain).ports(2, 3)), std::make_pair(to_natural(2), to_natural(3)));
@@ -266,7 +272,9 @@ TEST_F(GenrTest, RevMapDrawsFromTheHeadAndReturnsReversed) {
   EXPECT_THAT(calls, IsEmpty());
   int count = 0;
   const auto g = [&](GC::natural, int, int) { return ++count; };
-  EXPECT_EQ(failure_of([&] { GC::rev_map_i_start2(to_natural(0), g, std::vector<int>{1, 2}, std::vector<int>{1, 2, 3}); }),
+  EXPECT_EQ(failure_of([&] {
+              GC::rev_map_i_start2(to_natural(0), g, std::vector<int>{1, 2}, std::vector<int>{1, 2, 3});
+            }),
             "rev_map_i_start2: the two list arguments should have the same length");
   EXPECT_EQ(count, 2);
 }
@@ -282,7 +290,9 @@ TEST_F(GenrTest, BlocksTakeFreshTagsAndGridOrigins) {
   EXPECT_EQ(second.at(3), I::instruction(I::Set_block_origin{blk0, I::scicos_point{0.0, 100.0}}));
   EXPECT_EQ(std::get<I::Add_block>(second.at(4)).tag.id, "block_tag0");
   EXPECT_EQ(GC::get_block_tag(Ast_types::Mdl_name{"x"}).id, "block_tag0");
-  EXPECT_EQ(error_of([] { GC::add_block_body_in_scsm0("in", {}, {0, 1}, {to_natural(0), to_natural(0)}); }),
+  EXPECT_EQ(error_of([] {
+              GC::add_block_body_in_scsm0("in", {}, {0, 1}, {to_natural(0), to_natural(0)});
+            }),
             "block tag table: attempt to store \"in\" twice");
   const GC::instructions third = GC::add_block_body_in_scsm0("y", {}, {0, 0}, {to_natural(0), to_natural(0)});
   EXPECT_EQ(std::get<I::Add_block>(third.at(4)).tag.id, "block_tag2");  // the refused tag stays drawn
@@ -307,18 +317,19 @@ TEST_F(GenrTest, LinksFindTheirEndsByName) {
             I::instruction(I::Add_directed_link{scsm0, I::Dcs{I::Hbti{"block_tag"}, {a, GC::mdl_port_1}},
                                                 I::Dcd{I::Hbti{"block_tag0"}, {b, GC::mdl_port_2}}, points}));
   EXPECT_EQ(GC::add_event_link(I::Hdi{"d"}, "a", GC::mdl_port_1, "b", GC::mdl_port_1, {}),
-            I::instruction(I::Add_event_link{I::Hdi{"d"}, I::Dcs{I::Hbti{"block_tag"}, {a, GC::mdl_port_1}},
-                                             I::Dcd{I::Hbti{"block_tag0"}, {b, GC::mdl_port_1}}, {}}));
+            I::instruction(I::Add_event_link{I::Hdi{"d"},
+                                             I::Dcs{I::Hbti{"block_tag"}, {a, GC::mdl_port_1}},
+                                             I::Dcd{I::Hbti{"block_tag0"}, {b, GC::mdl_port_1}},
+                                             {}}));
   const GC::connection_port left = GC::mdl_left_connection_port_1(to_natural(0), to_natural(1));
   const GC::connection_port right = GC::mdl_right_connection_port_1(to_natural(1), to_natural(0));
   EXPECT_EQ(GC::add_connection_link("a", left, "b", right, {}),
-            I::instruction(I::Add_connection_link{scsm0, I::Ccs{I::Hbti{"block_tag"}, {a, left}},
-                                                  I::Ccd{I::Hbti{"block_tag0"}, {b, right}}, {}}));
+            I::instruction(I::Add_connection_link{
+                scsm0, I::Ccs{I::Hbti{"block_tag"}, {a, left}}, I::Ccd{I::Hbti{"block_tag0"}, {b, right}}, {}}));
   EXPECT_EQ(reported([] { GC::add_directed_link("c", GC::mdl_port_1, "d", GC::mdl_port_1, {}); }),
             "quillon: fatal error Translation: block tag table: Simulink block \"c\" has no associated tag "
             "identifier.\n");
-  EXPECT_THAT(error_of([] { GC::add_event_link("a", GC::mdl_port_1, "d", GC::mdl_port_1, {}); }),
-              HasSubstr("\"d\""));
+  EXPECT_THAT(error_of([] { GC::add_event_link("a", GC::mdl_port_1, "d", GC::mdl_port_1, {}); }), HasSubstr("\"d\""));
 }
 
 // ---- Settings -----------------------------------------------------------------------------------
@@ -352,18 +363,29 @@ TEST_F(GenrTest, AbsentSettingsTakeTheirDefaultsWithAWarning) {
   };
   const std::vector<defaulted> cases = {
       {GC::get_sample_time, "-1",
-       "Neither SampleTime, nor tsamp, nor sample_time was found\n    in the block arguments, using default (\"Inherit\" mode)"},
-      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_sample_time_value(i)); }, text_of(dfloat("-1")),
-       "Neither SampleTime, nor tsamp, nor sample_time was found\n    in the block arguments, using default (\"Inherit\" mode)"},
-      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_zero_crossing_value(i)); }, text_of(dint("0")),
-       "ZeroCross was not found in the block arguments,\n    using default (no zero crossing)"},
-      {[](const Genr_block_types::genr_info& i) { return std::string(GC::get_simulink_saturation(i) == GC::simulink_saturation::Saturation_off ? "off" : "on"); },
-       "off", "SaturateOnIntegerOverflow nor DoSatur was found in the block arguments,\n    using default (no saturation)"},
-      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_show_enable_port_value(i)); }, text_of(dint("0")),
+       "Neither SampleTime, nor tsamp, nor sample_time was found\n    in the block arguments, using default "
+       "(\"Inherit\" mode)"},
+      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_sample_time_value(i)); },
+       text_of(dfloat("-1")),
+       "Neither SampleTime, nor tsamp, nor sample_time was found\n    in the block arguments, using default "
+       "(\"Inherit\" mode)"},
+      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_zero_crossing_value(i)); },
+       text_of(dint("0")), "ZeroCross was not found in the block arguments,\n    using default (no zero crossing)"},
+      {[](const Genr_block_types::genr_info& i) {
+         return std::string(GC::get_simulink_saturation(i) == GC::simulink_saturation::Saturation_off ? "off" : "on");
+       },
+       "off",
+       "SaturateOnIntegerOverflow nor DoSatur was found in the block arguments,\n    using default (no saturation)"},
+      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_show_enable_port_value(i)); },
+       text_of(dint("0")),
        "ShowEnablePort was not found in the integrator block arguments,\n    using default (false)"},
-      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_show_saturation_port_value(i)); }, text_of(dint("0")),
+      {[&](const Genr_block_types::genr_info& i) { return text_of(GC::get_show_saturation_port_value(i)); },
+       text_of(dint("0")),
        "ShowSaturationPort was not found in the integrator block arguments,\n    using default (false)"},
-      {[](const Genr_block_types::genr_info& i) { return GC::string_of_simulink_out_data_type(GC::get_simulink_out_data_type(i)); }, "inherit",
+      {[](const Genr_block_types::genr_info& i) {
+         return GC::string_of_simulink_out_data_type(GC::get_simulink_out_data_type(i));
+       },
+       "inherit",
        "OutDataTypeStr was not found in the Simulink block arguments,\n    using default (\"Inherit\" mode)"},
   };
   for (const defaulted& c : cases) {
@@ -399,7 +421,8 @@ TEST_F(GenrTest, OutDataTypes) {
   for (const char* unsupported : {"Double", "fixdt(1,16)", "inherit"}) {
     err.clear();
     EXPECT_EQ(type_of(unsupported), GC::simulink_out_data_type::Out_double);
-    EXPECT_THAT(warnings(err), ElementsAre(Format::sprintf("out data type ``%s'' is not supported, using double instead.", unsupported)));
+    EXPECT_THAT(warnings(err), ElementsAre(Format::sprintf(
+                                   "out data type ``%s'' is not supported, using double instead.", unsupported)));
   }
   using T = GC::simulink_out_data_type;
   for (const T t : {T::Out_single, T::Out_double, T::Out_int8, T::Out_uint8, T::Out_int16, T::Out_uint16, T::Out_int32,
@@ -410,9 +433,9 @@ TEST_F(GenrTest, OutDataTypes) {
 
 TEST_F(GenrTest, FloatTextsBecomeFloatsOrExpressions) {
   const std::vector<std::pair<const char*, I::code_value>> cases = {
-      {"0.1", dfloat("0.1")},       {"-1", dfloat("-1")},     {"1e-3", dfloat("1e-3")}, {"1_000", dfloat("1_000")},
-      {"inf", dfloat("inf")},       {"Ts", dexpr("Ts")},      {"[0.1 0]", dexpr("[0.1 0]")},
-      {"0.1 ", dexpr("0.1 ")},      {"", dexpr("")},
+      {"0.1", dfloat("0.1")},        {"-1", dfloat("-1")},    {"1e-3", dfloat("1e-3")},
+      {"1_000", dfloat("1_000")},    {"inf", dfloat("inf")},  {"Ts", dexpr("Ts")},
+      {"[0.1 0]", dexpr("[0.1 0]")}, {"0.1 ", dexpr("0.1 ")}, {"", dexpr("")},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(GC::string_to_float_value(text), value) << text;
 }
