@@ -16,6 +16,11 @@
 #include "configuration/arguments.hpp"
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
+#include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/genr_block/common/genr_utilities_scicos.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/genr_utils.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 
 namespace {
@@ -395,6 +400,43 @@ TEST_F(CompiledModelPrinting, ADamagedCompiledModelIsRefusedBeforePrinting) {
   ::testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
   EXPECT_FALSE(exists("m.nsp"));
+}
+
+// A translator's error reaches the program entry through the real model road.
+class BlockTranslation : public MdlCompile {
+ protected:
+  void SetUp() override {
+    MdlCompile::SetUp();
+    Mdl_compile::current_stages() = Mdl_compile::default_stages();
+    Genr_block::reset();
+    Genr_utils::reset();
+    Genr_scicos_registration::start_up();
+  }
+  void TearDown() override {
+    Genr_utilities_scicos::reset();
+    Genr_block::reset();
+    Genr_utils::reset();
+    MdlCompile::TearDown();
+  }
+};
+
+TEST_F(BlockTranslation, AMissingArgumentNamesTheBlock) {
+  Genr_block::add_initializer(0, Genr_utils::simulink_block_type(Mdl_block_types::block_type::Gain),
+                              [](const Instructions::host_block_ident&, const Genr_block_types::genr_info& info) {
+                                Genr_utilities_common::get_argument_value(info, Ident::Ident{"Gain2"});
+                                return Concat_list::list<Instructions::instruction>({});
+                              });
+  write("quillon_pervasives.mdli",
+        contents(std::string(QUILLON_TEST_DIR) + "/../../fixtures/lib/quillon_pervasives.mdli"));
+  write("m.mdl", contents(std::string(QUILLON_TEST_DIR) + "/one_gain.mdl"));
+  ::testing::internal::CaptureStderr();
+  const int status = run({"-c", "m.mdl"});
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(err,
+            "quillon: fatal error during block translation,\n"
+            "    \"block Gain1, with type Gain\",\n"
+            "    block must have argument Gain2\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Genr_utilities_common: code values, block emission and grid positions of the generator toolkit.
+// Genr_utilities_common: code values, connection ports, block emission on a grid and block links.
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
 
+#include "basics/format.hpp"
 #include "basics/unatural.hpp"
 #include "configuration/configuration.hpp"
 #include "mdl/translation/genr_utils.hpp"
@@ -19,9 +20,60 @@ void init() {
 
 const I::scicos_size& block_port_size() { return port_size; }
 
-I::code_value code_out_int(std::int64_t n) { return Mdl_basics_deep_ast::Deep_int{std::to_string(n)}; }
+I::code_value code_out_int(std::int64_t n) { return DB::Deep_int{std::to_string(n)}; }
 I::code_value code_out_natural(natural n) { return code_out_int(n.to_int()); }
+
+I::code_value code_out_float(double x) {
+  std::string text = Format::sprintf("%.12g", x);
+  if (text.find_first_not_of("-0123456789") == std::string::npos) text += '.';
+  return DB::Deep_float{std::move(text)};
+}
+
+I::code_value code_out_string(const std::string& s) { return DB::Deep_string{s}; }
+std::int64_t scicos_int_of_bool(bool b) { return b ? 1 : 0; }
+I::code_value code_out_bool(bool b) { return code_out_int(scicos_int_of_bool(b)); }
+I::code_value code_out_expression(const std::string& s) { return DB::Deep_expression{Ast_types::Mdl_text{s}}; }
 I::code_value code_out_port_number(const Ast_types::mdl_port_number& p) { return code_out_natural(p.number); }
+
+std::pair<natural, natural> get_nin_nout(const genr_info& info) {
+  const auto& regular = info.block_ports_description.number_of_regular_ports;
+  return {regular.port_nin, regular.port_nout};
+}
+
+Mdl_rename_ast::connection_port_info make_connection_port_info(natural port, natural nin, natural nout) {
+  return {nin, nout,
+          Mdl_implementation_explicit_ast::Connection_port_value{Ast_types::mdl_port_number_of_natural(port)}};
+}
+connection_port mdl_left_connection_port_number_of_natural(natural port, natural nin, natural nout) {
+  return Mdl_rename_ast::Rename_left_connector{make_connection_port_info(port, nin, nout)};
+}
+connection_port mdl_right_connection_port_number_of_natural(natural port, natural nin, natural nout) {
+  return Mdl_rename_ast::Rename_right_connector{make_connection_port_info(port, nin, nout)};
+}
+connection_port mdl_left_connection_port_1(natural nin, natural nout) {
+  return mdl_left_connection_port_number_of_natural(Unatural::one, nin, nout);
+}
+connection_port mdl_left_connection_port_2(natural nin, natural nout) {
+  return mdl_left_connection_port_number_of_natural(Unatural::two, nin, nout);
+}
+connection_port mdl_left_connection_port_3(natural nin, natural nout) {
+  return mdl_left_connection_port_number_of_natural(Unatural::three, nin, nout);
+}
+connection_port mdl_left_connection_port_4(natural nin, natural nout) {
+  return mdl_left_connection_port_number_of_natural(Unatural::four, nin, nout);
+}
+connection_port mdl_right_connection_port_1(natural nin, natural nout) {
+  return mdl_right_connection_port_number_of_natural(Unatural::one, nin, nout);
+}
+connection_port mdl_right_connection_port_2(natural nin, natural nout) {
+  return mdl_right_connection_port_number_of_natural(Unatural::two, nin, nout);
+}
+connection_port mdl_right_connection_port_3(natural nin, natural nout) {
+  return mdl_right_connection_port_number_of_natural(Unatural::three, nin, nout);
+}
+connection_port mdl_right_connection_port_4(natural nin, natural nout) {
+  return mdl_right_connection_port_number_of_natural(Unatural::four, nin, nout);
+}
 
 Ast_types::mdl_name block_name(const std::string& s) { return Ast_types::Mdl_name{s}; }
 
@@ -59,6 +111,59 @@ instructions add_block_body_in_scsm0(const std::string& name, instructions body,
 
 I::host_block_tag_ident get_block_tag(const Ast_types::mdl_name& name) {
   return Mdl_translation::get_block_tag(Mdl_translation::genr_translation_table(), name);
+}
+
+namespace {
+
+// Both ends' tags, the source's looked up first.
+template <class Link, class Source, class Destination, class Port>
+I::instruction link(const I::host_diagram_ident& diagram, const std::string& source, const Port& source_port,
+                    const std::string& destination, const Port& destination_port,
+                    const std::vector<I::scicos_point>& points) {
+  const Ast_types::mdl_name s = block_name(source);
+  const Ast_types::mdl_name d = block_name(destination);
+  const I::host_block_tag_ident source_tag = get_block_tag(s);
+  const I::host_block_tag_ident destination_tag = get_block_tag(d);
+  return Link{diagram, Source{source_tag, {s, source_port}}, Destination{destination_tag, {d, destination_port}},
+              points};
+}
+
+}  // namespace
+
+I::instruction add_directed_link(const I::host_diagram_ident& diagram, const std::string& source,
+                                 const Ast_types::mdl_port_number& source_port, const std::string& destination,
+                                 const Ast_types::mdl_port_number& destination_port,
+                                 const std::vector<I::scicos_point>& points) {
+  return link<I::Add_directed_link, I::Dcs, I::Dcd>(diagram, source, source_port, destination, destination_port,
+                                                    points);
+}
+I::instruction add_event_link(const I::host_diagram_ident& diagram, const std::string& source,
+                              const Ast_types::mdl_port_number& source_port, const std::string& destination,
+                              const Ast_types::mdl_port_number& destination_port,
+                              const std::vector<I::scicos_point>& points) {
+  return link<I::Add_event_link, I::Dcs, I::Dcd>(diagram, source, source_port, destination, destination_port, points);
+}
+I::instruction add_connection_link(const I::host_diagram_ident& diagram, const std::string& source,
+                                   const connection_port& source_port, const std::string& destination,
+                                   const connection_port& destination_port,
+                                   const std::vector<I::scicos_point>& points) {
+  return link<I::Add_connection_link, I::Ccs, I::Ccd>(diagram, source, source_port, destination, destination_port,
+                                                      points);
+}
+I::instruction add_directed_link(const std::string& source, const Ast_types::mdl_port_number& source_port,
+                                 const std::string& destination, const Ast_types::mdl_port_number& destination_port,
+                                 const std::vector<I::scicos_point>& points) {
+  return add_directed_link(scsm0, source, source_port, destination, destination_port, points);
+}
+I::instruction add_event_link(const std::string& source, const Ast_types::mdl_port_number& source_port,
+                              const std::string& destination, const Ast_types::mdl_port_number& destination_port,
+                              const std::vector<I::scicos_point>& points) {
+  return add_event_link(scsm0, source, source_port, destination, destination_port, points);
+}
+I::instruction add_connection_link(const std::string& source, const connection_port& source_port,
+                                   const std::string& destination, const connection_port& destination_port,
+                                   const std::vector<I::scicos_point>& points) {
+  return add_connection_link(scsm0, source, source_port, destination, destination_port, points);
 }
 
 }  // namespace quillon::Genr_utilities_common

@@ -7,15 +7,22 @@
 
 namespace quillon::Make_genr_utilities {
 
-description::description(int model_system_index, I::scicos_block_type input_port_type,
-                         I::scicos_block_type output_port_type, I::scicos_block_type event_input_port_type,
-                         I::scicos_block_type event_output_port_type, I::scicos_block_type annotation_type)
+description::description(int model_system_index, block_types types)
     : model_system_index(model_system_index),
-      input_port_type(std::move(input_port_type)),
-      output_port_type(std::move(output_port_type)),
-      event_input_port_type(std::move(event_input_port_type)),
-      event_output_port_type(std::move(event_output_port_type)),
-      annotation_type(std::move(annotation_type)) {}
+      input_port_type(std::move(types.input_port_type)),
+      output_port_type(std::move(types.output_port_type)),
+      event_input_port_type(std::move(types.event_input_port_type)),
+      event_output_port_type(std::move(types.event_output_port_type)),
+      annotation_type(std::move(types.annotation_type)),
+      samphold_type(std::move(types.samphold_type)),
+      split_type(std::move(types.split_type)),
+      implicit_split_type(std::move(types.implicit_split_type)),
+      split_event_type(std::move(types.split_event_type)),
+      sample_clock_type(std::move(types.sample_clock_type)),
+      time_type(std::move(types.time_type)),
+      virtual_clk0_type(std::move(types.virtual_clk0_type)),
+      relational_op_type(std::move(types.relational_op_type)),
+      expression_type(std::move(types.expression_type)) {}
 
 toolkit::toolkit(std::shared_ptr<const description> d) : description_(std::move(d)) {
   Genr_utils::set_input_port_type(description_->model_system_index, description_->input_port_type);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "basics/ident.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/translation/genr_block_types.hpp"
 #include "mdl/translation/instructions.hpp"
 
 namespace quillon::Make_genr_utilities {
@@ -18,18 +20,55 @@ using Genr_utilities_common::grid_position;
 using Genr_utilities_common::instructions;
 using natural = Ast_types::natural;
 
-// One implementation per target modelling system.
+// (names, code) of a row or column of generated blocks.
+using named_code = std::pair<std::vector<std::string>, I::code>;
+
+// The target block types of the blocks that the framework itself creates.
+struct block_types {
+  I::scicos_block_type input_port_type;
+  I::scicos_block_type output_port_type;
+  I::scicos_block_type event_input_port_type;
+  I::scicos_block_type event_output_port_type;
+  I::scicos_block_type annotation_type;
+  I::scicos_block_type samphold_type;
+  I::scicos_block_type split_type;
+  I::scicos_block_type implicit_split_type;
+  I::scicos_block_type split_event_type;
+  I::scicos_block_type sample_clock_type;
+  I::scicos_block_type time_type;
+  I::scicos_block_type virtual_clk0_type;
+  I::scicos_block_type relational_op_type;
+  I::scicos_block_type expression_type;
+};
+
+// What the target modelling systems differ in: thirty entries, in the toolkit's order. One
+// implementation per target modelling system; a later one may derive from an earlier one.
 class description {
  public:
   virtual ~description() = default;
 
   // Which registration list of Genr_block the toolkit's translators go to.
   const int model_system_index;
+  virtual I::code_value code_out_saturation(Genr_utilities_common::simulink_saturation s) const = 0;
   const I::scicos_block_type input_port_type;
   const I::scicos_block_type output_port_type;
   const I::scicos_block_type event_input_port_type;
   const I::scicos_block_type event_output_port_type;
   const I::scicos_block_type annotation_type;
+  const I::scicos_block_type samphold_type;
+  const I::scicos_block_type split_type;
+  const I::scicos_block_type implicit_split_type;
+  const I::scicos_block_type split_event_type;
+  const I::scicos_block_type sample_clock_type;
+  const I::scicos_block_type time_type;
+  const I::scicos_block_type virtual_clk0_type;
+  const I::scicos_block_type relational_op_type;
+  const I::scicos_block_type expression_type;
+  // The block's comparison operator, read from the argument of that name.
+  virtual I::code_value get_relop_value(const Genr_block_types::genr_info& info, const Ident::ident& id) const = 0;
+  virtual I::code_value code_out_simulink_out_data_type(Genr_utilities_common::simulink_out_data_type t) const = 0;
+  // Fails, naming the type, when the modelling system has no counterpart.
+  virtual I::scicos_block_type scicos_block_type_for(const Mdl_basics_explicit_ast::explicit_block_type& t) const = 0;
 
   // Port bodies: (block variable, port number) -> the instructions that make the port block.
   virtual instructions in_port_body(const I::host_block_ident& b, const Ast_types::mdl_port_number& p) const = 0;
@@ -42,14 +81,31 @@ class description {
   virtual instructions out_port_event_body(const I::host_block_ident& b,
                                            const Ast_types::mdl_port_number& p) const = 0;
 
+  // Auxiliary blocks that generators insert on their own. Each draws a fresh tag, stored under
+  // its name; the external activation is for systems whose blocks carry one.
+  virtual instructions samphold(const I::host_diagram_ident& d, const I::host_block_ident& b, const std::string& name,
+                                const I::code_value& type, const I::code_value& external_activation,
+                                const grid_position& at) const = 0;
+  // "samphold%d" for i = 1 .. n in turn, block i at (1, n - i).
+  virtual named_code sampholds(const I::host_diagram_ident& d, const I::host_block_ident& b,
+                               const I::code_value& type, const I::code_value& external_activation,
+                               natural n) const = 0;
+  virtual instructions time_f(const I::host_diagram_ident& d, const I::host_block_ident& b, const std::string& name,
+                              const I::code_value& external_activation, const grid_position& at) const = 0;
+  virtual instructions relational_op(const I::host_diagram_ident& d, const I::host_block_ident& b,
+                                     const std::string& name, const I::code_value& op, const I::code_value& zcr,
+                                     const I::code_value& data_type, const I::code_value& external_activation,
+                                     const grid_position& at) const = 0;
+  // Always in scsm0 through blk0.
+  virtual instructions convert(const std::string& name, const I::code_value& out_data_type,
+                               Genr_utilities_common::simulink_saturation s, const grid_position& at) const = 0;
+
  protected:
-  description(int model_system_index, I::scicos_block_type input_port_type, I::scicos_block_type output_port_type,
-              I::scicos_block_type event_input_port_type, I::scicos_block_type event_output_port_type,
-              I::scicos_block_type annotation_type);
+  description(int model_system_index, block_types types);
 };
 
 // The toolkit of one modelling system. Every block goes through blk0 into the inner diagram scsm0.
-class toolkit {
+class toolkit : public Genr_utilities_common::entries {
  public:
   // Records the description's port and annotation block types for its modelling system.
   explicit toolkit(std::shared_ptr<const description> d);
@@ -70,7 +126,7 @@ class toolkit {
                              const grid_position& at) const;
 
   // Columns: (names, code); the code lists the lowest port first whatever the creation order.
-  using column = std::pair<std::vector<std::string>, I::code>;
+  using column = named_code;
   // "in%d" for ports 1 .. n, made upwards from port 1.
   column in_ports(natural n) const;
   // "out%d" for ports n .. 1 in column c, made from port n down; names highest port first.
