@@ -1,15 +1,22 @@
 // The code model of a million instructions: written to a .mdlo, read back and flattened, and
-// printed as an Nsp script (throughput in MB/s and the process's peak memory).
+// printed as an Nsp script (throughput in MB/s and the process's peak memory); and `quillon -c`
+// on a generated model of 100,000 blocks in one system.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "basics/format.hpp"
+#include "basics/path.hpp"
 #include "basics/umarshal.hpp"
+#include "compiler/mdl_compile.hpp"
 #include "configuration/configuration.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/translation/code_to_host.hpp"
+#include "mdl/translation/genr_block.hpp"
 
 namespace {
 using namespace quillon;
@@ -74,6 +81,63 @@ void BM_print_nsp(benchmark::State& state) {
   state.counters["peak_MB"] = peak_megabytes();
 }
 BENCHMARK(BM_print_nsp)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One system of Gain blocks, each feeding the next, with what the passes require: a complete
+// solver component and the Gain parameter defaults.
+std::string generated_model(int blocks) {
+  std::string s =
+      "Model {\nName \"m\"\nVersion 8.1\nArray {\nType \"Handle\"\nDimension 1\nSimulink.ConfigSet {\n$ObjectID 1\n"
+      "Name \"Configuration\"\nArray {\nType \"Handle\"\nDimension 1\nSimulink.SolverCC {\n$ObjectID 2\n"
+      "StartTime \"0.0\"\nStopTime \"10.0\"\nAbsTol \"auto\"\nMaxStep \"auto\"\nRelTol \"1e-3\"\nSolver \"ode45\"\n}\n"
+      "PropName \"Components\"\n}\n}\nPropName \"ConfigurationSets\"\n}\n"
+      "BlockDefaults {\nForegroundColor \"black\"\nBackgroundColor \"white\"\nDropShadow off\nNamePlacement \"normal\"\n"
+      "FontName \"Helvetica\"\nFontSize 10\nFontWeight \"normal\"\nFontAngle \"normal\"\nShowName on\nBlockRotation 0\n"
+      "BlockMirror off\n}\n"
+      "BlockParameterDefaults {\nBlock {\nBlockType Gain\nGain \"1\"\nSaturateOnIntegerOverflow off\n}\n}\n"
+      "System {\nName \"m\"\nLocation [0, 0, 400, 300]\n";
+  for (int b = 0; b < blocks; ++b) {
+    const int x = 40 * (b % 100);
+    const int y = 40 * (b / 100);
+    s += "Block {\nBlockType Gain\nName \"g" + std::to_string(b) + "\"\nPosition [" + std::to_string(x) + ", " +
+         std::to_string(y) + ", " + std::to_string(x + 30) + ", " + std::to_string(y + 30) + "]\nGain \"2\"\n}\n";
+  }
+  for (int b = 0; b + 1 < blocks; ++b)
+    s += "Line {\nSrcBlock \"g" + std::to_string(b) + "\"\nSrcPort 1\nDstBlock \"g" + std::to_string(b + 1) +
+         "\"\nDstPort 1\n}\n";
+  return s + "}\n}\n";
+}
+
+// The model and the test block interface in a directory of their own, configured as the program
+// entry does for `quillon -c -nw m.mdl` there.
+void compile_only(benchmark::State& state) {
+  const int blocks = static_cast<int>(state.range(0));
+  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillon-code-model-bench";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(here / "../tests/fixtures/lib/quillon_pervasives.mdli", dir / "quillon_pervasives.mdli");
+  const std::string model = (dir / "m.mdl").string();
+  std::ofstream(model, std::ios::binary) << generated_model(blocks);
+  Configuration::reset();
+  Configuration::set_compile_only();
+  Configuration::set_no_warnings();
+  Path::set_search_path(Configuration::get_search_path());
+  Path::push(dir.string());
+  Configuration::set_source_file(model);
+  Configuration::init_and_check();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Genr_block::reset();
+    Genr_scicos_registration::start_up();
+    state.ResumeTiming();
+    Mdl_compile::compile(model);
+  }
+  state.counters["blocks"] = blocks;
+  state.counters["mdlo_MB"] = static_cast<double>(std::filesystem::file_size(dir / "m.mdlo")) / 1e6;
+  state.counters["peak_MB"] = peak_megabytes();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(compile_only)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

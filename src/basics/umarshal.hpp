@@ -8,6 +8,7 @@
 #pragma once
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,9 @@ class output {
   void enter();  // one level deeper; fails beyond max_depth
   void leave() { --depth_; }
   std::string take();
+  // A value, and one element of a list (with its marker where the generic layout has one).
+  template <class T> void value(const T& v);
+  template <class T> void element(const T& v);
 
  private:
   struct impl;
@@ -104,6 +108,10 @@ class input {
   void enter();
   void leave() { --depth_; }
   [[noreturn]] void damaged(std::string_view reason) const;
+  // A value; the count of a list of T (checked against the bytes left); one element of it.
+  template <class T> T value();
+  template <class T> std::size_t elements();
+  template <class T> T element();
 
  private:
   struct impl;
@@ -123,6 +131,18 @@ concept has_representation = requires(const T& v) {
 };
 template <class T>
 using representation = std::remove_cvref_t<decltype(quillon_marshal_as(std::declval<const T&>()))>;
+
+// A large value may instead write its layout straight into the stream and read it back from
+// there, so that no whole copy of it is built on either side:
+//   void quillon_marshal_save(output&, const T&);
+//   T quillon_marshal_load(std::type_identity<T>, input&);
+//   constexpr std::size_t quillon_marshal_min_bytes(std::type_identity<T>);
+template <class T>
+concept has_stream_layout = requires(output& out, input& in, const T& v) {
+  quillon_marshal_save(out, v);
+  { quillon_marshal_load(std::type_identity<T>{}, in) } -> std::same_as<T>;
+  quillon_marshal_min_bytes(std::type_identity<T>{});
+};
 
 namespace detail {
 
@@ -170,7 +190,9 @@ constexpr std::size_t fields_min_bytes(L<D...>) {
 // Lists, options and variants stop the recursion, so recursive types terminate.
 template <class T>
 constexpr std::size_t min_bytes() {
-  if constexpr (has_representation<T>) {
+  if constexpr (has_stream_layout<T>) {
+    return quillon_marshal_min_bytes(std::type_identity<T>{});
+  } else if constexpr (has_representation<T>) {
     return min_bytes<representation<T>>();
   } else if constexpr (std::is_same_v<T, bool>) {
     return 1;
@@ -228,7 +250,9 @@ V load_alternative(input& in, std::size_t index, std::index_sequence<I...>) {
 template <class T>
 void save(output& out, const T& v) {
   using namespace detail;
-  if constexpr (has_representation<T>) {
+  if constexpr (has_stream_layout<T>) {
+    quillon_marshal_save(out, v);
+  } else if constexpr (has_representation<T>) {
     save(out, quillon_marshal_as(v));
   } else if constexpr (std::is_same_v<T, bool>) {
     out.u8(v ? 1 : 0);
@@ -250,11 +274,7 @@ void save(output& out, const T& v) {
     depth_guard<output> g(out);
     if constexpr (is_vector<T>::value) {
       out.u64(v.size());
-      for (const auto& x : v) {
-        // Elements that may take no bytes carry a marker, so a count never outruns the bytes.
-        if constexpr (min_bytes<typename T::value_type>() == 0) out.u8(0);
-        save(out, x);
-      }
+      for (const auto& x : v) out.element(x);
     } else if constexpr (is_optional<T>::value) {
       out.u8(v ? 1 : 0);
       if (v) save(out, *v);
@@ -278,7 +298,15 @@ void save(output& out, const T& v) {
 template <class T>
 T load(input& in) {
   using namespace detail;
-  if constexpr (has_representation<T>) {
+  if constexpr (has_stream_layout<T>) {
+    try {
+      return quillon_marshal_load(std::type_identity<T>{}, in);
+    } catch (const Error&) {
+      throw;
+    } catch (const Exception& e) {
+      in.damaged(e.message());
+    }
+  } else if constexpr (has_representation<T>) {
     auto r = load<representation<T>>(in);
     try {
       return quillon_marshal_of(std::type_identity<T>{}, std::move(r));
@@ -317,16 +345,10 @@ T load(input& in) {
     depth_guard<input> g(in);
     if constexpr (is_vector<T>::value) {
       using E = typename T::value_type;
-      constexpr std::size_t element = min_bytes<E>() == 0 ? 1 : min_bytes<E>();
-      const std::size_t n = in.count(element);
+      const std::size_t n = in.elements<E>();
       T v;
       v.reserve(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        if constexpr (min_bytes<E>() == 0) {
-          if (in.u8() != 0) in.damaged("a list element marker is wrong");
-        }
-        v.push_back(load<E>(in));
-      }
+      for (std::size_t i = 0; i < n; ++i) v.push_back(in.element<E>());
       return v;
     } else if constexpr (is_optional<T>::value) {
       const std::uint8_t b = in.u8();
@@ -349,6 +371,32 @@ T load(input& in) {
       static_assert(always_false<T>::value, "no whole-value layout for this type: describe it or give it a representation");
     }
   }
+}
+
+template <class T>
+void output::value(const T& v) {
+  save(*this, v);
+}
+template <class T>
+void output::element(const T& v) {
+  // Elements that may take no bytes carry a marker, so a count never outruns the bytes.
+  if constexpr (detail::min_bytes<T>() == 0) u8(0);
+  save(*this, v);
+}
+template <class T>
+T input::value() {
+  return load<T>(*this);
+}
+template <class T>
+std::size_t input::elements() {
+  return count(detail::min_bytes<T>() == 0 ? 1 : detail::min_bytes<T>());
+}
+template <class T>
+T input::element() {
+  if constexpr (detail::min_bytes<T>() == 0) {
+    if (u8() != 0) damaged("a list element marker is wrong");
+  }
+  return load<T>(*this);
 }
 
 // The whole file as bytes: header, then the payload. The kind is 1 to 8 bytes, no NUL

@@ -1,5 +1,7 @@
 // Mdl_ast_to_deep_ast, blocks: identifying fields, library link, kind, Stateflow tag, body sections,
 // parameter items, objects, arrays and the mask.
+#include <iterator>
+#include <list>
 #include <type_traits>
 #include <variant>
 
@@ -37,6 +39,11 @@ template <class T>
 void set_section(std::optional<T>& slot, const T& value, const char* message) {
   if (slot) Mdl_deep_basics::deep_error(message);
   slot = value;
+}
+template <class T>
+void set_section(const T*& slot, const T& value, const char* message) {
+  if (slot != nullptr) Mdl_deep_basics::deep_error(message);
+  slot = &value;
 }
 
 D::deep_block make_deep_block(const Ast_types::mdl_name& name, const std::optional<A::block_sid>& sid,
@@ -88,7 +95,8 @@ block_fields classify_block_fields(const A::block_items& items) {
   std::optional<Ast_types::mdl_path> source_path;
   std::optional<Ast_types::mdl_name> source_type;
   std::optional<Ast_types::mdl_text> tag;
-  A::block_items remaining;
+  block_item_refs remaining;
+  std::list<A::block_item> made;
   for (const A::block_item& item : items) {
     visit_unboxed(item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
@@ -103,16 +111,19 @@ block_fields classify_block_fields(const A::block_items& items) {
       } else if constexpr (std::is_same_v<I, A::Block_tag>) {
         set_field(tag, i.tag, "tag", [](const Ast_types::mdl_text& t) { return Ast_types::string_of_mdl_text(t); });
       } else if constexpr (std::is_same_v<I, A::Block_source_type>) {
-        if (std::optional<A::block_item> binding = set_block_source_type(source_type, i.type))
-          remaining.push_back(std::move(*binding));
+        if (std::optional<A::block_item> binding = set_block_source_type(source_type, i.type)) {
+          made.push_back(std::move(*binding));
+          remaining.push_back(&made.back());
+        }
       } else {
-        remaining.push_back(item);
+        remaining.push_back(&item);
       }
     });
   }
   const Mdl_block_types::block_type block_type = get_block_type_name(type, name);
   std::optional<D::deep_block_reference_type> reference = get_block_reference_type_opt(*name, source_type, source_path);
-  return block_fields{block_type, *name, std::move(sid), std::move(reference), std::move(tag), std::move(remaining)};
+  return block_fields{block_type,      *name, std::move(sid), std::move(reference), std::move(tag), std::move(remaining),
+                      std::move(made)};
 }
 
 // ---- Kinds ---------------------------------------------------------------------------------------
@@ -201,10 +212,10 @@ D::deep_block deep_block(const A::block_items& items) {
 
 // ---- Body ----------------------------------------------------------------------------------------
 
-block_sections classify_block_array_system(const A::block_items& items) {
+block_sections classify_block_array_system(const block_item_refs& items) {
   block_sections sections;
-  for (const A::block_item& item : items) {
-    visit_unboxed(item, [&](const auto& i) {
+  for (const A::block_item* item : items) {
+    visit_unboxed(*item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
       if constexpr (std::is_same_v<I, A::Block_sf_block_type>) set_section(sections.sf_block_type, i.type, "sf block type defined twice");
       else if constexpr (std::is_same_v<I, A::Block_array>) set_section(sections.array, i.array, "block array defined twice");
@@ -228,17 +239,19 @@ bool is_deep_object_a_mask(const D::deep_object_description& object) {
   return object.deep_object_prop_name && object.deep_object_prop_name->name == "MaskObject";
 }
 
-void add_option(const std::optional<D::deep_block_body_element>& element, D::deep_block_body_elements& elements) {
-  if (element) elements.insert(elements.begin(), *element);
+void add_option(std::optional<D::deep_block_body_element>&& element, D::deep_block_body_elements& elements) {
+  if (element) elements.insert(elements.begin(), std::move(*element));
 }
 
-D::deep_block_body_elements deep_block_bindings(const B::deep_block_items& items) {
+D::deep_block_body_elements deep_block_bindings(B::deep_block_items items) {
   if (items.empty()) return {};
-  return {D::Deep_block_bindings{items}};
+  D::deep_block_body_elements elements;
+  elements.push_back(D::Deep_block_bindings{std::move(items)});
+  return elements;
 }
 
 std::pair<std::optional<D::deep_system>, D::deep_block_body_elements> deep_block_body_elements(
-    const A::block_items& items) {
+    const block_item_refs& items) {
   const block_sections sections = classify_block_array_system(items);
   std::optional<D::deep_block_body_element> array;
   if (sections.array) array = D::Deep_block_array{deep_array_description(*sections.array)};
@@ -254,26 +267,26 @@ std::pair<std::optional<D::deep_system>, D::deep_block_body_elements> deep_block
   } else if (object && is_deep_object_a_mask(*object)) {
     mask = D::Deep_block_mask{Mdl_deep_mask::deep_mask_of_mask_object(*object)};
   }
-  if (object && !is_deep_object_a_mask(*object)) object_element = D::Deep_block_object{*object};
+  if (object && !is_deep_object_a_mask(*object)) object_element = D::Deep_block_object{std::move(*object)};
   std::optional<D::deep_block_body_element> instance_data;
   if (sections.instance_data) instance_data = D::Deep_block_instance_data{Mdl_deep_basics::deep_bindings(*sections.instance_data)};
   std::optional<D::deep_block_body_element> sf_block_type;
   if (sections.sf_block_type) sf_block_type = D::Deep_block_sf_block_type{deep_sf_block_type(*sections.sf_block_type)};
   D::deep_block_body_elements body = deep_block_bindings(deep_block_items(sections.parameter_items));
-  add_option(sf_block_type, body);
-  add_option(instance_data, body);
-  add_option(mask, body);
-  add_option(object_element, body);
-  add_option(array, body);
+  add_option(std::move(sf_block_type), body);
+  add_option(std::move(instance_data), body);
+  add_option(std::move(mask), body);
+  add_option(std::move(object_element), body);
+  add_option(std::move(array), body);
   return {std::move(system), std::move(body)};
 }
 
-B::deep_block_items deep_block_items(const A::block_items& items) {
+B::deep_block_items deep_block_items(const block_item_refs& items) {
   A::font_items fonts;
   B::deep_block_ports ports;
   B::deep_block_items converted;
-  for (const A::block_item& item : items) {
-    visit_unboxed(item, [&](const auto& i) {
+  for (const A::block_item* item : items) {
+    visit_unboxed(*item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
       if constexpr (std::is_same_v<I, A::Block_port>) {
         ports.push_back(deep_block_port(i.port));
@@ -303,7 +316,7 @@ B::deep_block_items deep_block_items(const A::block_items& items) {
   result.reserve(converted.size() + 2);
   result.push_back(B::Deep_block_graphical_default{B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items(fonts)}}});
   if (!ports.empty()) result.push_back(B::Deep_block_graphical_default{B::Deep_block_ports{B::deep_block_ports(ports.rbegin(), ports.rend())}});
-  result.insert(result.end(), converted.rbegin(), converted.rend());
+  result.insert(result.end(), std::make_move_iterator(converted.rbegin()), std::make_move_iterator(converted.rend()));
   return result;
 }
 

@@ -2,6 +2,7 @@
 // model body, versions, systems, lines and branches, and blocks with their kinds and bodies.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -85,6 +86,9 @@ Mdl_basics_deep_ast::deep_point deep_point(const std::vector<std::int64_t>& row)
 
 Mdl_deep_ast::deep_block deep_block(const Mdl_ast::block_items& items);
 
+// Items of a block that a conversion reads in place: in the model tree, or in `made_items`.
+using block_item_refs = std::vector<const Mdl_ast::block_item*>;
+
 // The identifying items of a block, each at most once, and the others in source order.
 struct block_fields {
   Mdl_block_types::block_type block_type;
@@ -92,7 +96,10 @@ struct block_fields {
   std::optional<Mdl_ast::block_sid> block_sid;
   std::optional<Mdl_deep_ast::deep_block_reference_type> block_reference;
   std::optional<Ast_types::mdl_text> block_tag;
-  Mdl_ast::block_items remaining_items;
+  block_item_refs remaining_items;
+  // The items the classification makes itself (a second source type); a list, so that they stay
+  // where the references point.
+  std::list<Mdl_ast::block_item> made_items;
 };
 block_fields classify_block_fields(const Mdl_ast::block_items& items);
 Mdl_block_types::block_type get_block_type_name(const std::optional<Mdl_block_types::block_type>& type,
@@ -105,23 +112,24 @@ std::optional<Mdl_ast::block_item> set_block_source_type(std::optional<Ast_types
                                                           const Ast_types::mdl_name& second);
 Mdl_ast::block_item make_source_type_block_binding(const Ast_types::mdl_name& source_type);
 
-// The once-only sections, the mask items and the parameter items of a block.
+// The once-only sections (null when absent), the mask items and the parameter items of a block,
+// read in place: a sub-system's whole tree is not copied on its way.
 struct block_sections {
   std::optional<Mdl_ast::block_sf_block_type> sf_block_type;
-  std::optional<Mdl_ast::array_description> array;
-  std::optional<Mdl_ast::object_description> object;
-  std::optional<Mdl_ast::system> system;
-  std::optional<Mdl_ast::bindings> instance_data;
+  const Mdl_ast::array_description* array = nullptr;
+  const Mdl_ast::object_description* object = nullptr;
+  const Mdl_ast::system* system = nullptr;
+  const Mdl_ast::bindings* instance_data = nullptr;
   std::vector<Mdl_ast::block_mask_item> mask_items;
-  Mdl_ast::block_items parameter_items;
+  block_item_refs parameter_items;
 };
-block_sections classify_block_array_system(const Mdl_ast::block_items& items);
+block_sections classify_block_array_system(const block_item_refs& items);
 std::pair<std::optional<Mdl_deep_ast::deep_system>, Mdl_deep_ast::deep_block_body_elements> deep_block_body_elements(
-    const Mdl_ast::block_items& items);
-void add_option(const std::optional<Mdl_deep_ast::deep_block_body_element>& element,
+    const block_item_refs& items);
+void add_option(std::optional<Mdl_deep_ast::deep_block_body_element>&& element,
                 Mdl_deep_ast::deep_block_body_elements& elements);
-Mdl_deep_ast::deep_block_body_elements deep_block_bindings(const Mdl_basics_deep_ast::deep_block_items& items);
-Mdl_basics_deep_ast::deep_block_items deep_block_items(const Mdl_ast::block_items& items);
+Mdl_deep_ast::deep_block_body_elements deep_block_bindings(Mdl_basics_deep_ast::deep_block_items items);
+Mdl_basics_deep_ast::deep_block_items deep_block_items(const block_item_refs& items);
 
 Mdl_deep_ast::deep_object_description deep_object_description(const Mdl_ast::object_description& object);
 std::vector<Mdl_deep_ast::deep_object_item> deep_object_items(const Mdl_ast::object_description& items);

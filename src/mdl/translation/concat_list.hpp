@@ -6,6 +6,7 @@
 // destruction) uses an explicit stack instead of recursion.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +57,21 @@ class plist {
   static plist of_vector(std::vector<T>&& v) {
     plist l;
     for (auto it = v.rbegin(); it != v.rend(); ++it) l = cons(std::move(*it), l);
+    return l;
+  }
+  // The list of n elements that next() gives in turn, built front to back.
+  template <class F>
+  static plist generate(std::size_t n, F&& next) {
+    plist l;
+    std::shared_ptr<cell> last;
+    for (std::size_t i = 0; i < n; ++i) {
+      auto c = std::make_shared<cell>(cell{next(), nullptr, n - i});
+      if (last)
+        last->tail = c;
+      else
+        l.first_ = c;
+      last = std::move(c);
+    }
     return l;
   }
   static plist cons(T x, const plist& l) {
@@ -325,7 +341,9 @@ bool operator==(const clist<T>& a, const clist<T>& b) {
 // ---- Whole-value storage ------------------------------------------------------------------
 // A clist is stored as the flat sequence of its nodes in post-order (a List with its elements,
 // a Concat as a marker that joins the two clists before it) and rebuilt with an explicit stack,
-// so the stored tree has exactly the shape of the written one.
+// so the stored tree has exactly the shape of the written one. The bytes are those of a
+// std::vector<stored_node<T>>, but they are written from the tree and read into it directly:
+// a code model of millions of instructions is never copied whole on the way.
 
 template <class T>
 struct stored_list {
@@ -339,9 +357,20 @@ QUILLON_RECORD(Concat_list, stored_concat, (marker))
 template <class T>
 using stored_node = std::variant<stored_list<T>, stored_concat>;
 
-template <class T>
-std::vector<stored_node<T>> quillon_marshal_as(const clist<T>& c) {
-  std::vector<stored_node<T>> out;
+namespace detail {
+// One level of nesting of the stream, as the generic layout counts them.
+template <class Stream>
+struct nesting {
+  explicit nesting(Stream& s) : stream(s) { stream.enter(); }
+  ~nesting() { stream.leave(); }
+  nesting(const nesting&) = delete;
+  nesting& operator=(const nesting&) = delete;
+  Stream& stream;
+};
+
+// Calls on_list(list) and on_concat() for the nodes of c in post-order.
+template <class T, class L, class K>
+void for_each_node_post_order(const clist<T>& c, L&& on_list, K&& on_concat) {
   struct frame {
     const clist<T>* node;
     bool sides_done;
@@ -351,32 +380,71 @@ std::vector<stored_node<T>> quillon_marshal_as(const clist<T>& c) {
     frame fr = stack.back();
     stack.pop_back();
     if (fr.node->is_list()) {
-      out.push_back(stored_list<T>{fr.node->as_list().elements.to_vector()});
+      on_list(fr.node->as_list().elements);
     } else if (!fr.sides_done) {
       stack.push_back({fr.node, true});
       stack.push_back({&fr.node->as_concat().right, false});
       stack.push_back({&fr.node->as_concat().left, false});
     } else {
-      out.push_back(stored_concat{});
+      on_concat();
     }
   }
-  return out;
 }
+}  // namespace detail
 
 template <class T>
-clist<T> quillon_marshal_of(std::type_identity<clist<T>>, std::vector<stored_node<T>>&& nodes) {
+constexpr std::size_t quillon_marshal_min_bytes(std::type_identity<clist<T>>) {
+  return 8;  // the count of nodes
+}
+
+template <class Out, class T>
+void quillon_marshal_save(Out& out, const clist<T>& c) {
+  using detail::nesting;
+  std::size_t nodes = 0;
+  detail::for_each_node_post_order(c, [&](const plist<T>&) { ++nodes; }, [&] { ++nodes; });
+  const nesting<Out> sequence(out);
+  out.u64(nodes);
+  detail::for_each_node_post_order(
+      c,
+      [&](const plist<T>& l) {
+        const nesting<Out> node(out);
+        out.u32(0);
+        const nesting<Out> record(out);
+        const nesting<Out> elements(out);
+        out.u64(l.size());
+        for (const T& x : l) out.element(x);
+      },
+      [&] {
+        const nesting<Out> node(out);
+        out.u32(1);
+        out.value(stored_concat{});
+      });
+}
+
+template <class In, class T>
+clist<T> quillon_marshal_load(std::type_identity<clist<T>>, In& in) {
+  using detail::nesting;
+  const nesting<In> sequence(in);
+  const std::size_t nodes = in.template elements<stored_node<T>>();
   std::vector<clist<T>> stack;
-  for (auto& n : nodes) {
-    if (auto* l = std::get_if<0>(&n)) {
-      stack.push_back(List<T>{plist<T>::of_vector(std::move(l->elements))});
-    } else {
-      if (!std::get<1>(n).marker) throw Failure("a concatenation marker is wrong");
+  for (std::size_t i = 0; i < nodes; ++i) {
+    const nesting<In> node(in);
+    const std::uint32_t index = in.u32();
+    if (index == 0) {
+      const nesting<In> record(in);
+      const nesting<In> elements(in);
+      const std::size_t n = in.template elements<T>();
+      stack.push_back(List<T>{plist<T>::generate(n, [&] { return in.template element<T>(); })});
+    } else if (index == 1) {
+      if (!in.template value<stored_concat>().marker) throw Failure("a concatenation marker is wrong");
       if (stack.size() < 2) throw Failure("a concatenation lacks a side");
       clist<T> right = std::move(stack.back());
       stack.pop_back();
       clist<T> left = std::move(stack.back());
       stack.pop_back();
       stack.push_back(Concat<T>{std::move(left), std::move(right)});
+    } else {
+      in.damaged("a constructor number is out of range");
     }
   }
   if (stack.size() != 1) throw Failure("a concatenation list is not one tree");

@@ -104,6 +104,14 @@ TEST(ConcatList, StoredWithTheSameShape) {
   EXPECT_EQ(shape(back), shape(c));
 }
 
+TEST(ConcatList, StoredAsTheFlatPostOrderSequenceOfItsNodes) {
+  const C c = K(K(L({1, 2}), L({})), K(L({3}), L({4, 5})));
+  const std::vector<stored_node<int>> nodes{stored_list<int>{{1, 2}}, stored_list<int>{{}}, stored_concat{},
+                                            stored_list<int>{{3}},    stored_list<int>{{4, 5}}, stored_concat{},
+                                            stored_concat{}};
+  EXPECT_EQ(Umarshal::to_bytes("test", c), Umarshal::to_bytes("test", nodes));
+}
+
 TEST(ConcatList, DamagedSequencesAreRefused) {
   // A concatenation with one side only, and two trees side by side.
   const std::vector<stored_node<int>> one_side{stored_list<int>{{1}}, stored_concat{}};

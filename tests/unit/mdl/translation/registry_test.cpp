@@ -8,6 +8,7 @@
 #include "basics/errors.hpp"
 #include "configuration/say.hpp"
 #include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/genr_block_types_print.hpp"
 #include "mdl/translation/genr_utils.hpp"
 #include "mdl/translation/mdl_translation.hpp"
 
@@ -132,6 +133,22 @@ TEST_F(Registry, ListsAndKeys) {
   info.block_explicit_type = gain;
   info.block_explicit_name = name("Gain1");
   EXPECT_EQ(Genr_block::block_identity(info), "block Gain1, with type Gain");
+}
+
+TEST(GenrBlockTypesPrint, SidesSlotsAndTranslators) {
+  namespace G = Genr_block_types;
+  namespace P = Genr_block_types_print;
+  EXPECT_EQ(Format::asprintf("%a", P::print_pmio_port_side, G::pmio_port_side::Pmio_port_right),
+            "Genr_block_types.Pmio_port_right");
+  const G::pmio_port_sides sides{G::pmio_port_side::Pmio_port_left, std::nullopt};
+  EXPECT_EQ(Format::asprintf("%a", P::print_pmio_port_sides, sides), "[ Some Genr_block_types.Pmio_port_left; None; ]");
+  EXPECT_EQ(Format::asprintf("%a", P::print_system_io_descriptor, G::system_io_descriptor{{}, 1, 2}),
+            "{\n  Genr_block_types.\n  system_pmio_port_sides = [];\n  system_inport_number = 1;\n"
+            "  system_outport_number = 2;\n}");
+  EXPECT_EQ(Format::asprintf("%a", P::print_block_translator, G::block_translator{}), "<fun>");
+  const std::string info = Format::asprintf("%a", P::print_genr_info, G::genr_info{});
+  EXPECT_EQ(info.substr(0, 72), "{\n  Genr_block_types.\n  block_arguments = {||};\n  block_bindings = {||};");
+  EXPECT_EQ(info.substr(info.size() - 41), "\n  block_explicit_instance_data = None;\n}");
 }
 
 TEST_F(Registry, PerSystemBlockTypes) {
