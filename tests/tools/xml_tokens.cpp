@@ -1,6 +1,7 @@
 // xml_tokens: prints the XML lexer's tokens of a file, one a line, in the order the grammar would
 // ask for them; on an error ("error" for the lexer's own, "failure" for the others), its span and
-// message, and status 1. A test tool, never installed.
+// message, and status 1. With --reader, the whole reader's verdict instead: "read", or "refused"
+// with the error's kind and message and status 1. A test tool, never installed.
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -10,8 +11,10 @@
 
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
+#include "xml/expand/xml.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_types_print.hpp"
+#include "xml/parsing/xml_parser_error.hpp"
 #include "xml/parsing/xml_parser_print.hpp"
 #include "xml/parsing/xml_token_loop.hpp"
 
@@ -23,11 +26,34 @@ std::string span(const Lexing::position& start, const Lexing::position& end) {
                          end.pos_cnum - end.pos_bol);
 }
 
+// The reader's verdict on a file: only its defined errors are refusals; anything else escapes.
+int read_whole(const std::string& file_name) {
+  Format::formatter& out = Format::std_formatter();
+  try {
+    Xml::parse(file_name);
+  } catch (const Xml_lexer::Error& e) {
+    Format::fprintf(out, "refused lexer %s: %a@.", span(e.start, e.end), Xml_lexer::report_error, e.kind);
+    return 1;
+  } catch (const Xml_parser_error::Error& e) {
+    Format::fprintf(out, "refused parser %s: %a@.", span(e.start, e.end), Xml_parser_error::report_error, e.value);
+    return 1;
+  } catch (const Parsing::Parse_error&) {
+    Format::fprintf(out, "refused syntax: Parsing error: bad file format@.");
+    return 1;
+  } catch (const Failure& e) {
+    Format::fprintf(out, "refused failure: %s@.", std::string(e.what()));
+    return 1;
+  }
+  Format::fprintf(out, "read@.");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--reader") return read_whole(argv[2]);
   if (argc != 2) {
-    std::cerr << "usage: xml_tokens FILE\n";
+    std::cerr << "usage: xml_tokens [--reader] FILE\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -37,7 +63,8 @@ int main(int argc, char** argv) {
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  Xml_lexer::token_loop loop(Xml_lexer::text_mode(bytes.str()), argv[1]);
+  const std::string text = Xml_lexer::text_mode(bytes.str());
+  Xml_lexer::token_loop loop(text, argv[1]);
   Format::formatter& out = Format::std_formatter();
   try {
     loop.run([&](Xml_lexer_types::start_document d) { Format::fprintf(out, "%a@.", Xml_lexer_types_print::print_start_document, d); },

@@ -232,11 +232,14 @@ void add_char_data(content& c, std::string text) {
     slot = A::Char_data{std::move(text)};
 }
 
-A::tag expand_tag(env& e, const A::tag& t) {
-  A::tag out{t.tag_name, {}};
-  out.tag_attributes.reserve(t.tag_attributes.size());
-  for (const auto& a : t.tag_attributes) out.tag_attributes.push_back({a.tag_attribute_name, expand_att_value(e, a.tag_attribute_value)});
-  return out;
+// In place: a value that is already a single text is its own expansion.
+A::tag expand_tag(env& e, A::tag&& t) {
+  for (auto& a : t.tag_attributes) {
+    B::att_value& v = a.tag_attribute_value;
+    if (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front())) continue;
+    v = expand_att_value(e, v);
+  }
+  return std::move(t);
 }
 
 // ---- Prolog ----
@@ -378,11 +381,13 @@ B::att_value expand_att_value(env& e, const B::att_value& value) {
 
 namespace {
 // The expansion of an element that is not needed afterwards: its texts and the subtrees no one
-// else holds are moved, not copied, so a document is not held twice over.
+// else holds are moved, not copied, and each raw child is released once expanded, so a document
+// is not held twice over.
 A::element expand_owned(env& e, A::element&& element) {
-  if (auto* empty = std::get_if<A::Empty_element_tag>(&element)) return A::Empty_element_tag{expand_tag(e, empty->value)};
+  if (auto* empty = std::get_if<A::Empty_element_tag>(&element))
+    return A::Empty_element_tag{expand_tag(e, std::move(empty->value))};
   auto& raw = std::get<A::Content_element_tag>(element);
-  A::tag tag = expand_tag(e, raw.tag);
+  A::tag tag = expand_tag(e, std::move(raw.tag));
   content out;
   auto& items = raw.content.value;
   out.pairs_front_last.reserve(items.pairs_front_last.size());
@@ -400,17 +405,25 @@ A::element expand_owned(env& e, A::element&& element) {
       if (debugging()) debug(Format::sprintf("expanded reference: %S:", text));
       add_char_data(out, std::move(text));
     } else if (auto* el = std::get_if<A::Child_element>(&c)) {
-      A::element* alone = el->value.sole_value();
-      A::element sub = alone != nullptr ? expand_owned(e, std::move(*alone)) : expand_owned(e, A::element(*el->value));
-      out = Intercal::cons_beta(A::tag_child{A::Child_element{std::move(sub)}}, std::move(out));
+      // A subtree held here alone is expanded in its own box.
+      if (A::element* alone = el->value.sole_value()) {
+        *alone = expand_owned(e, std::move(*alone));
+        out = Intercal::cons_beta(std::move(c), std::move(out));
+      } else {
+        A::element sub = expand_owned(e, A::element(*el->value));
+        out = Intercal::cons_beta(A::tag_child{A::Child_element{std::move(sub)}}, std::move(out));
+      }
     } else {
       out = Intercal::cons_beta(std::move(c), std::move(out));
     }
   };
   if (items.leading) add_char_data(out, std::move(items.leading->value));
-  for (auto it = items.pairs_front_last.rbegin(); it != items.pairs_front_last.rend(); ++it) {
-    child(std::move(it->first));
-    if (it->second) add_char_data(out, std::move(it->second->value));
+  // Reading order runs from the back of the pair list.
+  while (!items.pairs_front_last.empty()) {
+    auto& pair = items.pairs_front_last.back();
+    child(std::move(pair.first));
+    if (pair.second) add_char_data(out, std::move(pair.second->value));
+    items.pairs_front_last.pop_back();
   }
   return A::Content_element_tag{std::move(tag), A::Element_content{Intercal::rev(std::move(out))}};
 }

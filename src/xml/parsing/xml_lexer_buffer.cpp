@@ -118,17 +118,22 @@ std::string get_buffer_contents(text_buffer& b) {
 }
 
 lexbuf::lexbuf(std::string contents, std::string_view file_name)
-    : lex_start_p{file_name, 1, 0, 0}, lex_curr_p{file_name, 1, 0, 0}, contents_(std::move(contents)) {}
+    : lex_start_p{file_name, 1, 0, 0}, lex_curr_p{file_name, 1, 0, 0}, owned_(std::move(contents)), contents_(owned_) {}
 
-lexbuf lexbuf::from_file(const std::string& file_name) {
+lexbuf::lexbuf(borrowed, const std::string& contents, std::string_view file_name)
+    : lex_start_p{file_name, 1, 0, 0}, lex_curr_p{file_name, 1, 0, 0}, contents_(contents) {}
+
+lexbuf lexbuf::from_file(const std::string& file_name) { return lexbuf(read_text_file(file_name), file_name); }
+
+std::string read_text_file(const std::string& file_name) {
   std::string bytes =
       Path::path_with_in_file(&Path::open_in_bin, file_name, [](std::istream& ic) { return Lib_strings::string_of_ic(ic); });
-  return lexbuf(text_mode(std::move(bytes)), file_name);
+  return text_mode(std::move(bytes));
 }
 
 std::string_view lexbuf::lexeme() const {
   const auto start = static_cast<std::size_t>(lex_start_p.pos_cnum);
-  return std::string_view(contents_).substr(start, cursor() - start);
+  return contents_.substr(start, cursor() - start);
 }
 
 std::string text_mode(std::string bytes) {

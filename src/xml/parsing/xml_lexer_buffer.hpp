@@ -47,6 +47,10 @@ using open_construct = std::optional<std::pair<Lexing::position, Lexing::positio
 class lexbuf {
  public:
   lexbuf(std::string contents, std::string_view file_name = {});
+  // A buffer over bytes it does not own, which must outlive it: each pass over a document gets a
+  // fresh buffer without copying the document.
+  struct borrowed {};
+  lexbuf(borrowed, const std::string& contents, std::string_view file_name = {});
   lexbuf(const lexbuf&) = delete;
   lexbuf& operator=(const lexbuf&) = delete;
 
@@ -54,7 +58,8 @@ class lexbuf {
   // it cannot be read.
   static lexbuf from_file(const std::string& file_name);
 
-  const std::string& contents() const { return contents_; }
+  // The bytes, followed by a NUL that the automata read as their end marker.
+  std::string_view contents() const { return contents_; }
   std::size_t cursor() const { return static_cast<std::size_t>(lex_curr_p.pos_cnum); }
   // Moves the cursor, and with it the current position's offset.
   void set_cursor(std::size_t offset) { lex_curr_p.pos_cnum = static_cast<std::int64_t>(offset); }
@@ -80,11 +85,14 @@ class lexbuf {
   open_construct ignore_start;
 
  private:
-  std::string contents_;
+  std::string owned_;
+  std::string_view contents_;
 };
 
 // CR LF pairs made single LFs, lone CRs kept: the reader's text mode.
 std::string text_mode(std::string bytes);
+// A file's bytes in text mode; Sys_error when it cannot be read.
+std::string read_text_file(const std::string& file_name);
 
 // ---- Line counting: the only operations that change pos_lnum and pos_bol ----------------------
 

@@ -2,6 +2,9 @@
 // elements and nested particles recurse, under the nesting cap.
 #include "xml/parsing/xml_parser.hpp"
 
+#include <deque>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -526,17 +529,28 @@ class parser {
     return make_content_element_tag(tag_start, end_, std::move(tag), std::move(content), end.value);
   }
 
-  // Stretches of character data and children, up to the end tag (unread).
+  // Stretches of character data and children, up to the end tag (unread). The items gather in
+  // a list kept for each depth and are moved into a list of their exact size at the end.
   A::element_content element_content(int depth) {
-    Intercal::t<A::char_data, A::tag_child> acc;
+    using content = Intercal::t<A::char_data, A::tag_child>;
+    content acc;
+    if (scratch_.size() < static_cast<std::size_t>(depth)) scratch_.resize(static_cast<std::size_t>(depth));
+    std::vector<content::pair>& items = scratch_[static_cast<std::size_t>(depth) - 1];
+    items.clear();
+    // The text after the last child, or before the first one.
+    const auto add_text = [&](std::string&& text) {
+      std::optional<A::char_data>& slot = items.empty() ? acc.leading : items.back().second;
+      if (slot) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
+      slot = A::Char_data{std::move(text)};
+    };
     const auto stretch = [&] {
       if (auto* d = std::get_if<CharDataIntercal>(&peek())) {
         // Read forward, the texts moved out of the token.
         Xml_lexer_types::char_data_intercal& data = d->value;
-        if (data.leading) acc = Intercal::cons_alpha(A::Char_data{std::move(*data.leading)}, std::move(acc));
+        if (data.leading) add_text(std::move(*data.leading));
         for (auto it = data.pairs_front_last.rbegin(); it != data.pairs_front_last.rend(); ++it) {
-          acc = Intercal::cons_beta(A::tag_child{A::Child_reference{it->first}}, std::move(acc));
-          if (it->second) acc = Intercal::cons_alpha(A::Char_data{std::move(*it->second)}, std::move(acc));
+          items.emplace_back(A::tag_child{A::Child_reference{std::move(it->first)}}, std::nullopt);
+          if (it->second) add_text(std::move(*it->second));
         }
         advance();
       }
@@ -561,14 +575,20 @@ class parser {
       } else {
         break;
       }
-      acc = Intercal::cons_beta(std::move(*child), std::move(acc));
+      items.emplace_back(std::move(*child), std::nullopt);
       stretch();
     }
-    return A::Element_content{Intercal::rev(std::move(acc))};
+    // Held front last: the last item read first.
+    acc.pairs_front_last.reserve(items.size());
+    for (auto it = items.rbegin(); it != items.rend(); ++it) acc.pairs_front_last.push_back(std::move(*it));
+    items.clear();
+    return A::Element_content{std::move(acc)};
   }
 
   const lexer& lex_;
   Xml_lexer::lexbuf& buf_;
+  // One list per depth; a deque, so that growing it leaves the lists of outer levels in place.
+  std::deque<std::vector<Intercal::t<A::char_data, A::tag_child>::pair>> scratch_;
   token token_;
   bool have_ = false;
   // The span of the last token read.

@@ -28,7 +28,7 @@ Xml_ast::raw_document parse_text(const std::string& contents, const std::string&
   Xml_say::fdebug([&](Format::formatter& ppf) {
     Format::fprintf(ppf, "start token: %a", Xml_lexer_types_print::print_start_document, first);
   });
-  Xml_lexer::lexbuf buf(contents, file_name);
+  Xml_lexer::lexbuf buf(Xml_lexer::lexbuf::borrowed{}, contents, file_name);
   if (first == Xml_lexer_types::start_document::Start_prolog) {
     Xml_ast::prolog prolog = parse_prolog(buf);
     Xml_ast::element element = parse_element_after_prolog(buf);
@@ -39,8 +39,8 @@ Xml_ast::raw_document parse_text(const std::string& contents, const std::string&
 }
 
 Xml_ast::raw_document parse_file(const std::string& file_name) {
-  const Xml_lexer::lexbuf file = Xml_lexer::lexbuf::from_file(file_name);
-  return parse_text(file.contents(), file_name);
+  const std::string contents = Xml_lexer::read_text_file(file_name);
+  return parse_text(contents, file_name);
 }
 
 namespace {

@@ -9,15 +9,15 @@
 
 namespace quillon::Xml_lexer {
 
-token_loop::token_loop(std::string bytes, std::string file_name)
-    : bytes_(std::move(bytes)), file_name_(std::move(file_name)) {}
+token_loop::token_loop(const std::string& bytes, std::string file_name)
+    : bytes_(bytes), file_name_(std::move(file_name)) {}
 
 void token_loop::run(const std::function<void(Xml_lexer_types::start_document)>& on_start,
                      const std::function<void(const Xml_parser::token&, const lexbuf&)>& each) {
-  current_ = std::make_unique<lexbuf>(bytes_, file_name_);
+  current_ = std::make_unique<lexbuf>(lexbuf::borrowed{}, bytes_, file_name_);
   const Xml_lexer_types::start_document first = start(*current_);
   on_start(first);
-  current_ = std::make_unique<lexbuf>(bytes_, file_name_);
+  current_ = std::make_unique<lexbuf>(lexbuf::borrowed{}, bytes_, file_name_);
   lexbuf& buf = *current_;
   if (first == Xml_lexer_types::start_document::Start_prolog) {
     for (;;) {

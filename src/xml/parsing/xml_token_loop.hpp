@@ -13,7 +13,8 @@ namespace quillon::Xml_lexer {
 
 class token_loop {
  public:
-  token_loop(std::string bytes, std::string file_name);
+  // The bytes are read where they stand: they must outlive the loop.
+  token_loop(const std::string& bytes, std::string file_name);
   // `start` on a buffer of its own, then, on a fresh buffer, `prolog` up to its Eof and
   // `element` until the root element's last tag (or an Eof). `each` sees every token with the
   // buffer that gave it. Errors pass through; current() is then the buffer that raised them.
@@ -23,7 +24,7 @@ class token_loop {
   const lexbuf& current() const { return *current_; }
 
  private:
-  std::string bytes_;
+  const std::string& bytes_;
   std::string file_name_;
   std::unique_ptr<lexbuf> current_;
 };
