@@ -11,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../../basics/error_text.hpp"
 #include "basics/format.hpp"
 #include "basics/path.hpp"
 #include "basics/unatural_types.hpp"
@@ -88,12 +90,7 @@ class InterfaceTest : public test::ConfigurationTest {
 
   template <class F>
   static std::string error_of(F&& f) {
-    try {
-      f();
-    } catch (const Say::Error& e) {
-      return e.message();
-    }
-    return "no error";
+    return error_text<Say::Error>(std::forward<F>(f));
   }
   // A compiled interface as an earlier run would have left it.
   static void compile(const std::string& source, const char* name, const char* version = "1.0.0") {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../../basics/error_text.hpp"
 #include "../../../configuration/configuration_fixture.hpp"
 #include "basics/errors.hpp"
 #include "configuration/say.hpp"
@@ -98,15 +99,10 @@ class GenrTest : public ConfigurationTest {
     Mdl_translation::reset_genr_translation_table(t);
   }
 
-  // The message of the Say::Error that `f` raises ("no error" if none).
+  // The message of the Say::Error that `f` raises ("<no error>" if none).
   template <class F>
   static std::string error_of(F&& f) {
-    try {
-      f();
-    } catch (const Say::Error& e) {
-      return e.message();
-    }
-    return "no error";
+    return error_text<Say::Error>(std::forward<F>(f));
   }
   // The error as the driver reports it.
   template <class F>

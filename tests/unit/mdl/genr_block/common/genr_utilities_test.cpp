@@ -182,7 +182,7 @@ TEST_F(GenrTest, CoercionsWarnAndWrongKindsStop) {
         EXPECT_THAT(error, HasSubstr("identifier ``p'' is bound to ``"));
         EXPECT_TRUE(error.ends_with("which is not of type ``" + c.result.substr(1) + "''")) << error;
       } else {
-        EXPECT_EQ(error, "no error");
+        EXPECT_EQ(error, "<no error>");
         EXPECT_EQ(result, c.result);
       }
       EXPECT_EQ(warnings(err), quiet ? std::vector<std::string>{} : c.warnings);

@@ -26,7 +26,7 @@ class ScicosVariant : public GenrTest {
   std::string type_for(const BE::explicit_block_type& t) const {
     std::string r;
     const std::string e = error_of([&] { r = v.scicos_block_type_for(t).block_type; });
-    return e == "no error" ? r : "error: " + e;
+    return e == "<no error>" ? r : "error: " + e;
   }
   std::string reference_type_for(const std::string& name, const std::string& path) const {
     return type_for(BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)});
