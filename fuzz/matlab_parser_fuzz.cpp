@@ -3,6 +3,7 @@
 // Every refusal must be the reader's Failure carrying one of its reports; any other Failure is a
 // finding, and so is a list-by-list reading that differs from the tree or fails otherwise, and a
 // list rewritten in place that differs from its copy.
+// fuzz-link: quillon_matlab_parsing
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

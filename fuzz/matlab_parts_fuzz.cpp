@@ -1,6 +1,7 @@
 // libFuzzer target of reading and printing a MATLAB file in parts side by side: whenever the parts
 // give a text, the whole must read and print, and print that very text. The first byte picks the
 // host.
+// fuzz-link: quillon_matlab_translating
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

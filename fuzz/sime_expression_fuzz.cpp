@@ -2,6 +2,7 @@
 // scoped, translated and printed, every stage dumped into a buffer. Every refusal must be a
 // lexical error or a refused input index (Say::Error), a syntax error (Parsing::Parse_error), or a
 // Failure (nesting beyond the limit, a translation refusal, an index beyond the integers).
+// fuzz-link: quillon_simulink_embedded
 #include <cstddef>
 #include <cstdint>
 #include <memory>
