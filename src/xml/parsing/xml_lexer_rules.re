@@ -124,7 +124,12 @@ void pi_rules(lexbuf& buf, pi_state state) {
       case pi_state::start:
         /*!re2c
           ws+ { s.to(YYCURSOR); update_newlines(buf); state = pi_state::after_space; continue; }
-          "?" { s.to(YYCURSOR); return; }
+          "?" {
+            s.to(YYCURSOR);
+            // The caller steps over the byte after "?": at the end there is none to step over.
+            if (YYCURSOR == YYLIMIT) unterminated_pi(buf);
+            return;
+          }
           $ { unterminated_pi(buf); }
           * { empty_token(); }
         */

@@ -93,6 +93,8 @@ TEST(XmlLexerDocument, WholeDocuments) {
            {"< a>", "Start_element ! lexing: empty token"},
            {"<1>", "Start_element ! lexing: empty token"},
            {"<a><", R"(Start_element | STag ("a", []) | CharDataIntercal (None, []) ! Unterminated markup)"},
+           {"<?xml8?", R"(Start_prolog ! Unterminated PI)"},
+           {"<a><?p?", R"(Start_element | STag ("a", []) | CharDataIntercal (None, []) ! Unterminated PI)"},
            {"<a></xml>", R"(Start_element | STag ("a", []) | CharDataIntercal (None, []) ! Invalid XML name "xml".)"},
            {"<a>x & y</a>", R"(Start_element | STag ("a", []) | CharDataIntercal (Some "x ", []) ! lexing: empty token)"},
            {"<a>x", R"(Start_element | STag ("a", []) ! Unterminated CharData)"},

@@ -185,6 +185,7 @@ TEST(XmlLexerRules, ProcessingInstructions) {
       {"<?target=1?>", 8, "lexing: empty token"},
       {"<?target x", 8, "Unterminated PI @0-8"},
       {"<?target x?", 8, "Unterminated PI @0-8"},
+      {"<?target?", 8, "Unterminated PI @0-8"},
       {"<?target", 8, "Unterminated PI @0-8"},
   };
   check(cases, body(L::in_pi, &L::lexbuf::pi_buffer), &L::lexbuf::pi_start);
