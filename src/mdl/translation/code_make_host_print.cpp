@@ -120,7 +120,7 @@ template <class T>
 inline constexpr std::size_t tag_of = [] {
   std::size_t i = 0;
   [&]<std::size_t... K>(std::index_sequence<K...>) {
-    ((std::is_same_v<std::variant_alternative_t<K, I::instruction>, T> ? (i = K, true) : false) || ...);
+    (void)((std::is_same_v<std::variant_alternative_t<K, I::instruction>, T> ? (i = K, true) : false) || ...);
   }
   (std::make_index_sequence<std::variant_size_v<I::instruction>>{});
   return i;

@@ -160,7 +160,7 @@ TEST_F(FileAccess, PushRefusals) {
       {"plain.txt", "Path: push: plain.txt is not a directory"},
       {"plain.txt/x", "Path: push: plain.txt/x no such directory"}};
   for (const auto& [dir, message] : cases) {
-    EXPECT_EQ(error_of<Failure>([&] { Path::push(dir); }), message);
+    EXPECT_EQ(error_of<Failure>([&, &dir = dir] { Path::push(dir); }), message);
     EXPECT_EQ(Path::get_search_path(), Path::default_search_path());
   }
   EXPECT_TRUE(Path::is_readable_directory("."));
@@ -200,7 +200,7 @@ TEST_F(FileAccess, ReadOpeningFailuresNeverRunTheReader) {
       {"sub/missing/m.mdl", "sub/missing/m.mdl: No such file or directory"}};
   for (const auto& [name, message] : cases) {
     bool ran = false;
-    EXPECT_EQ(error_of<Sys_error>([&] { Path::with_explicit_in_file_bin(name, [&](std::istream&) { ran = true; }); }),
+    EXPECT_EQ(error_of<Sys_error>([&, &name = name] { Path::with_explicit_in_file_bin(name, [&](std::istream&) { ran = true; }); }),
               message);
     EXPECT_FALSE(ran);
   }
@@ -293,7 +293,7 @@ TEST_F(FileAccess, WriteOpeningFailuresNeverRunTheWriter) {
       {"./sub/", "./sub/: Is a directory"}};
   for (const auto& [name, message] : cases) {
     bool ran = false;
-    EXPECT_EQ(error_of<Sys_error>([&] { Path::with_explicit_out_file(name, [&](std::ostream&) { ran = true; }); }), message);
+    EXPECT_EQ(error_of<Sys_error>([&, &name = name] { Path::with_explicit_out_file(name, [&](std::ostream&) { ran = true; }); }), message);
     EXPECT_FALSE(ran);
   }
   EXPECT_EQ(entries("."), (std::vector<std::string>{"sub"}));

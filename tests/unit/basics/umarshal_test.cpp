@@ -233,7 +233,7 @@ TEST_F(UmarshalFiles, WriteThenReadBack) {
   writer(name, v);
   EXPECT_TRUE(reader(name) == v);
   const auto [other_reader, other_writer] = M::of_to_file<tree>("mdlio");
-  EXPECT_EQ(error_text<M::Error>([&] { other_reader(name); }), name + ": holds a value of kind mdlo, not mdlio");
+  EXPECT_EQ(error_text<M::Error>([&, &other_reader = other_reader] { other_reader(name); }), name + ": holds a value of kind mdlo, not mdlio");
 }
 
 TEST_F(UmarshalFiles, AFailedWriteLeavesNoFileAndKeepsAnEarlierOne) {
@@ -250,7 +250,7 @@ TEST_F(UmarshalFiles, AFailedWriteLeavesNoFileAndKeepsAnEarlierOne) {
 TEST_F(UmarshalFiles, MissingFileIsASystemError) {
   const auto [reader, writer] = M::of_to_file<chain>("chain");
   const std::string name = (dir / "none.bin").string();
-  EXPECT_EQ(error_text<Sys_error>([&] { reader(name); }), name + ": No such file or directory");
+  EXPECT_EQ(error_text<Sys_error>([&, &reader = reader] { reader(name); }), name + ": No such file or directory");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(AstTypes, IdentFromString) {
       {" a.b ", "`` a.b '' is not a valid ident: scanf: bad input at char number 2: end of input not found"},
   };
   for (const auto& [text, message] : refused)
-    EXPECT_EQ(failure_of([&] { Ast_types::ident_from_string(text); }), message);
+    EXPECT_EQ(failure_of([&, &text = text] { Ast_types::ident_from_string(text); }), message);
   EXPECT_EQ(Ast_types::ident_from_mdl_name(Ast_types::Mdl_name{" k "}).name, "k");
 }
 

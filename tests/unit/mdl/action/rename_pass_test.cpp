@@ -188,7 +188,7 @@ TEST_F(RenamePass, ParameterIndexesMustBeExactlyZeroToNMinusOne) {
 TEST_F(RenamePass, StateflowAndSubSystemBlocksAreRetypedAndLinksKeepTheirRecords) {
   const block shape = block_of("C").ports(1, 1);
   const A::action_block chart = U::with_block_desc<AL>(
-      shape, IE::Explicit_block_s_function<AL>{{IE::Explicit_s_function_stateflow{"chart", 3}, IE::Simple_block_plain{}}});
+      shape, IE::Explicit_block_s_function<AL>{{IE::Explicit_s_function_stateflow{{"chart"}, 3}, IE::Simple_block_plain{}}});
   const A::action_block enable = simple(block_of("E").regular(block_type::EnablePort));
   AL directed{name("n"), helvetica(), labels(1, 2), points({{3, 4}}),
               A::Action_directed_link{{{name("C"), number(1)}, {name("Sub"), number(2)}}}};

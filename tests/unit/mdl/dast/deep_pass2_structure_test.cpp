@@ -62,7 +62,7 @@ TEST_F(DeepPass2, FileSectionRules) {
       {file_of({library, A::Implementation_model{model_section("bad")}}), "forbidden extraneous Model section"},
   };
   for (const auto& [file, message] : cases)
-    EXPECT_EQ(deep_error_text([&] { T::simulink_file_to_deep_ast(file); }), message) << message;
+    EXPECT_EQ(deep_error_text([&, &file = file] { T::simulink_file_to_deep_ast(file); }), message) << message;
 }
 
 TEST_F(DeepPass2, MatDataSectionsAndTheKindOfFile) {
@@ -162,7 +162,7 @@ TEST_F(DeepPass2, BlockRefusals) {
       {{block_type(Kind::SubSystem), block_name("S"), A::Block_position{{1}}},
        "incorrect number of coordinates:\n need 4 natural numbers, but got 1"},
   };
-  for (const auto& [items, message] : cases) EXPECT_EQ(deep_error_text([&] { T::deep_block(items); }), message) << message;
+  for (const auto& [items, message] : cases) EXPECT_EQ(deep_error_text([&, &items = items] { T::deep_block(items); }), message) << message;
   EXPECT_EQ(error_text<Say::Error>([] {
               T::deep_block({block_type(Kind::Gain), block_name("G"), A::Block_object{{A::Object_type{name("t")}}}});
             }),
@@ -291,7 +291,7 @@ TEST_F(DeepPass2, LineRefusals) {
       {{branch({branch_target("a"), branch_target("b")})}, "multiple destination in branch"},
       {{branch({bzorder, bzorder})}, "multiple zorder in branch"},
   };
-  for (const auto& [items, message] : cases) EXPECT_EQ(deep_error_text([&] { T::deep_line(line(items)); }), message) << message;
+  for (const auto& [items, message] : cases) EXPECT_EQ(deep_error_text([&, &items = items] { T::deep_line(line(items)); }), message) << message;
   EXPECT_EQ(failure_of([] { T::deep_line(line({A::Line_graphical_default{A::Line_zorder_item{"5.5"}}})); }), "int_of_string");
   EXPECT_EQ(deep_error_text([] { T::deep_system(system_of({}, {}, {1, 2, 3})); }),
             "incorrect number of coordinates:\n need 4 natural numbers, but got 3");

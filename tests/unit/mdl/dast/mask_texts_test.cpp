@@ -79,7 +79,7 @@ TEST_F(MaskTexts, StyleRefusals) {
       {"popup(a", scanning + "``popup(a'', encountered EOF"},
   };
   for (const auto& [input, message] : cases)
-    EXPECT_EQ(error_of([&] { M::deep_mask_parameter_style_of_string(input); }), message) << input;
+    EXPECT_EQ(error_of([&, &input = input] { M::deep_mask_parameter_style_of_string(input); }), message) << input;
 }
 
 TEST_F(MaskTexts, ModesAreExactlyOnOrOff) {
@@ -144,7 +144,7 @@ TEST_F(MaskTexts, MaskVariablesRefusals) {
       {"a=@99999999999999999999;", message("a=@99999999999999999999;", "encountered int_of_string")},
   };
   for (const auto& [variables, expected] : cases)
-    EXPECT_EQ(error_of([&] { M::get_mask_variables(variables, {"A", "B"}); }), expected) << variables;
+    EXPECT_EQ(error_of([&, &variables = variables] { M::get_mask_variables(variables, {"A", "B"}); }), expected) << variables;
 }
 
 // ---- Script references -------------------------------------------------------------------------------
@@ -255,7 +255,7 @@ TEST_F(MaskTexts, BlockParameterRefusals) {
        "parameters:\n``m_a_s_k_1''."},
   };
   for (const auto& [items, message] : cases)
-    EXPECT_EQ(error_of([&] { M::deep_mask_of_mask_items(items); }), frame + message) << message;
+    EXPECT_EQ(error_of([&, &items = items] { M::deep_mask_of_mask_items(items); }), frame + message) << message;
 }
 
 // The box printer's own layout (checked against the reference formatter): the break still open when

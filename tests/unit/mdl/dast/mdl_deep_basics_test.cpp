@@ -105,7 +105,7 @@ TEST_F(DeepBasics, BoolOfDeepValue) {
       {D::Deep_bindings{}, wrong},
   };
   for (const auto& [value, expected] : cases)
-    EXPECT_EQ(outcome([&] { return std::string(B::bool_of_deep_value("p", value) ? "true" : "false"); }), expected);
+    EXPECT_EQ(outcome([&, &value = value] { return std::string(B::bool_of_deep_value("p", value) ? "true" : "false"); }), expected);
 }
 
 TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
@@ -125,7 +125,7 @@ TEST_F(DeepBasics, BoolOfSimpleAndModelValues) {
        "deep error: Deep phase: in Simulink file -, ``p'' is not a simple model value"},
   };
   for (const auto& [value, expected] : cases)
-    EXPECT_EQ(outcome([&] { return std::string(B::bool_of_model_value("p", value) ? "true" : "false"); }), expected);
+    EXPECT_EQ(outcome([&, &value = value] { return std::string(B::bool_of_model_value("p", value) ? "true" : "false"); }), expected);
 }
 
 TEST_F(DeepBasics, TextReaders) {
@@ -137,7 +137,7 @@ TEST_F(DeepBasics, TextReaders) {
       {D::Deep_ident{Ident::Ident{"x"}}, wrong}, {vector_of_ints(), wrong},
   };
   for (const auto& [value, expected] : cases)
-    EXPECT_EQ(outcome([&] { return B::string_of_deep_value("p", value); }), expected);
+    EXPECT_EQ(outcome([&, &value = value] { return B::string_of_deep_value("p", value); }), expected);
 
   EXPECT_EQ(B::string_of_model_value("p", A::Value_simple{A::Ident{Ident::Ident{"x"}}}), "x");
   EXPECT_EQ(B::mdl_text_of_model_value("p", A::Value_simple{A::Float{"1."}}), Ast_types::Mdl_text{"1."});

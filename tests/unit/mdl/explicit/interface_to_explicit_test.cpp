@@ -223,7 +223,7 @@ TEST_F(InterfaceTest, RefusedInterfacesEndTheRun) {
       {"absent", "Inheritance: load_simulink_interface: interface absent was not found."},
   };
   for (const auto& [name, expected] : cases)
-    EXPECT_EQ(error_of([&] { I::load_simulink_interface(Ident::ident{name}); }), expected) << name;
+    EXPECT_EQ(error_of([&, &name = name] { I::load_simulink_interface(Ident::ident{name}); }), expected) << name;
   EXPECT_FALSE(exists("renamed.mdlio"));
   EXPECT_FALSE(exists("model.mdlio"));
 }

@@ -76,7 +76,7 @@ TEST_F(StateflowConversion, KindsOutOfTheirPlace) {
       {machine_with({XA::Explicit_machine_children{{transition, state_child(4)}}}), "encountering state items in machine 1"},
   };
   for (const auto& [section, message] : cases)
-    EXPECT_EQ(raised([&] { S::stateflow_section_of_explicit_stateflow_section(section); }), prefix + message);
+    EXPECT_EQ(raised([&, &section = section] { S::stateflow_section_of_explicit_stateflow_section(section); }), prefix + message);
 }
 
 TEST_F(StateflowConversion, TransitionItemsComeInReverseOrder) {
@@ -154,7 +154,7 @@ TEST_F(StateflowConversion, Instances) {
       {{ddv("chart", "-1")}, "Failure: Unatural.of_int: negative argument"},
   };
   for (const auto& [bs, message] : errors)
-    EXPECT_EQ(raised([&] { S::stateflow_section_of_explicit_stateflow_section(instance_with(bs)); }), message);
+    EXPECT_EQ(raised([&, &bs = bs] { S::stateflow_section_of_explicit_stateflow_section(instance_with(bs)); }), message);
 }
 
 TEST_F(StateflowConversion, DataAndChildrenOrder) {

@@ -80,7 +80,7 @@ TEST_F(TranslatingDiagram, BlockItemsInOrderAndTheirWarnings) {
       {{"ShowName", "1"}, prefix + "a boolean was expected but Mdl_ast.Int \"1\" was read"},
       {{"Position", "[1, 2"}, "Say.Error: parser \"position\" called with input \"[1, 2\" failed"},
   };
-  for (const auto& [b, message] : errors) EXPECT_EQ(raised([&] { one_item(b.first, b.second); }), message);
+  for (const auto& [b, message] : errors) EXPECT_EQ(raised([&, &b = b] { one_item(b.first, b.second); }), message);
 }
 
 TEST_F(TranslatingDiagram, Ports) {
@@ -97,7 +97,7 @@ TEST_F(TranslatingDiagram, Ports) {
       {{XA::Explicit_port_binding{ddv("PortNumber", "1")}, XA::Explicit_port_binding{ddv("PortNumber", "1")}},
        prefix + "PortNumber for BlockPort is defined twice"},
   };
-  for (const auto& [p, message] : errors) EXPECT_EQ(raised([&] { V::block_port(p); }), message);
+  for (const auto& [p, message] : errors) EXPECT_EQ(raised([&, &p = p] { V::block_port(p); }), message);
 }
 
 TEST_F(TranslatingDiagram, SubsystemLinesSeeOnlyBlocksRegisteredBefore) {
@@ -137,7 +137,7 @@ TEST_F(TranslatingDiagram, LinesBranchesAnnotationsConnectors) {
       {{std::nullopt, {XA::Explicit_line_branch{{std::nullopt, {XA::Explicit_branch_binding{ddv("Name", "n")}}}}}},
        prefix + "unknown \"Name\" binding inside a branch"},
   };
-  for (const auto& [l, message] : errors) EXPECT_EQ(raised([&] { convert(system_of({}, {l})); }), message);
+  for (const auto& [l, message] : errors) EXPECT_EQ(raised([&, &l = l] { convert(system_of({}, {l})); }), message);
 
   EXPECT_EQ(V::annotation({sid(7), {ddv("FontName", "Arial"), ddv("Interpreter", "tex")}}),
             (A::annotation{{A::Annotation_sid{sid(7)},

@@ -37,7 +37,7 @@ TEST_F(TranslatingValues, Booleans) {
       {unclassified("1"), "a boolean was expected but Mdl_ast.Int \"1\" was read"},
       {unclassified("true"), "a boolean was expected but Mdl_ast.Ident (Ident.Ident \"true\") was read"},
   };
-  for (const auto& [value, message] : errors) EXPECT_EQ(raised([&] { V::mdl_bool(value); }), prefix + message);
+  for (const auto& [value, message] : errors) EXPECT_EQ(raised([&, &value = value] { V::mdl_bool(value); }), prefix + message);
 }
 
 TEST_F(TranslatingValues, Naturals) {
@@ -49,7 +49,7 @@ TEST_F(TranslatingValues, Naturals) {
       {of_class(C::Char, "3"), prefix + "trying to get a natural value from value \"3\" classified as Xml_explicit_ast.Char"},
       {unclassified("x"), prefix + "a natural was expected but Mdl_ast.Ident (Ident.Ident \"x\") was read"},
   };
-  for (const auto& [value, message] : errors) EXPECT_EQ(raised([&] { V::natural(value); }), message);
+  for (const auto& [value, message] : errors) EXPECT_EQ(raised([&, &value = value] { V::natural(value); }), message);
   EXPECT_EQ(raised([] { V::port_number(unclassified("0")); }), "Failure: 0 is not a valid mdl port number");
 }
 
@@ -238,9 +238,9 @@ TEST_F(TranslatingValues, SidTable) {
   registration(three, {"A"});
   registration(three, {"B"});
   EXPECT_EQ(lookup(three), Ast_types::mdl_name{"B"});
-  EXPECT_EQ(raised([&] { lookup(A::Sid_compound{A::Sid_natural{9}}); }),
+  EXPECT_EQ(raised([&, &lookup = lookup] { lookup(A::Sid_compound{A::Sid_natural{9}}); }),
             prefix + "block with SID Mdl_ast.Sid_compound (Mdl_ast.Sid_natural 9) was not found");
-  EXPECT_EQ(raised([&] { lookup(A::Sid_string{"3"}); }),
+  EXPECT_EQ(raised([&, &lookup = lookup] { lookup(A::Sid_string{"3"}); }),
             prefix + "block with SID Mdl_ast.Sid_string \"3\" was not found");
   // Each section has its own table.
   EXPECT_EQ(raised([&] { V::sid_to_block_names().first(three); }),

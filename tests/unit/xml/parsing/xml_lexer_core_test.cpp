@@ -132,7 +132,7 @@ TEST(XmlLexerError, UnterminatedConstructsReportTheirOpening) {
   const std::pair<void (*)(const L::lexbuf&), std::string> names[] = {
       {L::unterminated_ignore, "Unterminated Ignore"}, {L::unterminated_pi, "Unterminated PI"},
       {L::unterminated_cdata, "Unterminated CData"},   {L::unterminated_att_value, "Unterminated AttValue"}};
-  for (const auto& [raise, text] : names) EXPECT_EQ(error_text<L::Error>([&] { raise(buf); }), text);
+  for (const auto& [raise, text] : names) EXPECT_EQ(error_text<L::Error>([&, &raise = raise] { raise(buf); }), text);
 }
 
 // ---- Token constructors -----------------------------------------------------------------------
