@@ -13,6 +13,7 @@
 #include "basics/errors.hpp"
 #include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/translation/genr_block.hpp"
 #include "mdl/translation/genr_utils.hpp"
@@ -86,7 +87,7 @@ class GenrTest : public ConfigurationTest {
     set_tag_counter(0);
   }
   void TearDown() override {
-    Genr_utilities_scicos::reset();
+    Genr_toolkits::reset();
     Genr_block::reset();
     Genr_utils::reset();
     ConfigurationTest::TearDown();
