@@ -44,6 +44,22 @@ inline Ident::ident id(const char* s) { return Ident::Ident{s}; }
 
 inline BE::explicit_block_type regular(Mdl_block_types::block_type t) { return BE::Explicit_block_regular_type{t}; }
 
+inline const std::string warning_head = "quillon warning:\n  during block translation,\n    ";
+
+// The messages of the framed warnings in `err`, in order, each without its frame.
+inline std::vector<std::string> warnings(const std::string& err) {
+  std::vector<std::string> out;
+  std::size_t at = err.find(warning_head);
+  while (at != std::string::npos) {
+    const std::size_t start = at + warning_head.size();
+    const std::size_t next = err.find(warning_head, start);
+    const std::size_t end = next == std::string::npos ? err.size() : next;
+    out.push_back(err.substr(start, end - start - 1));  // without the final line feed
+    at = next;
+  }
+  return out;
+}
+
 // A genr_info of a named, typed block, filled table by table.
 class info_builder {
  public:
