@@ -6,7 +6,7 @@
 namespace quillon::Genr_utilities_scicos {
 
 namespace {
-Genr_toolkits::instance toolkit{"Genr_utilities_scicos"};
+constinit Genr_toolkits::instance toolkit{"Genr_utilities_scicos"};
 }  // namespace
 
 void start_up(std::shared_ptr<const Make_genr_utilities::description> d) { toolkit.build(std::move(d)); }

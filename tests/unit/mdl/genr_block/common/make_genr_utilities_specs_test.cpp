@@ -290,8 +290,10 @@ TEST_F(Specs, ConditionalTranslationsTakeTheChosenTypeAndParameters) {
   const info_builder bare("b", gain);
   const std::vector<std::pair<BE::explicit_block_type, const char*>> first_read = {
       {k1, "A"}, {k2, "B"}, {k3, "C"}, {k4, "A"}};
-  for (const auto& [key, name] : first_read)
+  for (const auto& [k, name] : first_read) {
+    const BE::explicit_block_type key = k;
     EXPECT_EQ(error_of([&] { translate(key, bare); }), during + "block must have argument " + name);
+  }
 }
 
 // ---- Assembly and start-up ----------------------------------------------------------------------
