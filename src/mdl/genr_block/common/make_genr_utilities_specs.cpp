@@ -1,5 +1,6 @@
 // Make_genr_utilities (parameter specifications): evaluation, instantiation and the registered
 // table-driven and conditional translators.
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -86,29 +87,29 @@ Instructions::parameter_field field_binding(const evaluator& get, const paramete
 }
 
 // Later entries before the first: a list's evaluation order.
-template <class T, class F>
-Ulist1::t<T> rest_then_first(const Ulist1::t<F>& items, const std::function<T(const F&)>& make) {
-  std::vector<T> rest;
-  rest.reserve(items.second.size());
-  for (const F& item : items.second) rest.push_back(make(item));
-  T first = make(items.first);
-  return {std::move(first), std::move(rest)};
+template <class F, class Make>
+auto rest_then_first(const F& first, std::span<const F> rest, const Make& make) {
+  using T = std::invoke_result_t<const Make&, const F&>;
+  std::vector<T> later;
+  later.reserve(rest.size());
+  for (const F& item : rest) later.push_back(make(item));
+  T head = make(first);
+  return Ulist1::t<T>{std::move(head), std::move(later)};
 }
 
 I::scicos_block_parameter_binding parameter_binding(const evaluator& get, const parameter_spec& p) {
   if (const auto* s = std::get_if<Parameter_spec>(&p)) return {s->name, I::Parameter_value{get(s->spec)}};
   const auto& st = std::get<Parameter_struct_spec>(p);
-  const std::function<Instructions::parameter_field(const parameter_field_spec&)> field =
-      [&get](const parameter_field_spec& f) { return field_binding(get, f); };
-  return {st.name, I::Parameter_struct{rest_then_first(st.fields, field)}};
+  const auto field = [&get](const parameter_field_spec& f) { return field_binding(get, f); };
+  return {st.name, I::Parameter_struct{rest_then_first(st.fields.first, std::span(st.fields.second), field)}};
 }
 
 instructions with_parameters(const evaluator& get, const parameter_specs& params, const instructions& trailing,
                              const I::host_block_ident& h) {
   if (params.empty()) return trailing;
-  const std::function<I::scicos_block_parameter_binding(const parameter_spec&)> binding =
-      [&get](const parameter_spec& p) { return parameter_binding(get, p); };
-  I::scicos_block_parameter_bindings bindings = rest_then_first(Ulist1::of_list(params), binding);
+  const auto binding = [&get](const parameter_spec& p) { return parameter_binding(get, p); };
+  I::scicos_block_parameter_bindings bindings =
+      rest_then_first(params.front(), std::span(params).subspan(1), binding);
   instructions r{I::Set_block_parameters{h, std::move(bindings)}};
   r.insert(r.end(), trailing.begin(), trailing.end());
   return r;
