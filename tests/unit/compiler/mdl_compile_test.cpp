@@ -17,6 +17,7 @@
 #include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/translation/genr_block.hpp"
@@ -413,10 +414,17 @@ class BlockTranslation : public MdlCompile {
     Genr_scicos_registration::start_up();
   }
   void TearDown() override {
-    Genr_utilities_scicos::reset();
+    Genr_toolkits::reset();
     Genr_block::reset();
     Genr_utils::reset();
     MdlCompile::TearDown();
+  }
+
+  // The one-Gain model and the library it needs.
+  static void write_one_gain() {
+    write("quillon_pervasives.mdli",
+          contents(std::string(QUILLON_TEST_DIR) + "/../../fixtures/lib/quillon_pervasives.mdli"));
+    write("m.mdl", contents(std::string(QUILLON_TEST_DIR) + "/one_gain.mdl"));
   }
 };
 
@@ -426,9 +434,7 @@ TEST_F(BlockTranslation, AMissingArgumentNamesTheBlock) {
                                 Genr_utilities_common::get_argument_value(info, Ident::Ident{"Gain2"});
                                 return Concat_list::list<Instructions::instruction>({});
                               });
-  write("quillon_pervasives.mdli",
-        contents(std::string(QUILLON_TEST_DIR) + "/../../fixtures/lib/quillon_pervasives.mdli"));
-  write("m.mdl", contents(std::string(QUILLON_TEST_DIR) + "/one_gain.mdl"));
+  write_one_gain();
   ::testing::internal::CaptureStderr();
   const int status = run({"-c", "m.mdl"});
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -437,6 +443,31 @@ TEST_F(BlockTranslation, AMissingArgumentNamesTheBlock) {
             "quillon: fatal error during block translation,\n"
             "    \"block Gain1, with type Gain\",\n"
             "    block must have argument Gain2\n");
+}
+
+TEST_F(BlockTranslation, ATableDrivenTranslationSetsTheTargetParameters) {
+  namespace MG = Make_genr_utilities;
+  Genr_utilities_scicos::get().add_scicos_translation(
+      Genr_utils::simulink_block_type(Mdl_block_types::block_type::Gain),
+      {MG::Parameter_spec{Ident::Ident{"gain"}, MG::Simulink_arg_expression{Ident::Ident{"Gain"}}}}, {});
+  write_one_gain();
+  ::testing::internal::CaptureStderr();
+  const int status = run({"m.mdl"});
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(err.find("not yet available"), std::string::npos) << err;
+  std::istringstream script(contents("m.nsp"));
+  std::vector<std::string> block;
+  bool in_block = false;
+  for (std::string line; std::getline(script, line);) {
+    if (line.find("instantiate_block ('GAINBLK')") != std::string::npos) in_block = true;
+    if (in_block) block.push_back(line);
+    if (line.find("set_block_parameters") != std::string::npos) in_block = false;
+  }
+  EXPECT_EQ(block, (std::vector<std::string>{"  blk = instantiate_block ('GAINBLK');", "  params = cell (0, 2);",
+                                             "    params.concatd [ { \"gain\", '2' } ];",
+                                             "  blk = set_block_parameters (blk, params);"}))
+      << contents("m.nsp");
 }
 
 }  // namespace

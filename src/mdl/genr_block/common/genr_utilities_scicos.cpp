@@ -1,28 +1,16 @@
 // Genr_utilities_scicos: the traditional Scicos toolkit instance.
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 
-#include <memory>
-#include <optional>
-
-#include "basics/errors.hpp"
-#include "mdl/genr_block/common/scicos_variant.hpp"
+#include "mdl/genr_block/common/genr_toolkits.hpp"
 
 namespace quillon::Genr_utilities_scicos {
 
 namespace {
-std::optional<Make_genr_utilities::toolkit> instance;
+constinit Genr_toolkits::instance toolkit{"Genr_utilities_scicos"};
 }  // namespace
 
-void start_up() {
-  Genr_utilities_common::init();
-  instance.emplace(std::make_shared<const Scicos_variant::variant>());
-}
-
-const Make_genr_utilities::toolkit& get() {
-  if (!instance) throw Failure("Genr_utilities_scicos: the toolkit is used before start-up");
-  return *instance;
-}
-
-void reset() { instance.reset(); }
+void start_up(std::shared_ptr<const Make_genr_utilities::description> d) { toolkit.build(std::move(d)); }
+const Make_genr_utilities::toolkit& get() { return toolkit.get(); }
+void reset() { toolkit.reset(); }
 
 }  // namespace quillon::Genr_utilities_scicos

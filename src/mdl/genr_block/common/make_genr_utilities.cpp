@@ -28,6 +28,10 @@ toolkit::toolkit(std::shared_ptr<const description> d) : description_(std::move(
   Genr_utils::set_input_port_type(description_->model_system_index, description_->input_port_type);
   Genr_utils::set_output_port_type(description_->model_system_index, description_->output_port_type);
   Genr_utils::set_annotation_type(description_->model_system_index, description_->annotation_type);
+  code_inherit_data_type_ =
+      description_->code_out_simulink_out_data_type(Genr_utilities_common::simulink_out_data_type::Out_inherit);
+  code_double_data_type_ =
+      description_->code_out_simulink_out_data_type(Genr_utilities_common::simulink_out_data_type::Out_double);
 }
 
 instructions toolkit::port(instructions (description::*body)(const I::host_block_ident&,

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "basics/ident.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/genr_block/common/make_genr_utilities_specs.hpp"
 #include "mdl/translation/genr_block_types.hpp"
 #include "mdl/translation/instructions.hpp"
 
@@ -107,7 +109,9 @@ class description {
 // The toolkit of one modelling system. Every block goes through blk0 into the inner diagram scsm0.
 class toolkit : public Genr_utilities_common::entries {
  public:
-  // Records the description's port and annotation block types for its modelling system.
+  // Records the description's input port, output port and annotation block types for its
+  // modelling system (a second recording for one system is refused), then computes the two
+  // data-type codes.
   explicit toolkit(std::shared_ptr<const description> d);
 
   const description& variant() const { return *description_; }
@@ -139,6 +143,52 @@ class toolkit : public Genr_utilities_common::entries {
   I::code super_block_in(const I::host_block_ident& h, const std::vector<instructions>& inner) const;
   I::instruction set_diagram_context_in_scsm0(const I::context& c) const;
 
+  // ---- Parameter specifications, instantiation and registration ----
+  I::code_value get_simulink_out_data_type_value(const genr_info& info) const;
+  I::code_value get_simulink_saturation_value(const genr_info& info) const;
+  static constexpr auto& simulink_block_reference_type = Genr_utils::simulink_block_reference_type;
+  static constexpr auto& simulink_block_type = Genr_utils::simulink_block_type;
+  instructions genr_instructions_for_scicos_block_type(const I::scicos_block_type& t, const parameter_specs& params,
+                                                       const instructions& trailing, const I::host_block_ident& h,
+                                                       const genr_info& info) const;
+  // The target block type is looked up here, before any parameter is evaluated.
+  instantiation genr_instructions_for(const registry_key& k) const;
+  I::code genr_code_for_scicos_block_type(const I::scicos_block_type& t, const parameter_specs& params,
+                                          const instructions& trailing, const I::host_block_ident& h,
+                                          const genr_info& info) const;
+  code_instantiation genr_code_for(const registry_key& k) const;
+  // On the registration list of the description's modelling system.
+  void add_initializer(const registry_key& k, const Genr_block_types::block_translator& translator) const;
+  // The target block type is looked up at each translation, not at registration.
+  void add_scicos_translation(const registry_key& k, parameter_specs params, instructions trailing) const;
+  void add_scicos_equivalent(const registry_key& k) const;
+  void add_scicos_conditional_translation_list(const registry_key& k, chooser_list chooser,
+                                               std::vector<block_value_spec> form, instructions trailing) const;
+  void add_scicos_conditional_translation(const registry_key& k, chooser1 chooser, block_value_spec form,
+                                          instructions trailing) const;
+  void add_scicos_conditional_translation2(const registry_key& k, chooser2 chooser, spec_pair form,
+                                           instructions trailing) const;
+  void add_scicos_conditional_translation3(const registry_key& k, chooser3 chooser, spec_triple form,
+                                           instructions trailing) const;
+  // Computed once, when the toolkit is built.
+  const I::code_value& code_inherit_data_type() const { return code_inherit_data_type_; }
+  const I::code_value& code_double_data_type() const { return code_double_data_type_; }
+  // Outside the record: what generators and the alias tables call directly.
+  block_value_getter get_scicos_block_value(const genr_info& info) const;
+  instructions add_set_block_parameters(const parameter_specs& params, const instructions& trailing,
+                                        const I::host_block_ident& h, const genr_info& info) const;
+  template <class Chooser, class Form>
+  void add_scicos_conditional_translation_gen(applyer<Chooser, Form> apply, const registry_key& k,
+                                              std::type_identity_t<Chooser> chooser, std::type_identity_t<Form> form,
+                                              instructions trailing) const {
+    add_conditional_translation(
+        k, [apply, chooser = std::move(chooser), form = std::move(form)](const block_value_getter& get) {
+          return apply(chooser, get, form);
+        },
+        std::move(trailing));
+  }
+  void add_conditional_translation(const registry_key& k, conditional_choice choose, instructions trailing) const;
+
  private:
   instructions port(instructions (description::*body)(const I::host_block_ident&, const Ast_types::mdl_port_number&)
                         const,
@@ -148,6 +198,8 @@ class toolkit : public Genr_utilities_common::entries {
   column downwards(port_block make, const char* prefix, natural c, natural offset, natural n) const;
 
   std::shared_ptr<const description> description_;
+  I::code_value code_inherit_data_type_;
+  I::code_value code_double_data_type_;
 };
 
 }  // namespace quillon::Make_genr_utilities

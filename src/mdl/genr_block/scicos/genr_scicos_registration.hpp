@@ -1,5 +1,5 @@
-// Genr_scicos_registration: the start-up of the traditional Scicos generators: the toolkit first,
-// then every generator's registration, the not-yet-translated placeholder first.
+// Genr_scicos_registration: the start-up of the traditional Scicos generators: the descriptions and
+// toolkits first, then every generator's registration, the not-yet-translated placeholder first.
 #pragma once
 
 namespace quillon::Genr_scicos_registration {

@@ -13,6 +13,7 @@
 #include "basics/errors.hpp"
 #include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
+#include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/translation/genr_block.hpp"
 #include "mdl/translation/genr_utils.hpp"
@@ -42,6 +43,22 @@ inline I::code_value dmatrix(std::vector<I::code_value> rows) {
 inline Ident::ident id(const char* s) { return Ident::Ident{s}; }
 
 inline BE::explicit_block_type regular(Mdl_block_types::block_type t) { return BE::Explicit_block_regular_type{t}; }
+
+inline const std::string warning_head = "quillon warning:\n  during block translation,\n    ";
+
+// The messages of the framed warnings in `err`, in order, each without its frame.
+inline std::vector<std::string> warnings(const std::string& err) {
+  std::vector<std::string> out;
+  std::size_t at = err.find(warning_head);
+  while (at != std::string::npos) {
+    const std::size_t start = at + warning_head.size();
+    const std::size_t next = err.find(warning_head, start);
+    const std::size_t end = next == std::string::npos ? err.size() : next;
+    out.push_back(err.substr(start, end - start - 1));  // without the final line feed
+    at = next;
+  }
+  return out;
+}
 
 // A genr_info of a named, typed block, filled table by table.
 class info_builder {
@@ -86,7 +103,7 @@ class GenrTest : public ConfigurationTest {
     set_tag_counter(0);
   }
   void TearDown() override {
-    Genr_utilities_scicos::reset();
+    Genr_toolkits::reset();
     Genr_block::reset();
     Genr_utils::reset();
     ConfigurationTest::TearDown();

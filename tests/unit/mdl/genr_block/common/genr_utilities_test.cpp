@@ -19,22 +19,6 @@ using ::testing::IsEmpty;
 using Unatural_types::to_natural;
 
 const BE::explicit_block_type gain = regular(Mdl_block_types::block_type::Gain);
-const std::string warning_head = "quillon warning:\n  during block translation,\n    ";
-
-// The messages of the framed warnings in `err`, in order, each without its frame.
-std::vector<std::string> warnings(const std::string& err) {
-  std::vector<std::string> out;
-  std::size_t at = err.find(warning_head);
-  while (at != std::string::npos) {
-    const std::size_t start = at + warning_head.size();
-    const std::size_t next = err.find(warning_head, start);
-    const std::size_t end = next == std::string::npos ? err.size() : next;
-    out.push_back(err.substr(start, end - start - 1));  // without the final line feed
-    at = next;
-  }
-  return out;
-}
-
 // ---- Messages -----------------------------------------------------------------------------------
 
 TEST_F(GenrTest, MissingZeroCrossWarnsWithTheBlockIdentity) {

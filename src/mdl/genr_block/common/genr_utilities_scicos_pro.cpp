@@ -1,0 +1,16 @@
+// Genr_utilities_scicos_pro: the kbr toolkit instance.
+#include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+
+#include "mdl/genr_block/common/genr_toolkits.hpp"
+
+namespace quillon::Genr_utilities_scicos_pro {
+
+namespace {
+constinit Genr_toolkits::instance toolkit{"Genr_utilities_scicos_pro"};
+}  // namespace
+
+void start_up(std::shared_ptr<const Make_genr_utilities::description> d) { toolkit.build(std::move(d)); }
+const Make_genr_utilities::toolkit& get() { return toolkit.get(); }
+void reset() { toolkit.reset(); }
+
+}  // namespace quillon::Genr_utilities_scicos_pro
