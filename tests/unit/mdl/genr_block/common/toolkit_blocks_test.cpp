@@ -136,7 +136,8 @@ TEST_F(ToolkitBlocks, SplitsAndTheVirtualClockDeclareFixedCounts) {
     instructions expected{I::Instantiate_block{blk0, I::Sbt{c.type}}};
     append(expected, placed("split1", "block_tag", c.nin, c.nout, 100.0, 0.0));
     EXPECT_EQ((tk.*c.make)("split1", at(1, 0)), expected);
-    EXPECT_EQ(error_of([&] { (tk.*c.make)("split1", at(2, 0)); }), "block tag table: attempt to store \"split1\" twice");
+    EXPECT_EQ(error_of([&] { (tk.*c.make)("split1", at(2, 0)); }),
+              "block tag table: attempt to store \"split1\" twice");
   }
 }
 
@@ -147,7 +148,8 @@ TEST_F(ToolkitBlocks, TheSampleClockSetsItsParametersAfterTheOrigin) {
       I::Set_block_nout{blk0, 0},
       I::Set_block_flip{blk0, false},
       I::Set_block_origin{blk0, I::scicos_point{200.0, 100.0}},
-      I::Set_block_parameters{blk0, {parameter("frequ", DB::Deep_float{"0.1"}), {parameter("offset", DB::Deep_int{"0"})}}},
+      I::Set_block_parameters{blk0,
+                              {parameter("frequ", DB::Deep_float{"0.1"}), {parameter("offset", DB::Deep_int{"0"})}}},
       I::Add_block{scsm0, I::Hbti{"block_tag"}, blk0, Ast_types::Mdl_name{"sample_clock"}}};
   EXPECT_EQ(tk.sample_clock("sample_clock", DB::Deep_float{"0.1"}, at(2, 1)), expected);
 }
@@ -207,7 +209,8 @@ TEST_F(ToolkitBlocks, ConvertReadsTheSaturationBeforeItIsPlaced) {
 TEST_F(ToolkitBlocks, AnEmptySuperBlock) {
   const I::Hbi h{"blk"};
   EXPECT_EQ(Concat_list::list_of_clist(tk.super_block_in(h, {})),
-            (instructions{I::Instantiate_super_block{h}, I::Instantiate_diagram{scsm0}, I::Fill_super_block{h, scsm0}}));
+            (instructions{I::Instantiate_super_block{h}, I::Instantiate_diagram{scsm0},
+                          I::Fill_super_block{h, scsm0}}));
 }
 
 }  // namespace
