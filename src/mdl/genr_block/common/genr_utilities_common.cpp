@@ -109,6 +109,24 @@ instructions add_block_body_in_scsm0(const std::string& name, instructions body,
   return add_block_body(Genr_utils::scsm0, Genr_utils::blk0, name, std::move(body), io, at);
 }
 
+instructions add_block_with_parameters(const I::host_diagram_ident& diagram, const I::host_block_ident& block,
+                                       const std::string& name, const I::scicos_block_type& type,
+                                       const io_counts& io,
+                                       const std::vector<I::scicos_block_parameter_binding>& parameters,
+                                       const grid_position& at) {
+  // The tag is drawn first, as for every emitted block.
+  I::instruction added = add_block(diagram, block, block_name(name));
+  instructions r{I::Instantiate_block{block, type}};
+  instructions geometry = set_block_geometry(block, io, at);
+  r.insert(r.end(), geometry.begin(), geometry.end());
+  if (!parameters.empty())
+    r.push_back(I::Set_block_parameters{
+        block, {parameters.front(),
+                std::vector<I::scicos_block_parameter_binding>(parameters.begin() + 1, parameters.end())}});
+  r.push_back(std::move(added));
+  return r;
+}
+
 I::host_block_tag_ident get_block_tag(const Ast_types::mdl_name& name) {
   return Mdl_translation::get_block_tag(Mdl_translation::genr_translation_table(), name);
 }

@@ -221,6 +221,13 @@ instructions add_block_body(const I::host_diagram_ident& diagram, const I::host_
                             const std::string& name, instructions body, const io_counts& io, const grid_position& at);
 instructions add_block_body_in_scsm0(const std::string& name, instructions body, const io_counts& io,
                                      const grid_position& at);
+// Instantiate_block, the geometry, Set_block_parameters (when there are parameters), then Add_block:
+// unlike a body, the parameters follow the origin.
+instructions add_block_with_parameters(const I::host_diagram_ident& diagram, const I::host_block_ident& block,
+                                       const std::string& name, const I::scicos_block_type& type,
+                                       const io_counts& io,
+                                       const std::vector<I::scicos_block_parameter_binding>& parameters,
+                                       const grid_position& at);
 I::host_block_tag_ident get_block_tag(const Ast_types::mdl_name& name);
 
 // Links between blocks emitted in the same block translation, by name; the source is looked up

@@ -143,6 +143,36 @@ class toolkit : public Genr_utilities_common::entries {
   I::code super_block_in(const I::host_block_ident& h, const std::vector<instructions>& inner) const;
   I::instruction set_diagram_context_in_scsm0(const I::context& c) const;
 
+  // ---- Event columns, auxiliary blocks, splits and clocks in scsm0 (make_genr_utilities_blocks.cpp)
+  // Event columns give their code alone. They name their blocks as the regular columns do, so a
+  // regular column and an event column on the same side cannot go into one inner diagram.
+  I::code out_port_events_in_scsm0(natural c, natural n) const;
+  I::code in_port_events_in_scsm0(natural c, natural n) const;
+
+  // The description's own emitters.
+  instructions samphold_in_scsm0(const std::string& name, const I::code_value& type,
+                                 const I::code_value& external_activation, const grid_position& at) const;
+  named_code sampholds_in_scsm0(const I::code_value& type, const I::code_value& external_activation,
+                                natural n) const;
+  instructions time_f_in_scsm0(const std::string& name, const I::code_value& external_activation,
+                               const grid_position& at) const;
+  instructions relational_op_in_scsm0(const std::string& name, const I::code_value& op, const I::code_value& zcr,
+                                      const I::code_value& data_type, const I::code_value& external_activation,
+                                      const grid_position& at) const;
+  // A block still to be placed: its instructions once the grid position is known.
+  using placed_block = std::function<instructions(const grid_position&)>;
+  // The block's saturation is read, with its warning, here, whether or not the block is placed.
+  placed_block convert_in_scsm0(const std::string& name, const I::code_value& out_data_type,
+                                const Genr_block_types::genr_info& info) const;
+
+  // Splits declare 1 input and 3 outputs however many branches get linked; the others 0 and 0.
+  instructions split(const std::string& name, const grid_position& at) const;
+  instructions implicit_split(const std::string& name, const grid_position& at) const;
+  instructions split_event(const std::string& name, const grid_position& at) const;
+  instructions virtual_clk0(const std::string& name, const grid_position& at) const;
+  // Period frequ, offset 0; the parameters follow the origin.
+  instructions sample_clock(const std::string& name, const I::code_value& frequ, const grid_position& at) const;
+
   // ---- Parameter specifications, instantiation and registration ----
   I::code_value get_simulink_out_data_type_value(const genr_info& info) const;
   I::code_value get_simulink_saturation_value(const genr_info& info) const;

@@ -18,6 +18,7 @@ namespace quillon::Scicos_variant {
 namespace {
 
 using B = Mdl_block_types::block_type;
+using Genr_utilities_common::add_block_with_parameters;
 using D = Make_genr_utilities::description;
 using type_entry = const I::scicos_block_type D::*;
 
@@ -196,23 +197,6 @@ I::scicos_block_parameter_binding parameter(const char* name, const I::code_valu
   return Genr_utils::block_parameter_binding({I::Si{name}, value});
 }
 
-// Instantiation, geometry, then the parameters (if any) right before Add_block.
-instructions auxiliary_block(const I::host_diagram_ident& d, const I::host_block_ident& b, const std::string& name,
-                             const I::scicos_block_type& t, const Genr_utilities_common::io_counts& io,
-                             const std::vector<I::scicos_block_parameter_binding>& parameters,
-                             const grid_position& at) {
-  // The tag is drawn first, as for every emitted block.
-  I::instruction added = Genr_utilities_common::add_block(d, b, Genr_utilities_common::block_name(name));
-  instructions r{I::Instantiate_block{b, t}};
-  instructions geometry = Genr_utilities_common::set_block_geometry(b, io, at);
-  r.insert(r.end(), geometry.begin(), geometry.end());
-  if (!parameters.empty())
-    r.push_back(I::Set_block_parameters{
-        b, {parameters.front(), std::vector<I::scicos_block_parameter_binding>(parameters.begin() + 1, parameters.end())}});
-  r.push_back(std::move(added));
-  return r;
-}
-
 }  // namespace
 
 variant::variant()
@@ -337,7 +321,7 @@ instructions variant::out_port_event_body(const I::host_block_ident& b, const As
 
 instructions variant::samphold(const I::host_diagram_ident& d, const I::host_block_ident& b, const std::string& name,
                                const I::code_value& type, const I::code_value&, const grid_position& at) const {
-  return auxiliary_block(d, b, name, samphold_type, {1, 1}, {parameter("it", type)}, at);
+  return add_block_with_parameters(d, b, name, samphold_type, {1, 1}, {parameter("it", type)}, at);
 }
 
 named_code variant::sampholds(const I::host_diagram_ident& d, const I::host_block_ident& b, const I::code_value& type,
@@ -355,15 +339,16 @@ named_code variant::sampholds(const I::host_diagram_ident& d, const I::host_bloc
 
 instructions variant::time_f(const I::host_diagram_ident& d, const I::host_block_ident& b, const std::string& name,
                              const I::code_value&, const grid_position& at) const {
-  return auxiliary_block(d, b, name, time_type, {0, 1}, {}, at);
+  return add_block_with_parameters(d, b, name, time_type, {0, 1}, {}, at);
 }
 
 instructions variant::relational_op(const I::host_diagram_ident& d, const I::host_block_ident& b,
                                     const std::string& name, const I::code_value& op, const I::code_value& zcr,
                                     const I::code_value& data_type, const I::code_value&,
                                     const grid_position& at) const {
-  return auxiliary_block(d, b, name, relational_op_type, {2, 1},
-                         {parameter("rule", op), parameter("zcr", zcr), parameter("Datatype", data_type)}, at);
+  return add_block_with_parameters(d, b, name, relational_op_type, {2, 1},
+                                   {parameter("rule", op), parameter("zcr", zcr), parameter("Datatype", data_type)},
+                                   at);
 }
 
 instructions variant::convert(const std::string& name, const I::code_value& out_data_type, simulink_saturation s,
@@ -376,10 +361,10 @@ instructions variant::convert_in(const I::host_diagram_ident& d, const I::host_b
                                  const grid_position& at) const {
   const I::scicos_block_type t =
       scicos_block_type_for(Genr_utils::simulink_block_type(Mdl_block_types::block_type::DataTypeConversion));
-  return auxiliary_block(d, b, name, t, {1, 1},
-                         {parameter("it", code_inherit_), parameter("ot", out_data_type),
-                          parameter("np", code_out_saturation(s))},
-                         at);
+  return add_block_with_parameters(d, b, name, t, {1, 1},
+                                   {parameter("it", code_inherit_), parameter("ot", out_data_type),
+                                    parameter("np", code_out_saturation(s))},
+                                   at);
 }
 
 }  // namespace quillon::Scicos_variant
