@@ -6,6 +6,7 @@
 #include "basics/errors.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+#include "mdl/genr_block/common/scicos_pro_variant.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
 namespace quillon::Genr_toolkits {
@@ -24,7 +25,9 @@ const Make_genr_utilities::description& built(const std::shared_ptr<const Make_g
 void start_up() {
   Genr_utilities_common::init();
   scicos = std::make_shared<const Scicos_variant::variant>();
+  kbr = Scicos_pro_variant::make();
   Genr_utilities_scicos::start_up(scicos);
+  Genr_utilities_scicos_pro::start_up(kbr);
 }
 
 const Make_genr_utilities::description& scicos_description() { return built(scicos, "Scicos"); }

@@ -17,27 +17,11 @@ namespace quillon::Scicos_variant {
 
 namespace {
 
-using B = Mdl_block_types::block_type;
 using Genr_utilities_common::add_block_with_parameters;
 using D = Make_genr_utilities::description;
-using type_entry = const I::scicos_block_type D::*;
+using namespace regular_types;
 
-// What a regular block type becomes: a target block type (a text, or one of the description's
-// own entries), or one of three errors.
-enum class outcome { Target, Entry, Compiler_bug, Action_port, No_counterpart };
-struct regular_row {
-  B type{};
-  outcome kind = outcome::No_counterpart;
-  const char* target = nullptr;
-  type_entry entry = nullptr;
-};
-constexpr regular_row target(B t, const char* s) { return {t, outcome::Target, s, nullptr}; }
-constexpr regular_row entry(B t, type_entry e) { return {t, outcome::Entry, nullptr, e}; }
-constexpr regular_row compiler_bug(B t) { return {t, outcome::Compiler_bug, nullptr, nullptr}; }
-constexpr regular_row action_port(B t) { return {t, outcome::Action_port, nullptr, nullptr}; }
-constexpr regular_row none(B t) { return {t, outcome::No_counterpart, nullptr, nullptr}; }
-
-constexpr regular_row regular_rows[] = {
+constexpr row regular_rows[] = {
     target(B::Abs, "ABS_VALUEi"),
     target(B::Backlash, "BACKLASH"),
     target(B::Bias, "SUMMATION"),
@@ -107,7 +91,8 @@ constexpr regular_row regular_rows[] = {
     target(B::UnitDelay, "DOLLAR_m"),
     entry(B::ZeroOrderHold, &D::samphold_type),
     target(B::ZeroPole, "CLR"),
-    compiler_bug(B::SubSystem), compiler_bug(B::InportShadow), compiler_bug(B::StateSpace),
+    compiler_bug(B::SubSystem, "SubSystem"), compiler_bug(B::InportShadow, "InportShadow"),
+    compiler_bug(B::StateSpace, "StateSpace"),
     action_port(B::ActionPort),
     none(B::M_S_Function), none(B::S_Function), none(B::Reference), none(B::Actuator), none(B::ArithShift),
     none(B::Assertion), none(B::Assignment), none(B::AsynchronousTaskSpecification), none(B::Buffer),
@@ -128,22 +113,7 @@ constexpr regular_row regular_rows[] = {
     none(B::Width), none(B::WhileIterator),
 };
 
-constexpr std::size_t type_count = Mdl_block_types::block_type_count;
-static_assert(std::size(regular_rows) == type_count, "one row per block type");
-
-constexpr std::array<regular_row, type_count> index_by_type() {
-  std::array<regular_row, type_count> r{};
-  std::array<int, type_count> seen{};
-  for (const regular_row& row : regular_rows) {
-    const auto i = static_cast<std::size_t>(row.type);
-    ++seen[i];
-    r[i] = row;
-  }
-  for (int n : seen)
-    if (n != 1) throw "a block type without exactly one row";
-  return r;
-}
-constexpr std::array<regular_row, type_count> regular_table = index_by_type();
+constexpr table regular_table = index_by_type(regular_rows);
 
 // The library blocks with a counterpart, by name and library path.
 struct library_row {
@@ -193,11 +163,12 @@ constexpr library_row library_rows[] = {
     library("XY scope.", "simulink/Sinks/XY Graph", "CSCOPXY"),
 };
 
+}  // namespace
+
 I::scicos_block_parameter_binding parameter(const char* name, const I::code_value& value) {
   return Genr_utils::block_parameter_binding({I::Si{name}, value});
 }
 
-}  // namespace
 
 variant::variant()
     : description(0, Make_genr_utilities::block_types{
@@ -235,19 +206,26 @@ I::code_value variant::code_out_saturation(simulink_saturation s) const {
   return Genr_utilities_common::code_out_int(scicos_int_of_saturation(s));
 }
 
-I::code_value variant::get_relop_value(const Genr_block_types::genr_info& info, const Ident::ident& id) const {
-  static constexpr const char* operators[] = {"==", "~=", "<", "<=", ">", ">="};
+std::size_t comparison_operator(const Genr_block_types::genr_info& info, const Ident::ident& id) {
   const std::string op = Genr_utilities_common::get_argument_value_string(info, id);
-  for (std::size_t code = 0; code < std::size(operators); ++code)
-    if (op == operators[code]) return Genr_utilities_common::code_out_int(static_cast<std::int64_t>(code));
+  for (std::size_t code = 0; code < comparison_operators.size(); ++code)
+    if (op == comparison_operators[code]) return code;
   Genr_utilities_common::fatal_error_with_info(info, Format::sprintf("unknown comparison operator ``%s''", op));
+}
+
+I::code_value variant::get_relop_value(const Genr_block_types::genr_info& info, const Ident::ident& id) const {
+  return Genr_utilities_common::code_out_int(static_cast<std::int64_t>(comparison_operator(info, id)));
+}
+
+void warn_out_single() {
+  Genr_utilities_common::warning("out data type single is not supported, double is used instead.");
 }
 
 I::code_value variant::code_out_simulink_out_data_type(simulink_out_data_type t) const {
   using T = simulink_out_data_type;
   switch (t) {
     case T::Out_single:
-      Genr_utilities_common::warning("out data type single is not supported, double is used instead.");
+      warn_out_single();
       return Genr_utilities_common::code_out_int(1);
     case T::Out_double: return Genr_utilities_common::code_out_int(1);
     case T::Out_int8: return Genr_utilities_common::code_out_int(5);
@@ -269,34 +247,47 @@ void quillon_block_translation_bug(const std::string& block_type_name) {
       block_type_name, block_type_name));
 }
 
-I::scicos_block_type variant::scicos_block_type_for(const Mdl_basics_explicit_ast::explicit_block_type& t) const {
-  if (const auto* regular = std::get_if<Mdl_basics_explicit_ast::Explicit_block_regular_type>(&t)) {
-    const regular_row& row = regular_table[static_cast<std::size_t>(regular->block_type)];
-    const std::string& name = Mdl_block_types_tables::string_of_block_type(regular->block_type);
-    switch (row.kind) {
-      case outcome::Target: return I::Sbt{row.target};
-      case outcome::Entry: return this->*row.entry;
-      case outcome::Compiler_bug: quillon_block_translation_bug(name);
-      case outcome::Action_port: Say::fatal_error("Unexpected ActionPort encountered, please report.");
-      case outcome::No_counterpart: break;
-    }
-    Genr_utilities_common::fatal_error(Format::sprintf("Mdl block %s has no Scicos counterpart yet", name));
+I::scicos_block_type regular_types::lookup(const table& rows, const D& d, B t) {
+  const row& r = rows[static_cast<std::size_t>(t)];
+  switch (r.kind) {
+    case outcome::Target: return I::Sbt{r.text};
+    case outcome::Entry: return d.*r.entry;
+    case outcome::Compiler_bug: quillon_block_translation_bug(r.text);
+    case outcome::Action_port: Say::fatal_error("Unexpected ActionPort encountered, please report.");
+    case outcome::No_counterpart: break;
   }
+  Genr_utilities_common::fatal_error(Format::sprintf("Mdl block %s has no Scicos counterpart yet",
+                                                     Mdl_block_types_tables::string_of_block_type(t)));
+}
+
+void no_reference_counterpart(const Mdl_deep_ast::deep_block_reference_type& r) {
+  Genr_utilities_common::fatal_error(
+      Format::sprintf("Mdl block reference %s, with block path %s\nhas no Scicos counterpart yet",
+                      r.deep_block_source_type.name, r.deep_block_source_path.path));
+}
+
+I::scicos_block_type variant::scicos_block_type_for(const Mdl_basics_explicit_ast::explicit_block_type& t) const {
+  if (const auto* regular = std::get_if<Mdl_basics_explicit_ast::Explicit_block_regular_type>(&t))
+    return regular_types::lookup(regular_table, *this, regular->block_type);
   for (const auto& [key, target] : synthetic_keys_)
     if (key == t) return target;
   const auto& reference = std::get<Mdl_basics_explicit_ast::Explicit_block_reference_type>(t).reference;
   if (const I::scicos_block_type* target = library_keys_.find_ptr(reference)) return *target;
-  Genr_utilities_common::fatal_error(
-      Format::sprintf("Mdl block reference %s, with block path %s\nhas no Scicos counterpart yet",
-                      reference.deep_block_source_type.name, reference.deep_block_source_path.path));
+  no_reference_counterpart(reference);
+}
+
+instructions port_body(const char* number, const I::scicos_block_type& t,
+                       const std::vector<I::scicos_block_parameter_binding>& extra, const I::host_block_ident& b,
+                       const Ast_types::mdl_port_number& p) {
+  const I::scicos_block_parameter_binding n = parameter(number, Genr_utilities_common::code_out_port_number(p));
+  return {I::Instantiate_block{b, t}, I::Set_block_parameters{b, {n, extra}},
+          I::Set_block_size{b, Genr_utilities_common::block_port_size()}};
 }
 
 instructions scicos_port_body(const I::scicos_block_type& t,
                               const std::vector<I::scicos_block_parameter_binding>& extra,
                               const I::host_block_ident& b, const Ast_types::mdl_port_number& p) {
-  const I::scicos_block_parameter_binding prt = parameter("prt", Genr_utilities_common::code_out_port_number(p));
-  return {I::Instantiate_block{b, t}, I::Set_block_parameters{b, {prt, extra}},
-          I::Set_block_size{b, Genr_utilities_common::block_port_size()}};
+  return port_body("prt", t, extra, b, p);
 }
 
 instructions variant::in_port_body(const I::host_block_ident& b, const Ast_types::mdl_port_number& p) const {
@@ -326,11 +317,16 @@ instructions variant::samphold(const I::host_diagram_ident& d, const I::host_blo
 
 named_code variant::sampholds(const I::host_diagram_ident& d, const I::host_block_ident& b, const I::code_value& type,
                               const I::code_value& external_activation, natural n) const {
+  return sampholds_of(*this, d, b, type, external_activation, n);
+}
+
+named_code sampholds_of(const D& v, const I::host_diagram_ident& d, const I::host_block_ident& b,
+                        const I::code_value& type, const I::code_value& external_activation, natural n) {
   named_code r{{}, Concat_list::list<I::instruction>({})};
   for (std::int64_t i = 1; i <= n.to_int(); ++i) {
     std::string name = Format::sprintf("samphold%d", i);
     const natural row = Unatural::sub(n, Unatural::of_int(i));
-    instructions code = samphold(d, b, name, type, external_activation, {Unatural::of_int(1), row});
+    instructions code = v.samphold(d, b, name, type, external_activation, {Unatural::of_int(1), row});
     r.second = Concat_list::concat(r.second, Concat_list::list(std::move(code)));
     r.first.push_back(std::move(name));
   }

@@ -12,6 +12,7 @@
 #include "../../../configuration/configuration_fixture.hpp"
 #include "basics/errors.hpp"
 #include "configuration/say.hpp"
+#include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
@@ -143,6 +144,44 @@ class GenrTest : public ConfigurationTest {
       return e.message();
     }
     return "no failure";
+  }
+};
+
+// Expected forms of a description's results: target types or their errors, emitted blocks.
+class DescriptionTest : public GenrTest {
+ protected:
+  // The target block type, or "error: " and the message.
+  static std::string type_for(const Make_genr_utilities::description& v, const BE::explicit_block_type& t) {
+    std::string r;
+    const std::string e = error_of([&] { r = v.scicos_block_type_for(t).block_type; });
+    return e == "<no error>" ? r : "error: " + e;
+  }
+  // A reference as the model reader makes it.
+  static BE::explicit_block_type reference(const std::string& name, const std::string& path) {
+    return BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)};
+  }
+  static std::string during(const std::string& message) { return "error: during block translation,\n    " + message; }
+  static std::string no_counterpart(const std::string& name, const std::string& path) {
+    return during("Mdl block reference " + name + ", with block path " + path + "\nhas no Scicos counterpart yet");
+  }
+
+  static I::scicos_block_parameter_binding parameter(const char* name, DB::deep_value value) {
+    return {Ident::Ident{name}, I::Parameter_value{std::move(value)}};
+  }
+  // Instantiation, geometry, the parameters if any, then Add_block: an auxiliary block.
+  static std::vector<I::instruction> auxiliary(const char* diagram, const char* block, const char* type,
+                                               const char* name, const char* tag, std::int64_t nin,
+                                               std::int64_t nout, double x, double y,
+                                               std::vector<I::scicos_block_parameter_binding> parameters) {
+    const I::Hbi b{block};
+    std::vector<I::instruction> r{I::Instantiate_block{b, I::Sbt{type}}, I::Set_block_nin{b, nin},
+                                  I::Set_block_nout{b, nout}, I::Set_block_flip{b, false},
+                                  I::Set_block_origin{b, I::scicos_point{x, y}}};
+    if (!parameters.empty())
+      r.push_back(I::Set_block_parameters{
+          b, {parameters.front(), std::vector<I::scicos_block_parameter_binding>(parameters.begin() + 1, parameters.end())}});
+    r.push_back(I::Add_block{I::Hdi{diagram}, I::Hbti{tag}, b, Ast_types::Mdl_name{name}});
+    return r;
   }
 };
 

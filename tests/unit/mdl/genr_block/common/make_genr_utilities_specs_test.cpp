@@ -11,6 +11,7 @@
 #include "genr_harness.hpp"
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+#include "mdl/genr_block/common/scicos_pro_variant.hpp"
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
@@ -298,66 +299,6 @@ TEST_F(Specs, ConditionalTranslationsTakeTheChosenTypeAndParameters) {
 
 // ---- Assembly and start-up ----------------------------------------------------------------------
 
-// A description of modelling system 1 whose data-type codes are their names.
-class test_description : public MG::description {
- public:
-  test_description()
-      : MG::description(1, MG::block_types{I::Sbt{"system/Ports/Input"}, I::Sbt{"system/Ports/Output"}, I::Sbt{"EIN"},
-                                           I::Sbt{"EOUT"}, I::Sbt{"TEXT_f"}, I::Sbt{"S"}, I::Sbt{"SPLIT"},
-                                           I::Sbt{"ISPLIT"}, I::Sbt{"ESPLIT"}, I::Sbt{"CLOCK"}, I::Sbt{"TIME"},
-                                           I::Sbt{"VCLK"}, I::Sbt{"RELOP"}, I::Sbt{"EXPR"}}) {}
-  I::code_value code_out_saturation(GC::simulink_saturation s) const override {
-    return dstring(s == GC::simulink_saturation::Saturation_on ? "Saturate" : "Nothing");
-  }
-  I::code_value code_out_simulink_out_data_type(GC::simulink_out_data_type t) const override {
-    return dstring(GC::string_of_simulink_out_data_type(t));
-  }
-  I::scicos_block_type scicos_block_type_for(const BE::explicit_block_type& t) const override {
-    return I::Sbt{Genr_block::string_of_key(t)};
-  }
-  I::code_value get_relop_value(const Genr_block_types::genr_info&, const Ident::ident&) const override { unused(); }
-  MG::instructions in_port_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override { unused(); }
-  MG::instructions out_port_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override {
-    unused();
-  }
-  MG::instructions implicit_in_port_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override {
-    unused();
-  }
-  MG::instructions implicit_out_port_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override {
-    unused();
-  }
-  MG::instructions in_port_event_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override {
-    unused();
-  }
-  MG::instructions out_port_event_body(const I::host_block_ident&, const Ast_types::mdl_port_number&) const override {
-    unused();
-  }
-  MG::instructions samphold(const I::host_diagram_ident&, const I::host_block_ident&, const std::string&,
-                            const I::code_value&, const I::code_value&, const MG::grid_position&) const override {
-    unused();
-  }
-  MG::named_code sampholds(const I::host_diagram_ident&, const I::host_block_ident&, const I::code_value&,
-                           const I::code_value&, MG::natural) const override {
-    unused();
-  }
-  MG::instructions time_f(const I::host_diagram_ident&, const I::host_block_ident&, const std::string&,
-                          const I::code_value&, const MG::grid_position&) const override {
-    unused();
-  }
-  MG::instructions relational_op(const I::host_diagram_ident&, const I::host_block_ident&, const std::string&,
-                                 const I::code_value&, const I::code_value&, const I::code_value&,
-                                 const I::code_value&, const MG::grid_position&) const override {
-    unused();
-  }
-  MG::instructions convert(const std::string&, const I::code_value&, GC::simulink_saturation,
-                           const MG::grid_position&) const override {
-    unused();
-  }
-
- private:
-  [[noreturn]] static void unused() { throw Failure("test description: not used"); }
-};
-
 std::vector<std::string> recorded_types(int system) {
   Genr_utils::init(system);
   return {Genr_utils::get_input_port_type().block_type, Genr_utils::get_output_port_type().block_type,
@@ -370,11 +311,9 @@ TEST_F(Specs, EachToolkitRecordsItsTypesOnceAndKeepsItsDescription) {
   EXPECT_EQ(tk().code_inherit_data_type(), dint("-1"));
   EXPECT_EQ(tk().code_double_data_type(), dint("1"));
 
-  const auto other = std::make_shared<const test_description>();
-  Genr_utilities_scicos_pro::start_up(other);
   const MG::toolkit& second = Genr_utilities_scicos_pro::get();
   EXPECT_THAT(recorded_types(1), ElementsAre("system/Ports/Input", "system/Ports/Output", "TEXT_f"));
-  EXPECT_EQ(&second.variant(), other.get());
+  EXPECT_EQ(&second.variant(), &Genr_toolkits::kbr_description());
   EXPECT_EQ(second.code_inherit_data_type(), dstring("inherit"));
   EXPECT_EQ(second.code_double_data_type(), dstring("double"));
   EXPECT_EQ(evaluate(info_builder("b", gain), MG::Fixed_saturation{GC::simulink_saturation::Saturation_on}),
@@ -391,7 +330,8 @@ TEST_F(Specs, EachToolkitRecordsItsTypesOnceAndKeepsItsDescription) {
   // A second recording for a system is refused, and the types already recorded stay.
   EXPECT_THAT(error_of([] { MG::toolkit again(std::make_shared<const Scicos_variant::variant>()); }),
               HasSubstr("scicos input port type set twice"));
-  EXPECT_THAT(error_of([&] { MG::toolkit again(other); }), HasSubstr("scicos input port type set twice"));
+  EXPECT_THAT(error_of([] { MG::toolkit again(Scicos_pro_variant::make()); }),
+              HasSubstr("scicos input port type set twice"));
   EXPECT_THAT(recorded_types(1), ElementsAre("system/Ports/Input", "system/Ports/Output", "TEXT_f"));
 }
 
