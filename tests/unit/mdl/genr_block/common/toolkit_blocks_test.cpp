@@ -9,6 +9,7 @@
 
 #include "genr_harness.hpp"
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
+#include "mdl/genr_block/common/scicos_pro_variant.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
 namespace quillon::test {
@@ -105,6 +106,29 @@ TEST_F(ToolkitBlocks, ColumnsListTheLowestPortFirstAndTagInCreationOrder) {
     EXPECT_EQ(Concat_list::list_of_clist(code), expected);
     // A column of n blocks draws n tags.
     EXPECT_EQ(Mdl_translation::genr_translation_table().block_tag_counter, static_cast<std::int64_t>(c.blocks.size()));
+  }
+}
+
+// What the two modelling systems share: which port gets which name and tag, and where it stands.
+// Only the port blocks' types and parameters differ.
+TEST_F(GenrTest, BothToolkitsPlaceAndTagColumnsAlike) {
+  const std::shared_ptr<const MG::description> descriptions[] = {std::make_shared<const Scicos_variant::variant>(),
+                                                                 Scicos_pro_variant::make()};
+  for (const auto& d : descriptions) {
+    SCOPED_TRACE(d->model_system_index);
+    const MG::toolkit t{d};
+    set_tag_counter(0);
+    const auto [names, code] = t.out_ports_in_scsm0(to_natural(5), to_natural(2));
+    EXPECT_EQ(names, (std::vector<std::string>{"out2", "out1"}));
+    std::vector<std::pair<std::string, std::string>> added;
+    std::vector<I::scicos_point> origins;
+    for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+      if (const auto* a = std::get_if<I::Add_block>(&i))
+        added.emplace_back(a->name.name, a->tag.id);
+      if (const auto* o = std::get_if<I::Set_block_origin>(&i)) origins.push_back(o->origin);
+    }
+    EXPECT_EQ(added, (std::vector<std::pair<std::string, std::string>>{{"out1", "block_tag0"}, {"out2", "block_tag"}}));
+    EXPECT_EQ(origins, (std::vector<I::scicos_point>{{500, 100}, {500, 0}}));
   }
 }
 
