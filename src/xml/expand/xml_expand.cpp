@@ -383,14 +383,33 @@ namespace {
 // The expansion of an element that is not needed afterwards: its texts and the subtrees no one
 // else holds are moved, not copied, and each raw child is released once expanded, so a document
 // is not held twice over.
+A::element expand_owned(env& e, A::element&& element);
+
+// A subtree held here alone is expanded in its own box; a shared one is copied first.
+void expand_child(env& e, A::Child_element& el) {
+  if (A::element* alone = el.value.sole_value())
+    *alone = expand_owned(e, std::move(*alone));
+  else
+    el = A::Child_element{expand_owned(e, A::element(*el.value))};
+}
+
 A::element expand_owned(env& e, A::element&& element) {
   if (auto* empty = std::get_if<A::Empty_element_tag>(&element))
     return A::Empty_element_tag{expand_tag(e, std::move(empty->value))};
   auto& raw = std::get<A::Content_element_tag>(element);
   A::tag tag = expand_tag(e, std::move(raw.tag));
-  content out;
   auto& items = raw.content.value;
-  out.pairs_front_last.reserve(items.pairs_front_last.size());
+  std::size_t kept = 0;
+  for (const auto& pair : items.pairs_front_last) kept += std::holds_alternative<A::Child_reference>(pair.first) ? 0 : 1;
+  if (kept == items.pairs_front_last.size()) {
+    // No reference: the texts stay as they are and the children are expanded where they stand,
+    // in reading order.
+    for (auto it = items.pairs_front_last.rbegin(); it != items.pairs_front_last.rend(); ++it)
+      if (auto* el = std::get_if<A::Child_element>(&it->first)) expand_child(e, *el);
+    return A::Content_element_tag{std::move(tag), std::move(raw.content)};
+  }
+  content out;
+  out.pairs_front_last.reserve(kept);
   const auto child = [&](A::tag_child&& c) {
     if (const auto* r = std::get_if<A::Child_reference>(&c)) {
       if (const auto* code = std::get_if<B::Char_ref>(&r->value)) {
@@ -405,14 +424,8 @@ A::element expand_owned(env& e, A::element&& element) {
       if (debugging()) debug(Format::sprintf("expanded reference: %S:", text));
       add_char_data(out, std::move(text));
     } else if (auto* el = std::get_if<A::Child_element>(&c)) {
-      // A subtree held here alone is expanded in its own box.
-      if (A::element* alone = el->value.sole_value()) {
-        *alone = expand_owned(e, std::move(*alone));
-        out = Intercal::cons_beta(std::move(c), std::move(out));
-      } else {
-        A::element sub = expand_owned(e, A::element(*el->value));
-        out = Intercal::cons_beta(A::tag_child{A::Child_element{std::move(sub)}}, std::move(out));
-      }
+      expand_child(e, *el);
+      out = Intercal::cons_beta(std::move(c), std::move(out));
     } else {
       out = Intercal::cons_beta(std::move(c), std::move(out));
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "basics/lexing.hpp"
+#include "xml/parsing/xml_lexer_types.hpp"
 
 namespace quillon::Xml_lexer {
 
@@ -83,6 +84,13 @@ class lexbuf {
   open_construct char_data_start;  // no rule records it
   open_construct pi_start;
   open_construct ignore_start;
+
+  // Room the tag and character-data rules fill, so that a reading does not allocate anew for
+  // every tag: a reader that has taken a token's pieces may hand its emptied lists back here.
+  Xml_lexer_types::attributes spare_attributes;
+  Xml_lexer_types::char_data_intercal spare_char_data;
+  // The pieces of the attribute value being read, copied out at its size once it ends.
+  Xml_basics_ast::att_value att_value_pieces;
 
  private:
   std::string owned_;

@@ -87,7 +87,9 @@ P::token pi(lexbuf& buf, std::string target, std::size_t closing) {
 P::token tag(lexbuf& buf, std::string name, P::token (*make)(scanned_tag)) {
   const Lexing::position opening = buf.lex_start_p;
   Xml_basics_ast::xml_name n = make_xml_name(buf, std::move(name));
-  scanned_tag t = tag_attributes(std::move(n), {}, buf);
+  Xml_lexer_types::attributes room = std::move(buf.spare_attributes);
+  room.clear();
+  scanned_tag t = tag_attributes(std::move(n), std::move(room), buf);
   buf.lex_start_p = opening;
   return make(std::move(t));
 }
@@ -233,7 +235,10 @@ Xml_parser::token element(lexbuf& buf) {
         return P::Eof{};
       }
       s.to(YYCURSOR);
-      return in_char_data_or_references(false, {}, buf);
+      Xml_lexer_types::char_data_intercal room = std::move(buf.spare_char_data);
+      room.leading.reset();
+      room.pairs_front_last.clear();
+      return in_char_data_or_references(false, std::move(room), buf);
     }
     "%" @n name ";" { s.to(YYCURSOR); return token_of_pe_reference(buf, s.text(n, YYCURSOR - 1)); }
     "&#" @n [0-9]+ ";" { s.to(YYCURSOR); return token_of_dec_char_ref(buf, s.text(n, YYCURSOR - 1)); }

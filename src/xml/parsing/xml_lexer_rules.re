@@ -4,6 +4,7 @@
 #include "xml/parsing/xml_lexer_rules.hpp"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -322,8 +323,10 @@ Xml_lexer_types::att tag_attribute_after_name(Xml_basics_ast::xml_name name, lex
   */
 }
 
-Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value pieces, lexbuf& buf) {
+Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value read, lexbuf& buf) {
   scan s(buf);
+  Xml_basics_ast::att_value& pieces = buf.att_value_pieces;
+  pieces.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   for (;;) {
     const byte* YYCURSOR = s.start();
     const byte* YYMARKER = YYCURSOR;
@@ -340,7 +343,9 @@ Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value pie
         s.to(YYCURSOR);
         if (static_cast<char>(*s.tok) == quote) {
           flush_att_value(buf, pieces);
-          return pieces;
+          Xml_basics_ast::att_value value(std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+          pieces.clear();
+          return value;
         }
         store_char(buf.att_value_buffer, static_cast<char>(*s.tok));
         continue;

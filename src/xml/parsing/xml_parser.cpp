@@ -2,6 +2,7 @@
 // elements and nested particles recurse, under the nesting cap.
 #include "xml/parsing/xml_parser.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -25,20 +26,30 @@ namespace PE = Xml_parser_error;
 
 // ---- Building operations ---------------------------------------------------------------------
 
-A::tag make_tag(Xml_lexer_types::token_tag t) {
+namespace {
+// The token's name and attribute pieces moved into the tag; its list is left empty, with its room.
+A::tag take_tag(Xml_lexer_types::token_tag& t) {
   A::tag tag{std::move(t.first), {}};
   tag.tag_attributes.reserve(t.second.size());
   for (auto& [name, value] : t.second) tag.tag_attributes.push_back({std::move(name), std::move(value)});
+  t.second.clear();
   return tag;
 }
 
-A::element make_empty_element_tag(Xml_lexer_types::token_tag t) { return A::Empty_element_tag{make_tag(std::move(t))}; }
+A::element content_element_of(const position& start, const position& end, A::tag tag, A::element_content content,
+                              const std::string& end_name) {
+  if (tag.tag_name != end_name) throw PE::Error(PE::Tag_name_mismatch{tag.tag_name, end_name}, start, end);
+  return A::Content_element_tag{std::move(tag), std::move(content)};
+}
+}  // namespace
+
+A::tag make_tag(Xml_lexer_types::token_tag t) { return take_tag(t); }
+
+A::element make_empty_element_tag(Xml_lexer_types::token_tag t) { return A::Empty_element_tag{take_tag(t)}; }
 
 A::element make_content_element_tag(const position& start, const position& end, Xml_lexer_types::token_tag t,
                                     A::element_content content, const std::string& end_name) {
-  A::tag tag = make_tag(std::move(t));
-  if (tag.tag_name != end_name) throw PE::Error(PE::Tag_name_mismatch{tag.tag_name, end_name}, start, end);
-  return A::Content_element_tag{std::move(tag), std::move(content)};
+  return content_element_of(start, end, take_tag(t), std::move(content), end_name);
 }
 
 A::pi make_pi(B::pi_target target, std::string instructions) { return {std::move(target), std::move(instructions)}; }
@@ -508,25 +519,30 @@ class parser {
   }
 
   // ---- Elements ----
+  // The tag of the current token; the token's emptied attribute list goes back to the lexer.
+  A::tag tag_of(Xml_lexer_types::token_tag& t) {
+    A::tag tag = take_tag(t);
+    if (t.second.capacity() > buf_.spare_attributes.capacity()) buf_.spare_attributes = std::move(t.second);
+    return tag;
+  }
+
   // `t` is the current token, an empty-element tag of either kind.
   A::element empty_element(token& t) {
-    Xml_lexer_types::token_tag tag = std::holds_alternative<EmptyElemTag>(t)
-                                         ? std::move(std::get<EmptyElemTag>(t).value)
-                                         : std::move(std::get<FirstEmptyElemTag>(t).value);
+    A::tag tag = tag_of(std::holds_alternative<EmptyElemTag>(t) ? std::get<EmptyElemTag>(t).value
+                                                                : std::get<FirstEmptyElemTag>(t).value);
     advance();
-    return make_empty_element_tag(std::move(tag));
+    return A::Empty_element_tag{std::move(tag)};
   }
 
   // `t` is the current token, a start tag of either kind, at nesting `depth`.
   A::element content_element(token& t, int depth) {
     enter(depth);
-    Xml_lexer_types::token_tag tag = std::holds_alternative<STag>(t) ? std::move(std::get<STag>(t).value)
-                                                                     : std::move(std::get<FirstSTag>(t).value);
+    A::tag tag = tag_of(std::holds_alternative<STag>(t) ? std::get<STag>(t).value : std::get<FirstSTag>(t).value);
     const position tag_start = start_;
     advance();
     A::element_content content = element_content(depth);
-    ETag end = take<ETag>();
-    return make_content_element_tag(tag_start, end_, std::move(tag), std::move(content), end.value);
+    const ETag end = take<ETag>();
+    return content_element_of(tag_start, end_, std::move(tag), std::move(content), end.value);
   }
 
   // Stretches of character data and children, up to the end tag (unread). The items gather in
@@ -551,6 +567,11 @@ class parser {
         for (auto it = data.pairs_front_last.rbegin(); it != data.pairs_front_last.rend(); ++it) {
           items.emplace_back(A::tag_child{A::Child_reference{std::move(it->first)}}, std::nullopt);
           if (it->second) add_text(std::move(*it->second));
+        }
+        // The emptied list goes back to the lexer for the next stretch.
+        if (data.pairs_front_last.capacity() > buf_.spare_char_data.pairs_front_last.capacity()) {
+          data.pairs_front_last.clear();
+          buf_.spare_char_data.pairs_front_last = std::move(data.pairs_front_last);
         }
         advance();
       }
@@ -578,12 +599,21 @@ class parser {
       items.emplace_back(std::move(*child), std::nullopt);
       stretch();
     }
-    // Held front last: the last item read first.
-    acc.pairs_front_last.reserve(items.size());
-    for (auto it = items.rbegin(); it != items.rend(); ++it) acc.pairs_front_last.push_back(std::move(*it));
-    items.clear();
+    // Held front last: the last item read first. A long list is taken whole, its room with it,
+    // rather than copied while it is still held.
+    if (items.size() > long_content) {
+      std::reverse(items.begin(), items.end());
+      acc.pairs_front_last = std::move(items);
+      items = {};
+    } else {
+      acc.pairs_front_last.reserve(items.size());
+      for (auto it = items.rbegin(); it != items.rend(); ++it) acc.pairs_front_last.push_back(std::move(*it));
+      items.clear();
+    }
     return A::Element_content{std::move(acc)};
   }
+
+  static constexpr std::size_t long_content = 1024;
 
   const lexer& lex_;
   Xml_lexer::lexbuf& buf_;

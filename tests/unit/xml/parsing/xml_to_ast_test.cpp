@@ -64,12 +64,31 @@ TEST(XmlToAst, NestingCap) {
 }
 
 TEST(XmlToAst, WideElement) {
-  std::string text = "<a>";
-  for (int i = 0; i < 100000; ++i) text += "<b/>";
-  text += "</a>";
+  std::string text = "<a><c/>";
+  for (int i = 1; i < 100000; ++i) text += "<b/>";
+  text += "z</a>";
   const A::raw_document doc = read(text);
   const auto& content = std::get<A::Content_element_tag>(doc.element).content.value;
-  EXPECT_EQ(content.pairs_front_last.size(), 100000u);
+  ASSERT_EQ(content.pairs_front_last.size(), 100000u);
+  // Front last: the first child read is at the back.
+  const A::tag_child c = A::Child_element{A::element{A::Empty_element_tag{{"c", {}}}}};
+  EXPECT_EQ(content.pairs_front_last.back().first, c);
+  EXPECT_EQ(content.pairs_front_last.front().second, A::Char_data{"z"});
+}
+
+// Each tag and each stretch of text gets its own pieces, however the reading reuses its room.
+TEST(XmlToAst, TagsAndTextsKeepTheirOwnPieces) {
+  namespace B = Xml_basics_ast;
+  const A::raw_document doc = read("<a x='1' y='2'><b z='&amp;3'/>t&lt;<c/>u</a>");
+  const A::element b = A::Empty_element_tag{{"b", {{"z", {B::Att_value_reference{B::Entity_ref{"amp"}}, B::Att_value_text{"3"}}}}}};
+  const A::element c = A::Empty_element_tag{{"c", {}}};
+  Intercal::t<A::char_data, A::tag_child> content;
+  content.pairs_front_last = {{A::Child_element{c}, A::Char_data{"u"}},
+                              {A::Child_reference{B::Entity_ref{"lt"}}, std::nullopt},
+                              {A::Child_element{b}, A::Char_data{"t"}}};
+  const A::element a = A::Content_element_tag{
+      {"a", {{"x", {B::Att_value_text{"1"}}}, {"y", {B::Att_value_text{"2"}}}}}, A::Element_content{content}};
+  EXPECT_EQ(doc.element, a);
 }
 
 }  // namespace
