@@ -10,9 +10,13 @@
 #include "../common/genr_harness.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_saturate.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_selector.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_signum.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_stop.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_switch.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
 namespace quillon::test {
@@ -236,6 +240,127 @@ TEST_F(GenrScicosC, MissingArgumentsStopBeforeAnythingIsMade) {
               "during block translation,\n    \"block " + name + ", with type " + type + "\",\n    " + c.error);
     EXPECT_EQ(Mdl_translation::genr_translation_table().block_tag_counter, 0) << c.error;
   }
+}
+
+info_builder switch_block(const char* sample_time, const char* criteria) {
+  info_builder b("Sw", regular(block_type::Switch));
+  b.ports(3, 1).arg("SampleTime", dstring(sample_time)).arg("ZeroCross", dbool(true));
+  if (criteria != nullptr) b.arg("Criteria", dstring(criteria));
+  return b;
+}
+
+const std::string switch_identity = "\"block Sw, with type Switch\",\n    ";
+const std::string missing_data_type =
+    switch_identity + "OutDataTypeStr was not found in the Simulink block arguments,\n    using default (\"Inherit\" mode)";
+
+TEST_F(GenrScicosC, SwitchCriteria) {
+  struct switch_case {
+    info_builder info;
+    std::string params;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<switch_case> cases{
+      {switch_block("-1", "u2 > Threshold").arg("Threshold", dstring("0.5")),
+       "ot=int -1 rule=int 1 thra=expr 0.5 nzz=int 1", {missing_data_type}},
+      {switch_block("-1", "u2 >= Threshold").arg("Threshold", dstring("t")).arg("OutDataTypeStr", dstring("double")),
+       "ot=int 1 rule=int 0 thra=expr t nzz=int 1", {}},
+      {switch_block("-1", "u2 ~= 0").arg("OutDataTypeStr", dstring("double")), "ot=int 1 rule=int 2 thra=int 0 nzz=int 1",
+       {}},
+      {switch_block("-1", "u2 < Threshold").arg("Threshold", dstring("1")).arg("OutDataTypeStr", dstring("double")),
+       "ot=int 1 rule=int 0 thra=expr 1 nzz=int 1",
+       {"Unsupported criterion in Switch block: using \"u2 >= Threshold\" instead of \"u2 < Threshold\"."}},
+  };
+  for (const auto& c : cases) {
+    err.clear();
+    EXPECT_EQ(run(Genr_scicos_switch::genr, c.info),
+              (std::vector<std::string>{"block h SWITCH2_s", "params h: " + c.params}));
+    EXPECT_EQ(warnings(err), c.warnings) << c.params;
+  }
+  EXPECT_EQ(error_of([&] { run(Genr_scicos_switch::genr, switch_block("-1", "u2 < Threshold")); }),
+            "during block translation,\n    " + switch_identity + "block must have argument Threshold");
+  EXPECT_EQ(error_of([&] { run(Genr_scicos_switch::genr, switch_block("-1", nullptr)); }),
+            "during block translation,\n    " + switch_identity + "block must have argument Criteria");
+}
+
+TEST_F(GenrScicosC, ASampledSwitchReadsNothingMoreAndGoesToThePlaceholder) {
+  const info_builder sampled_switch = switch_block("0.1", nullptr);
+  set_tag_counter(2);
+  const auto code = run(Genr_scicos_switch::genr, sampled_switch);
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Not inherited Switch block is not supported"}));
+  EXPECT_EQ(code, placeholder(sampled_switch, 2));
+}
+
+TEST_F(GenrScicosC, RepeatingTables) {
+  const std::vector<std::string> curve_and_out{
+      "block blk0 CURVE_c", "", "add curv_c TAG_CURVE", "block blk0 OUT_f", "params blk0: prt=int 1", "add out TAG_OUT"};
+  const auto with = [&](const std::string& params, const std::string& curve, const std::string& out) {
+    std::vector<std::string> r = curve_and_out;
+    r[1] = "params blk0: Method=int 1 xx=expr [0 1 2] yy=expr [0 5 0] " + params;
+    r[2] = "add curv_c " + curve;
+    r[5] = "add out " + out;
+    return r;
+  };
+  info_builder table("T", Genr_utils::simulink_block_reference_type("Repeating table",
+                                                                    "simulink/Sources/Repeating\nSequence"));
+  table.arg("rep_seq_t", dstring("[0 1 2]")).arg("rep_seq_y", dstring("[0 5 0]"));
+  std::vector<std::string> expected{"super h"};
+  for (const auto& line : with("PeriodicOption=string y graf=string n", "block_tag", "block_tag0")) expected.push_back(line);
+  for (const char* line : {"link block_tag:1 block_tag0:1", "event block_tag:1 block_tag:1", "fill"})
+    expected.push_back(line);
+  EXPECT_EQ(run(Genr_scicos_repeating_table::genr, table), expected);
+
+  const auto interpolated = [](const char* sample_time) {
+    info_builder b("I", Genr_utils::simulink_block_reference_type(
+                            "Repeating Sequence Interpolated", "simulink/Sources/Repeating\nSequence\nInterpolated"));
+    if (sample_time != nullptr) b.instance("SampleTime", dstring(sample_time));
+    b.arg("TimeValues", dstring("[0 1 2]")).arg("OutValues", dstring("[0 5 0]"));
+    return b;
+  };
+  for (const auto& [sample_time, period] :
+       std::vector<std::pair<const char*, std::string>>{{"-1", "0"}, {nullptr, "0"}, {"0.1", "0.1"}}) {
+    set_tag_counter(0);
+    std::vector<std::string> sampled_expected{"super h", "block blk0 SampleCLK",
+                                              "params blk0: frequ=expr " + period + " offset=int 0",
+                                              "add sample_clock block_tag"};
+    for (const auto& line : with("PeriodicOption=expr y graf=expr n", "block_tag0", "block_tag1"))
+      sampled_expected.push_back(line);
+    for (const char* line : {"link block_tag0:1 block_tag1:1", "event block_tag:1 block_tag0:1", "fill"})
+      sampled_expected.push_back(line);
+    EXPECT_EQ(run(Genr_scicos_repeating_sequence_interpolated::genr, interpolated(sample_time)), sampled_expected)
+        << period;
+  }
+  info_builder no_outputs("T", Genr_utils::simulink_block_reference_type("Repeating table",
+                                                                         "simulink/Sources/Repeating\nSequence"));
+  no_outputs.arg("rep_seq_t", dstring("[0 1]"));
+  EXPECT_EQ(error_of([&] { run(Genr_scicos_repeating_table::genr, no_outputs); }),
+            "during block translation,\n    \"block T, with type Repeating table, simulink/Sources/Repeating\\nSequence\",\n"
+            "    block must have argument rep_seq_y");
+}
+
+TEST_F(GenrScicosC, StopIsAlwaysTheSameSuperBlock) {
+  const std::vector<std::string> expected{"super h",
+                                          "block blk0 IN_f",
+                                          "params blk0: prt=int 1 otsz=int -1 ot=int -1",
+                                          "add in block_tag",
+                                          "block blk0 ABS_VALUEi",
+                                          "params blk0: zcr=int 0",
+                                          "add abs_value block_tag0",
+                                          "block blk0 IFTHEL_f",
+                                          "params blk0: inh=int 0 nmod=int 0",
+                                          "add if_then_else block_tag1",
+                                          "block blk0 END_c",
+                                          "params blk0: tf=int 0",
+                                          "add end block_tag2",
+                                          "link block_tag:1 block_tag0:1",
+                                          "link block_tag0:1 block_tag1:1",
+                                          "event block_tag1:1 block_tag2:1",
+                                          "fill"};
+  info_builder stop("St", regular(block_type::Stop));
+  EXPECT_EQ(run(Genr_scicos_stop::genr, stop), expected);
+  stop.arg("SampleTime", dstring("0.1"));
+  set_tag_counter(0);
+  EXPECT_EQ(run(Genr_scicos_stop::genr, stop), expected);
+  EXPECT_EQ(err, "");
 }
 
 TEST_F(GenrScicosC, StartUpQueuesTheGeneratorsInTheOrderOfTheirModuleNames) {
