@@ -3,12 +3,27 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_saturate.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_selector.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_signum.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_stop.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_switch.hpp"
 
 namespace quillon::Genr_scicos_registration {
 
 void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
+  // The generators in the bytewise order of their module names.
+  Genr_scicos_repeating_sequence_interpolated::entry();
+  Genr_scicos_repeating_table::entry();
+  Genr_scicos_saturate::entry();
+  Genr_scicos_selector::entry();
+  Genr_scicos_signum::entry();
+  Genr_scicos_stop::entry();
+  Genr_scicos_switch::entry();
 }
 
 }  // namespace quillon::Genr_scicos_registration
