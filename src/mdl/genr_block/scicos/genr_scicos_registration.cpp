@@ -3,12 +3,23 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_signal_generator.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_sin.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_to_workspace.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_trigonometry.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_uniform_random_number.hpp"
 
 namespace quillon::Genr_scicos_registration {
 
 void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
+  // The generators in bytewise order of their module names.
+  Genr_scicos_signal_generator::entry();
+  Genr_scicos_sin::entry();
+  Genr_scicos_to_workspace::entry();
+  Genr_scicos_trigonometry::entry();
+  Genr_scicos_uniform_random_number::entry();
 }
 
 }  // namespace quillon::Genr_scicos_registration
