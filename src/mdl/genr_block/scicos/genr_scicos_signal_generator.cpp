@@ -2,10 +2,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_signal_generator.hpp"
 
 #include "basics/format.hpp"
-#include "configuration/configuration.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
-#include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 
 namespace quillon::Genr_scicos_signal_generator {
@@ -14,6 +12,7 @@ namespace {
 
 namespace I = Instructions;
 namespace GC = Genr_utilities_common;
+using Genr_scicos_parameters::not_translated;
 
 struct names {
   Mdl_basics_explicit_ast::explicit_block_type key =
@@ -28,12 +27,6 @@ struct names {
 const names& the_names() {
   static const names n;
   return n;
-}
-
-I::code not_translated(const std::string& message, const I::host_block_ident& h,
-                       const Genr_block_types::genr_info& info) {
-  Configuration::warning(message);
-  return Genr_scicos_not_yet_translated::genr(h, info);
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
         {"F", GC::code_out_expression(f)},
         {"P", GC::code_out_int(0)},
     });
-    return Concat_list::list(toolkit.genr_instructions_for(n.key)(params, {}, h, info));
+    return Concat_list::list(Genr_scicos_parameters::basic_block(n.key, params, h, info));
   }
   if (wave_form == "square") {
     const auto params = Genr_scicos_parameters::constants({

@@ -5,10 +5,8 @@
 #include <optional>
 
 #include "basics/format.hpp"
-#include "configuration/configuration.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
-#include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 
 namespace quillon::Genr_scicos_sin {
@@ -17,6 +15,7 @@ namespace {
 
 namespace I = Instructions;
 namespace GC = Genr_utilities_common;
+using Genr_scicos_parameters::not_translated;
 using Genr_scicos_parameters::at;
 
 struct names {
@@ -59,17 +58,11 @@ std::optional<std::string> refusal(const std::string& time_source, const std::st
                          time_source, sine_type);
 }
 
-I::code not_translated(const std::string& message, const I::host_block_ident& h,
-                       const Genr_block_types::genr_info& info) {
-  Configuration::warning(message);
-  return Genr_scicos_not_yet_translated::genr(h, info);
-}
-
 }  // namespace
 
 GC::instructions scicos_basic_block_instructions(const Make_genr_utilities::parameter_specs& params,
                                                  const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  return Genr_utilities_scicos::get().genr_instructions_for(the_names().key)(params, {}, h, info);
+  return Genr_scicos_parameters::basic_block(the_names().key, params, h, info);
 }
 
 I::code scicos_sample_time_block_instructions(const std::string& sample_time,
@@ -104,7 +97,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       {"P", GC::code_out_expression(phase)},
   });
   if (const auto why = refusal(time_source, sine_type)) return not_translated(*why, h, info);
-  if (bias != "0") return not_translated("Sin Simulink block translation: non zero bias not yet supported", h, info);
+  if (bias != "0")
+    return not_translated("Sin Simulink block translation: non zero bias not yet supported", h, info);
   if (sample_time == "0") return Concat_list::list(scicos_basic_block_instructions(params, h, info));
   return scicos_sample_time_block_instructions(sample_time, params, h, info);
 }

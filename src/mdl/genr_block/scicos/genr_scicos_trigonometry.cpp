@@ -28,7 +28,7 @@ const names& the_names() {
 
 GC::instructions scicos_basic_block_instructions(const Make_genr_utilities::parameter_specs& params,
                                                  const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  return Genr_utilities_scicos::get().genr_instructions_for(the_names().key)(params, {}, h, info);
+  return Genr_scicos_parameters::basic_block(the_names().key, params, h, info);
 }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
