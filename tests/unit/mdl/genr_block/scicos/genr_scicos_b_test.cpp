@@ -223,8 +223,8 @@ TEST_F(SampledBlocks, AMissingArgumentStopsBeforeAnythingIsBuilt) {
   const std::vector<missing_case> cases{
       {Genr_scicos_uniform_random_number::genr,
        info_builder("R", regular(block_type::UniformRandomNumber))
-           .arg("SampleTime", dstring("-1")).arg("Maximum", dstring("1")).arg("Seed", dstring("0")),
-       "block R, with type UniformRandomNumber", "Minimum"},
+           .arg("SampleTime", dstring("-1")).arg("Seed", dstring("0")),
+       "block R, with type UniformRandomNumber", "Maximum"},
       {Genr_scicos_trigonometry::genr, info_builder("T", regular(block_type::Trigonometry)).arg("SampleTime", dstring("1")),
        "block T, with type Trigonometry", "Operator"},
       {Genr_scicos_to_workspace::genr,
