@@ -1,0 +1,35 @@
+// Genr_scicos_parameters: the small pieces the traditional generators share: constant parameter
+// lists, grid positions and the sample-time tests.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "mdl/genr_block/common/make_genr_utilities.hpp"
+
+namespace quillon::Genr_scicos_parameters {
+
+// (target parameter name, value) in the order given; the values are fixed before the block is made.
+Make_genr_utilities::parameter_specs constants(
+    std::initializer_list<std::pair<const char*, Instructions::code_value>> entries);
+
+Genr_utilities_common::grid_position at(std::int64_t column, std::int64_t row);
+
+// The text the toolkit gives a block without a sample time.
+inline bool inherited(const std::string& sample_time) { return sample_time == "-1"; }
+
+// The key's target block for a block variable, with the parameters and no trailing instructions.
+Genr_utilities_common::instructions basic_block(const Make_genr_utilities::registry_key& k,
+                                                const Make_genr_utilities::parameter_specs& params,
+                                                const Instructions::host_block_ident& h,
+                                                const Genr_block_types::genr_info& info);
+
+// A configuration without a translation: the bare warning, then the placeholder's code.
+Instructions::code not_translated(const std::string& message, const Instructions::host_block_ident& h,
+                                  const Genr_block_types::genr_info& info);
+
+// A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
+Instructions::code_value clock_period(const std::string& sample_time);
+
+}  // namespace quillon::Genr_scicos_parameters
