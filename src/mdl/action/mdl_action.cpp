@@ -97,7 +97,7 @@ sub_system_desc add_ebss_event_input_port_block(const sub_system_desc& d) {
 }
 
 split_block transl_port_of_action_block(const split_block& port_block, std::int64_t k) {
-  MIE::explicit_block_body body = port_block.explicit_block_body;
+  MIE::explicit_block_body body = *port_block.explicit_block_body;
   body.explicit_block_all_bindings.explicit_block_parameters = inport_block_parameters(k);
   return split_block{port_block.explicit_block_name, port_block.explicit_block_sid, std::move(body), true,
                      MIE::Explicit_block_regular<SL>{{Mdl_block_types::block_type::Inport, MIE::Simple_block_plain{}}}};

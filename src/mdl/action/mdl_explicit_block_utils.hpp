@@ -30,11 +30,11 @@ const std::string& get_string_block_name(const MIE::explicit_block<L>& b) {
 }
 template <class L>
 const MIE::explicit_block_body& get_block_body(const MIE::explicit_block<L>& b) {
-  return b.explicit_block_body;
+  return *b.explicit_block_body;
 }
 template <class L>
 const MIE::explicit_block_all_bindings& get_block_all_bindings(const MIE::explicit_block<L>& b) {
-  return b.explicit_block_body.explicit_block_all_bindings;
+  return b.explicit_block_body->explicit_block_all_bindings;
 }
 template <class L>
 const MIE::explicit_block_parameters& get_block_parameters(const MIE::explicit_block<L>& b) {
@@ -104,7 +104,7 @@ MIE::explicit_block<L> set_block_body(const MIE::explicit_block<L>& b, MIE::expl
 }
 template <class L>
 MIE::explicit_block<L> set_block_all_bindings(const MIE::explicit_block<L>& b, MIE::explicit_block_all_bindings all) {
-  MIE::explicit_block_body body = b.explicit_block_body;
+  MIE::explicit_block_body body = *b.explicit_block_body;
   body.explicit_block_all_bindings = std::move(all);
   return set_block_body(b, std::move(body));
 }
