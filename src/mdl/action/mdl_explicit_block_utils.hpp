@@ -186,10 +186,17 @@ MIE::explicit_system<L> set_ebss_body_blocks(const MIE::explicit_system<L>& s, M
   r.explicit_system_blocks = std::move(blocks);
   return r;
 }
+// Every other field is copied once, the old blocks never.
 template <class L>
 MIE::explicit_block_sub_system_desc<L> set_ebss_blocks(const MIE::explicit_block_sub_system_desc<L>& d,
                                                        MIE::explicit_blocks<L> blocks) {
-  return set_ebss_body(d, set_ebss_body_blocks(get_ebss_body(d), std::move(blocks)));
+  const MIE::explicit_system<L>& s = get_ebss_body(d);
+  return {d.explicit_block_sub_system_activation,
+          {s.explicit_system_name, s.explicit_system_position, s.explicit_system_bindings, std::move(blocks),
+           s.explicit_system_lines, s.explicit_system_annotations, s.explicit_system_connectors,
+           s.explicit_system_zoom_factor},
+          d.explicit_block_sub_system_treat_as_atomic_unit,
+          d.explicit_block_sub_system_sample_time};
 }
 // The block goes first.
 template <class L>

@@ -161,7 +161,7 @@ split_block make_split_block(const explicit_line_block& block) {
 }
 
 block_table make_block_by_names(const std::vector<split_block>& blocks) {
-  block_table table(100);
+  block_table table(blocks.size());
   for (const split_block& b : blocks) {
     if (table.mem(b.explicit_block_name))
       split_error(Format::asprintf("duplicated block %s in sub-system", name_text(b.explicit_block_name)));
