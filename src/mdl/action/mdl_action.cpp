@@ -90,14 +90,19 @@ void add_activated_links(const Q::equipped_block& e, std::vector<action_link>& l
 
 // ---- Inside an activated sub-system -------------------------------------------------------------
 
-sub_system_desc add_ebss_event_input_port_block(const sub_system_desc& d) {
-  const BE::explicit_position box = compute_atomic_port_position(U::get_ebss_blocks(d));
-  return U::add_ebss_block(d, Mdl_make_block::new_atomic_port_block<SL>(box, std::nullopt,
-                                                                        Ast_types::mdl_name_of_string("AtomicPort")));
+// The body's blocks with the AtomicPort block first.
+std::vector<split_block> add_ebss_event_input_port_block(const sub_system_desc& d) {
+  const std::vector<split_block>& blocks = U::get_ebss_blocks(d);
+  const BE::explicit_position box = compute_atomic_port_position(blocks);
+  std::vector<split_block> r;
+  r.reserve(blocks.size() + 1);
+  r.push_back(Mdl_make_block::new_atomic_port_block<SL>(box, std::nullopt, Ast_types::mdl_name_of_string("AtomicPort")));
+  r.insert(r.end(), blocks.begin(), blocks.end());
+  return r;
 }
 
 split_block transl_port_of_action_block(const split_block& port_block, std::int64_t k) {
-  MIE::explicit_block_body body = port_block.explicit_block_body;
+  MIE::explicit_block_body body = *port_block.explicit_block_body;
   body.explicit_block_all_bindings.explicit_block_parameters = inport_block_parameters(k);
   return split_block{port_block.explicit_block_name, port_block.explicit_block_sid, std::move(body), true,
                      MIE::Explicit_block_regular<SL>{{Mdl_block_types::block_type::Inport, MIE::Simple_block_plain{}}}};
@@ -122,10 +127,10 @@ std::vector<split_block>::iterator find_port_block(std::vector<split_block>& blo
   });
 }
 
-sub_system_desc change_activated_block_ebss(const Q::equipped_block& e, const sub_system_desc& d) {
+// The blocks of the sub-system d, changed in place.
+void change_activated_block_ebss(const Q::equipped_block& e, const sub_system_desc& d, std::vector<split_block>& blocks) {
   const std::int64_t n = U::get_block_regular_port_nin(e.equipped_block_of_action).to_int();
   const auto ports = get_port_of_action_blocks_in_ebss(n, d);
-  std::vector<split_block> blocks = U::get_ebss_blocks(d);
   for (auto p = ports.rbegin(); p != ports.rend(); ++p) {
     const auto at = find_port_block(blocks, *p->first);
     if (at == blocks.end()) continue;
@@ -134,14 +139,15 @@ sub_system_desc change_activated_block_ebss(const Q::equipped_block& e, const su
     else
       blocks.erase(at);
   }
-  return U::set_ebss_blocks(d, std::move(blocks));
 }
 
+// The sub-system's body is rebuilt once, with its blocks changed.
 void transl_port_of_action_block_to_equiped_block(Q::equipped_block& e) {
   const sub_system_desc* d = Q::equipped_sub_system(e);
   if (!d) return;
-  sub_system_desc with_port = add_ebss_event_input_port_block(*d);
-  sub_system_desc changed = change_activated_block_ebss(e, with_port);
+  std::vector<split_block> blocks = add_ebss_event_input_port_block(*d);
+  change_activated_block_ebss(e, *d, blocks);
+  sub_system_desc changed = U::set_ebss_blocks(*d, std::move(blocks));
   e.equipped_block_of_action = U::set_block_ebss(e.equipped_block_of_action, std::move(changed));
 }
 

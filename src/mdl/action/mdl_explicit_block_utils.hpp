@@ -30,11 +30,11 @@ const std::string& get_string_block_name(const MIE::explicit_block<L>& b) {
 }
 template <class L>
 const MIE::explicit_block_body& get_block_body(const MIE::explicit_block<L>& b) {
-  return b.explicit_block_body;
+  return *b.explicit_block_body;
 }
 template <class L>
 const MIE::explicit_block_all_bindings& get_block_all_bindings(const MIE::explicit_block<L>& b) {
-  return b.explicit_block_body.explicit_block_all_bindings;
+  return b.explicit_block_body->explicit_block_all_bindings;
 }
 template <class L>
 const MIE::explicit_block_parameters& get_block_parameters(const MIE::explicit_block<L>& b) {
@@ -104,7 +104,7 @@ MIE::explicit_block<L> set_block_body(const MIE::explicit_block<L>& b, MIE::expl
 }
 template <class L>
 MIE::explicit_block<L> set_block_all_bindings(const MIE::explicit_block<L>& b, MIE::explicit_block_all_bindings all) {
-  MIE::explicit_block_body body = b.explicit_block_body;
+  MIE::explicit_block_body body = *b.explicit_block_body;
   body.explicit_block_all_bindings = std::move(all);
   return set_block_body(b, std::move(body));
 }
@@ -186,10 +186,17 @@ MIE::explicit_system<L> set_ebss_body_blocks(const MIE::explicit_system<L>& s, M
   r.explicit_system_blocks = std::move(blocks);
   return r;
 }
+// Every other field is copied once, the old blocks never.
 template <class L>
 MIE::explicit_block_sub_system_desc<L> set_ebss_blocks(const MIE::explicit_block_sub_system_desc<L>& d,
                                                        MIE::explicit_blocks<L> blocks) {
-  return set_ebss_body(d, set_ebss_body_blocks(get_ebss_body(d), std::move(blocks)));
+  const MIE::explicit_system<L>& s = get_ebss_body(d);
+  return {d.explicit_block_sub_system_activation,
+          {s.explicit_system_name, s.explicit_system_position, s.explicit_system_bindings, std::move(blocks),
+           s.explicit_system_lines, s.explicit_system_annotations, s.explicit_system_connectors,
+           s.explicit_system_zoom_factor},
+          d.explicit_block_sub_system_treat_as_atomic_unit,
+          d.explicit_block_sub_system_sample_time};
 }
 // The block goes first.
 template <class L>

@@ -201,7 +201,7 @@ rename_block make_rename_block_sub_system(const action_block& b, R::rename_syste
 using block_table = Hash_table::t<Ast_types::mdl_name, const action_block*>;
 
 block_table make_block_by_names(const std::vector<action_block>& blocks) {
-  block_table table(100);
+  block_table table(blocks.size());
   for (const action_block& b : blocks) {
     if (table.mem(b.explicit_block_name))
       rename_error(Format::sprintf("duplicated block %s in sub-system", name_text(b.explicit_block_name)));

@@ -226,11 +226,13 @@ template <class L>
 using explicit_block_desc = std::variant<Explicit_block_regular<L>, Explicit_block_reference<L>,
                                          Explicit_block_sub_system<L>, Explicit_block_s_function<L>>;
 
+// The body is boxed: every pass rebuilds the block under its own link type, and most bodies come
+// through unchanged, so the stages' models share them.
 template <class L>
 struct explicit_block {
   Mdl_implementation_explicit_ast::explicit_block_name explicit_block_name;
   Mdl_implementation_explicit_ast::explicit_block_sid explicit_block_sid;
-  Mdl_implementation_explicit_ast::explicit_block_body explicit_block_body;
+  Box<Mdl_implementation_explicit_ast::explicit_block_body> explicit_block_body;
   bool explicit_block_known;  // a loaded interface describes the block's type
   Mdl_implementation_explicit_ast::explicit_block_desc<L> explicit_block_desc;
   QUILLON_TEMPLATE_RECORD(Mdl_implementation_explicit_ast, explicit_block,

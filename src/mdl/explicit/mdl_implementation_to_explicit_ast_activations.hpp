@@ -58,17 +58,17 @@ inline const Mdl_basics_explicit_ast::explicit_ports_description& get_ports_desc
 template <class L>
 const Mdl_implementation_explicit_ast::explicit_block_graphical& get_explicit_block_graphical(
     const Mdl_implementation_explicit_ast::explicit_block<L>& block) {
-  return explicit_block_graphical(block.explicit_block_body);
+  return explicit_block_graphical(*block.explicit_block_body);
 }
 template <class L>
 const Mdl_basics_explicit_ast::explicit_ports_description& get_explicit_block_ports_description(
     const Mdl_implementation_explicit_ast::explicit_block<L>& block) {
-  return get_ports_description(block.explicit_block_body);
+  return get_ports_description(*block.explicit_block_body);
 }
 template <class L>
 const Mdl_implementation_explicit_ast::explicit_block_parameters& get_explicit_block_parameters(
     const Mdl_implementation_explicit_ast::explicit_block<L>& block) {
-  return block.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters;
+  return block.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters;
 }
 
 }  // namespace quillon::Mdl_implementation_to_explicit_ast

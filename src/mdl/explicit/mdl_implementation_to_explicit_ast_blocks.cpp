@@ -51,8 +51,8 @@ const BE::explicit_block_type& fallback_block_type() {
 }
 
 IE::explicit_binding_table binding_table_of_list(const DB::deep_bindings& bindings) {
-  // The size is a hint: a table grows as needed.
-  Hash_table::t<Ident::ident, DB::deep_binding> table(73);
+  // Sized to the list: every block holds several tables for the model's whole life.
+  Hash_table::t<Ident::ident, DB::deep_binding> table(bindings.size());
   for (const DB::deep_binding& binding : bindings) {
     if (table.mem(binding.bound_ident))
       explicit_warning(Format::sprintf("binding_table_of_list: duplicated binding for identifier %s", binding.bound_ident.name));

@@ -1,6 +1,7 @@
 // The split pass: systems, inport shadows, blocks, directed and connection lines.
 #include "mdl/split/mdl_split.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ using S::split_block;
 using S::split_link;
 using S::split_system;
 using explicit_line_block = MIE::explicit_block<MIE::explicit_line>;
-using block_table = Hash_table::t<Ast_types::mdl_name, split_block>;
+using block_table = Hash_table::t<Ast_types::mdl_name, const split_block*>;  // into the converted blocks
 
 // ---- Messages -----------------------------------------------------------------------------------
 
@@ -160,11 +161,11 @@ split_block make_split_block(const explicit_line_block& block) {
 }
 
 block_table make_block_by_names(const std::vector<split_block>& blocks) {
-  block_table table(100);
+  block_table table(blocks.size());
   for (const split_block& b : blocks) {
     if (table.mem(b.explicit_block_name))
       split_error(Format::asprintf("duplicated block %s in sub-system", name_text(b.explicit_block_name)));
-    table.add(b.explicit_block_name, b);
+    table.add(b.explicit_block_name, &b);
   }
   return table;
 }
@@ -177,7 +178,7 @@ bool is_regular_of_type(const explicit_line_block& b, Mdl_block_types::block_typ
 }
 
 const BE::explicit_value& get_inport_port_value(const explicit_line_block& b) {
-  const auto* binding = b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters->find_ptr(
+  const auto* binding = b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters->find_ptr(
       Ast_types::ident_from_string("Port"));
   if (!binding)
     split_error(Format::asprintf("No Port value in Inport (shadow) %s block bindings", name_text(b.explicit_block_name)));
@@ -246,9 +247,9 @@ std::pair<MIE::explicit_lines, std::vector<explicit_line_block>> split_inport_sh
 // ---- Directed lines -----------------------------------------------------------------------------
 
 const split_block& find_block(const block_table& blocks, const Ast_types::mdl_name& name, const char* end) {
-  const split_block* b = blocks.find_ptr(name);
+  const split_block* const* b = blocks.find_ptr(name);
   if (!b) split_error(Format::asprintf("line %s %s is not a block of this system", std::string(end), name_text(name)));
-  return *b;
+  return **b;
 }
 
 std::optional<S::activation_connector_desc> activation_port_connector_desc(MIE::simple_block_activation a,
@@ -345,7 +346,7 @@ S::split_connector_port<S::directed_connector_desc> get_directed_src_connector(
         } else if constexpr (std::is_same_v<V, Mdl_ast::Port_state>) {
           // The state port is counted as the block's last output.
           const split_block& b = find_block(blocks, name, "source");
-          return Ast_types::mdl_port_number_of_natural(b.explicit_block_body.explicit_block_all_bindings
+          return Ast_types::mdl_port_number_of_natural(b.explicit_block_body->explicit_block_all_bindings
                                                            .explicit_block_graphical.explicit_block_ports_description
                                                            .number_of_regular_ports.port_nout);
         } else if constexpr (std::is_same_v<V, Mdl_ast::Port_lconn> || std::is_same_v<V, Mdl_ast::Port_rconn>) {
@@ -561,16 +562,25 @@ namespace {
 // keeps its own stack of systems rather than the call stack.
 struct system_frame {
   const explicit_line_system* system;
-  MIE::explicit_lines lines;                // after the inport shadows
-  std::vector<explicit_line_block> blocks;  // after the inport shadows
+  // The lines and blocks after the inport shadows; copied only in a system that holds one.
+  std::optional<std::pair<MIE::explicit_lines, std::vector<explicit_line_block>>> shadowed;
   std::vector<std::optional<split_block>> converted;
-  std::size_t next;                         // blocks[next..] are converted
+  std::size_t next;  // blocks()[next..] are converted
+  const MIE::explicit_lines& lines() const { return shadowed ? shadowed->first : system->explicit_system_lines; }
+  const std::vector<explicit_line_block>& blocks() const {
+    return shadowed ? shadowed->second : system->explicit_system_blocks;
+  }
 };
 
 system_frame open_frame(const explicit_line_system& system) {
-  auto [lines, blocks] = split_inport_shadow(system.explicit_system_lines, system.explicit_system_blocks);
+  const std::vector<explicit_line_block>& blocks = system.explicit_system_blocks;
   const std::size_t n = blocks.size();
-  return system_frame{&system, std::move(lines), std::move(blocks), std::vector<std::optional<split_block>>(n), n};
+  system_frame f{&system, std::nullopt, std::vector<std::optional<split_block>>(n), n};
+  const bool shadows = std::any_of(blocks.begin(), blocks.end(), [](const explicit_line_block& b) {
+    return is_regular_of_type(b, Mdl_block_types::block_type::InportShadow);
+  });
+  if (shadows) f.shadowed = split_inport_shadow(system.explicit_system_lines, blocks);
+  return f;
 }
 
 split_system close_frame(system_frame& f) {
@@ -579,7 +589,7 @@ split_system close_frame(system_frame& f) {
   for (auto& b : f.converted) converted.push_back(std::move(*b));
   const block_table table = make_block_by_names(converted);
   split_state state;
-  split_lines(table, state, f.lines);
+  split_lines(table, state, f.lines());
   std::vector<split_block> all = std::move(state.splits);
   all.insert(all.end(), std::make_move_iterator(converted.begin()), std::make_move_iterator(converted.end()));
   std::vector<split_link> links(std::make_move_iterator(state.links.rbegin()),
@@ -602,11 +612,11 @@ split_system make_split_system(const explicit_line_system& system) {
       stack.pop_back();
       if (stack.empty()) return done;
       system_frame& parent = stack.back();
-      parent.converted[parent.next] = make_split_block_sub_system_desc(parent.blocks[parent.next], std::move(done));
+      parent.converted[parent.next] = make_split_block_sub_system_desc(parent.blocks()[parent.next], std::move(done));
       continue;
     }
     const std::size_t i = --top.next;
-    const explicit_line_block& block = top.blocks[i];
+    const explicit_line_block& block = top.blocks()[i];
     if (!is_sub_system(block)) {
       top.converted[i] = make_split_simple_block(block);
       continue;

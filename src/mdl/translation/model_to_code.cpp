@@ -38,7 +38,7 @@ bool is_regular(const BE::explicit_block_type& key, block_type t) {
 }
 
 const DB::deep_value* block_parameter(const rename_block& b, const char* name) {
-  const auto& parameters = *b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters;
+  const auto& parameters = *b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters;
   const auto* binding = parameters.find_ptr(ident(name));
   return binding == nullptr ? nullptr : &binding->bound_value;
 }
@@ -57,7 +57,7 @@ double height_of(const BE::explicit_position& window) {
 Genr_block_types::genr_info make_genr_info(const BE::explicit_block_type& key, const rename_block& b,
                                            const Genr_block_types::system_io_descriptor& io,
                                            const input_name_table& inputs) {
-  const auto& all = b.explicit_block_body.explicit_block_all_bindings;
+  const auto& all = b.explicit_block_body->explicit_block_all_bindings;
   const auto& ports = all.explicit_block_graphical.explicit_block_ports_description;
   const auto* names = inputs.find_ptr(b.explicit_block_name);
   return Genr_block_types::genr_info{
@@ -70,7 +70,7 @@ Genr_block_types::genr_info make_genr_info(const BE::explicit_block_type& key, c
       ports.port_enable || ports.port_trigger || ports.port_ifaction,
       key,
       b.explicit_block_name,
-      b.explicit_block_body.explicit_block_instance_data};
+      b.explicit_block_body->explicit_block_instance_data};
 }
 
 // The initialisation text, with the debug trace of its lookup.
@@ -111,8 +111,8 @@ compiled_blocks compile_blocks(Mdl_translation::translation_table& t, const BE::
     const BE::explicit_block_type key = explicit_block_type(b);
     const Genr_block_types::genr_info info = make_genr_info(key, b, io, inputs);
     const instructions graphics =
-        compile_graphics(height, b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical, blk, info);
-    const auto& mask = b.explicit_block_body.explicit_block_mask;
+        compile_graphics(height, b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical, blk, info);
+    const auto& mask = b.explicit_block_body->explicit_block_mask;
     instructions own;
     if (const auto* sub = std::get_if<MIE::Explicit_block_sub_system<R::rename_link>>(&b.explicit_block_desc)) {
       const auto& desc = *sub->desc;

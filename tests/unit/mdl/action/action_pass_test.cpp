@@ -41,7 +41,7 @@ A::action_system action(const line_system& s) { return Mdl_action::make_action_s
 
 template <class L>
 const BE::explicit_ports_description& ports_of(const IE::explicit_block<L>& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
 }
 template <class L>
 std::pair<std::int64_t, std::int64_t> regular_counts(const IE::explicit_block<L>& b) {
@@ -49,11 +49,11 @@ std::pair<std::int64_t, std::int64_t> regular_counts(const IE::explicit_block<L>
 }
 template <class L>
 const BE::explicit_position& box_of(const IE::explicit_block<L>& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_position;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_position;
 }
 template <class L>
 const IE::explicit_block_parameters& parameters_of(const IE::explicit_block<L>& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters;
 }
 template <class L>
 DB::deep_value parameter(const IE::explicit_block<L>& b, const std::string& id) {
@@ -97,7 +97,9 @@ TEST(ActionBoxes, TheAtomicPortIsCentredAboveTheBody) {
     std::vector<S::split_block> blocks;
     for (const auto& p : boxes) {
       blocks.push_back(Mdl_make_block::new_split_block<S::split_link>(std::nullopt, name("x"), {}));
-      blocks.back().explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_position = p;
+      IE::explicit_block_body body = *blocks.back().explicit_block_body;
+      body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_position = p;
+      blocks.back().explicit_block_body = std::move(body);
     }
     return corners(Mdl_action::compute_atomic_port_position(blocks));
   };
@@ -127,7 +129,7 @@ TEST_F(ActionPass, AnEnabledSubSystemGetsItsGeneratorLinksAndInputPort) {
   EXPECT_EQ(source_type_of(g), "EnableEventGen");
   EXPECT_EQ(regular_counts(g), counts(1, 1));
   EXPECT_EQ(corners(box_of(g)), corner4(0, 0, 50, 20));
-  EXPECT_TRUE(g.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_mirror);
+  EXPECT_TRUE(g.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_mirror);
   EXPECT_EQ(parameter(g, "ShowOutputPort"), DB::deep_value(DB::Deep_string{"off"}));
 
   // AtomicPort went in first; the body's own pass then reversed its blocks.

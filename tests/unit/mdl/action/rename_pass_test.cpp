@@ -56,10 +56,10 @@ block pmioport(const std::string& n, std::optional<DB::deep_value> side) {
 block three_inputs(const std::string& n) { return block_of(n).ports(3, 0); }
 
 const BE::explicit_ports_description& ports_of(const R::rename_block& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
 }
 bool mirror_of(const R::rename_block& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_mirror;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_mirror;
 }
 // "L{nin,nout,port}" or "R{...}".
 std::string end_text(const R::rename_connection_connector& e) {
@@ -140,7 +140,7 @@ A::action_block matlab_function(const block& shape, IE::explicit_matlab_function
                                             IE::Simple_block_activated{IE::simple_block_activation::Simple_block_enabled}}});
 }
 DB::deep_value value(const block& b, const std::string& id) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters->find(Ident::ident{id}).bound_value;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters->find(Ident::ident{id}).bound_value;
 }
 DB::deep_value vector_of(std::vector<DB::deep_value> v) { return Box<DB::Deep_vector>(DB::Deep_vector{std::move(v)}); }
 DB::deep_value expression(const std::string& t) { return DB::Deep_expression{Ast_types::Mdl_text{t}}; }

@@ -162,7 +162,7 @@ TEST_F(Activations, AbsentTypesAreUnset) {
               if_action(action::Action_unset, B::action_port(std::nullopt)));
   // A TriggerType that is a binding but not a parameter of the block is not looked at.
   B::block port = B::trigger_port(std::nullopt);
-  port.explicit_block_body.explicit_block_all_bindings.explicit_block_bindings->add(
+  port.explicit_block_body->explicit_block_all_bindings.explicit_block_bindings->add(
       Ident::ident{"TriggerType"}, DB::deep_binding{Ident::ident{"TriggerType"}, DB::Deep_string{"Rising"}});
   EXPECT_EQ(X::find_trigger_type(X::get_explicit_block_parameters(port)), trigger::Trigger_unset);
 }
@@ -187,7 +187,7 @@ TEST_F(Activations, BlockActivationFromPortFlags) {
     ports.port_ifaction = c.ifaction;
     ports.port_state = true;  // plays no part
     const B::block b = B::regular("G", Mdl_block_types::block_type::Gain, B::body({}, ports));
-    EXPECT_TRUE(X::find_block_explicit_activation(b.explicit_block_body) == c.expected)
+    EXPECT_TRUE(X::find_block_explicit_activation(*b.explicit_block_body) == c.expected)
         << c.enable << c.trigger_flag << c.ifaction;
     EXPECT_TRUE(X::get_explicit_block_ports_description(b) == ports);
   }

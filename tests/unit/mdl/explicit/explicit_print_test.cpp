@@ -100,8 +100,9 @@ TEST(ExplicitPrint, TablesListsAndArrays) {
 TEST(ExplicitPrint, LongValuesBreakAsTheReferencePrinter) {
   const auto golden = oracle();
   using block = IM::explicit_block<int>;
+  const block port{{}, {}, IM::explicit_block_body{}, false, {}};
   const IM::sub_system_activation<int> both =
-      IM::Sub_system_triggered_and_enabled<int>{{IM::explicit_trigger_type::Trigger_rising, block{}}, block{}};
+      IM::Sub_system_triggered_and_enabled<int>{{IM::explicit_trigger_type::Trigger_rising, port}, port};
   // The port blocks stand as T and E, so that the test shows the nesting of the pair.
   int which = 0;
   const auto stand_in = [&which](context c, Format::formatter& f, const block&) {

@@ -14,7 +14,7 @@ namespace BE = Mdl_basics_explicit_ast;
 using block = Mdl_split_ast::split_block;
 
 const Mdl_implementation_explicit_ast::explicit_block_graphical& graphical(const block& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical;
 }
 BE::explicit_number_of_regular_ports regular(std::int64_t nin, std::int64_t nout) {
   return {Unatural_types::to_natural(nin), Unatural_types::to_natural(nout)};
@@ -26,12 +26,12 @@ TEST(MakeBlock, ASplitBlockHasFixedGraphicsAndNamesItsOutputsOnlyWithAPortName) 
   EXPECT_EQ(graphical(b).explicit_block_ports_description.number_of_regular_ports.port_nout.to_int(), 3);
   EXPECT_EQ(graphical(b).explicit_block_position, MB::zero_position);
   EXPECT_FALSE(graphical(b).explicit_block_show_name);
-  EXPECT_EQ(b.explicit_block_body.explicit_block_all_bindings.explicit_block_bindings->length(), 0u);
+  EXPECT_EQ(b.explicit_block_body->explicit_block_all_bindings.explicit_block_bindings->length(), 0u);
   EXPECT_EQ(std::get<Mdl_implementation_explicit_ast::Explicit_block_reference<Mdl_split_ast::split_link>>(b.explicit_block_desc)
                 .desc.explicit_simple_block_type,
             FT::split_block_reference_type);
   // The shared empty table, not a copy.
-  EXPECT_EQ(&b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters.get(), &MB::no_parameters.get());
+  EXPECT_EQ(&b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters.get(), &MB::no_parameters.get());
 
   const block named = MB::new_split_block<Mdl_split_ast::split_link>(Ast_types::Mdl_name{"s"}, Ast_types::Mdl_name{"x"}, regular(1, 3));
   const auto& ports = graphical(named).explicit_block_ports;

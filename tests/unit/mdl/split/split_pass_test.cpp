@@ -34,7 +34,7 @@ const S::split_system& body_of(const S::split_block& b) {
   return std::get<IE::Explicit_block_sub_system<S::split_link>>(b.explicit_block_desc).desc->explicit_block_sub_system_body;
 }
 const BE::explicit_ports_description& ports_of(const S::split_block& b) {
-  return b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
+  return b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_ports_description;
 }
 std::pair<std::int64_t, std::int64_t> regular_counts(const S::split_block& b) {
   return {ports_of(b).number_of_regular_ports.port_nin.to_int(), ports_of(b).number_of_regular_ports.port_nout.to_int()};
@@ -76,7 +76,7 @@ TEST_F(SplitPass, ABranchedLineGetsASplitBlockAndItsLinksNewestFirst) {
   EXPECT_TRUE(std::holds_alternative<IE::Simple_block_plain>(ref.explicit_simple_block_activation));
   EXPECT_TRUE(sp.explicit_block_known);
   EXPECT_EQ(regular_counts(sp), (counts{1, 2}));
-  const auto& all = sp.explicit_block_body.explicit_block_all_bindings;
+  const auto& all = sp.explicit_block_body->explicit_block_all_bindings;
   EXPECT_EQ(all.explicit_block_graphical.explicit_block_position, (BE::explicit_position{0, 0, 0, 0}));
   EXPECT_EQ(all.explicit_block_graphical.explicit_block_rotation, 0);
   EXPECT_FALSE(all.explicit_block_graphical.explicit_block_show_name);
@@ -115,7 +115,7 @@ TEST_F(SplitPass, ANamedLinesSplitBlockNamesEveryOutput) {
                                                               .named("sig")
                                                               .branches({branch_to("B", 1), branch_to("C", 1), branch_to("D", 1)})});
   const S::split_system r = split(s);
-  const auto& ports = r.explicit_system_blocks[0].explicit_block_body.explicit_block_all_bindings.explicit_block_graphical
+  const auto& ports = r.explicit_system_blocks[0].explicit_block_body->explicit_block_all_bindings.explicit_block_graphical
                           .explicit_block_ports;
   ASSERT_EQ(ports.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -216,7 +216,7 @@ TEST_F(SplitPass, AnInportShadowBecomesASplitBlockFedByItsInport) {
                 .desc.explicit_simple_block_type.deep_block_source_type.name,
             "Split");
   EXPECT_EQ(regular_counts(sh), (counts{1, 2}));
-  EXPECT_EQ(sh.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters->length(), 0u);
+  EXPECT_EQ(sh.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters->length(), 0u);
 }
 
 TEST_F(SplitPass, DebugTracesNameTheShadowAndTheDroppedZorder) {
@@ -253,7 +253,7 @@ TEST_F(SplitPass, AConnectionSideWithBranchesGetsACSplitBlock) {
             "CSplit");
   EXPECT_EQ(implicit_counts(c), (counts{3, 1}));
   EXPECT_EQ(regular_counts(c), (counts{0, 0}));
-  EXPECT_EQ(c.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_position,
+  EXPECT_EQ(c.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical.explicit_block_position,
             (BE::explicit_position{40, 60, 40, 60}));
 }
 
@@ -292,7 +292,7 @@ TEST_F(SplitPass, NestedConnectionBranchesGetTheirOwnCSplitBlocks) {
                                   "_C_S_p_l_i_t_3:R2 -> R:L1", "_C_S_p_l_i_t_2:R1 -> _C_S_p_l_i_t_3:L1",
                                   "_C_S_p_l_i_t_2:R2 -> T:L1", "_C_S_p_l_i_t_0:R1 -> _C_S_p_l_i_t_2:L1"}));
   const auto position = [&](std::size_t i) {
-    return r.explicit_system_blocks[i].explicit_block_body.explicit_block_all_bindings.explicit_block_graphical
+    return r.explicit_system_blocks[i].explicit_block_body->explicit_block_all_bindings.explicit_block_graphical
         .explicit_block_position;
   };
   EXPECT_EQ(position(0), (BE::explicit_position{1, 2, 1, 2}));

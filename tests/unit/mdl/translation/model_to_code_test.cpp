@@ -40,18 +40,24 @@ void add_parameter(const MIE::explicit_binding_table& t, const char* id, DB::dee
   t->add(Ident::Ident{id}, DB::deep_binding{Ident::Ident{id}, std::move(v)});
 }
 
+// The block's body, changed by f: bodies are shared, so the block gets a changed copy.
+template <class F>
+void edit_body(R::rename_block& b, F&& f) {
+  MIE::explicit_block_body body = *b.explicit_block_body;
+  f(body);
+  b.explicit_block_body = std::move(body);
+}
+
 R::rename_block regular(const std::string& n, block_type t, DB::deep_position box = {}, std::int64_t nin = 0,
                         std::int64_t nout = 0) {
-  R::rename_block b{};
-  b.explicit_block_name = name(n);
-  b.explicit_block_known = true;
-  b.explicit_block_desc = MIE::Explicit_block_regular<L>{{t, MIE::Simple_block_plain{}}};
-  auto& g = b.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical;
+  MIE::explicit_block_body body{};
+  auto& g = body.explicit_block_all_bindings.explicit_block_graphical;
   g.explicit_block_position = box;
   g.explicit_block_background_color = DB::Deep_white{};
   g.explicit_block_foreground_color = DB::Deep_black{};
   g.explicit_block_ports_description.number_of_regular_ports = {to_natural(nin), to_natural(nout)};
-  return b;
+  return R::rename_block{name(n), std::nullopt, std::move(body), true,
+                         MIE::Explicit_block_regular<L>{{t, MIE::Simple_block_plain{}}}};
 }
 
 R::rename_system system(const std::string& n, std::vector<R::rename_block> blocks, std::vector<L> lines = {},
@@ -201,7 +207,9 @@ TEST_F(Compile, FunctionsAreNumberedInPreOrderAndDefinedInnermostFirst) {
 
 TEST_F(Compile, ARegularBlockIsTranslatedThenPlacedAndAdded) {
   R::rename_block gain = regular("g", block_type::Gain, {10, 20, 40, 60}, 1, 1);
-  gain.explicit_block_body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_show_name = true;
+  edit_body(gain, [](MIE::explicit_block_body& body) {
+    body.explicit_block_all_bindings.explicit_block_graphical.explicit_block_show_name = true;
+  });
   const auto body = body_of(flat(MC::compile_model(model("m", system("m", {regular("i", block_type::Inport), gain})))),
                             "subsystem_0");
   // The translator's tags continue the system's numbering; its block counter starts at 0 every time.
@@ -323,12 +331,12 @@ TEST_F(Compile, AnnotationsTakeTagsAfterTheBlocksAndEmptyOnesAreLeftOut) {
 
 TEST_F(Compile, MasksAndAtomicSuperBlocks) {
   R::rename_block masked = regular("g", block_type::Gain);
-  masked.explicit_block_body.explicit_block_mask = BE::explicit_mask{};
+  edit_body(masked, [](MIE::explicit_block_body& body) { body.explicit_block_mask = BE::explicit_mask{}; });
   R::rename_block masked_super = super("s", system("s", {}), false, false);
   BE::explicit_mask mask{};
   mask.explicit_mask_initialisation = DB::Deep_source_code{Ast_types::Mdl_text{"k = 2;"}};
   mask.explicit_mask_display = DB::Deep_source_code{Ast_types::Mdl_text{"disp('s')"}};
-  masked_super.explicit_block_body.explicit_block_mask = mask;
+  edit_body(masked_super, [&](MIE::explicit_block_body& body) { body.explicit_block_mask = mask; });
   const auto root = system("m", {masked, masked_super, super("e", system("e", {}), true, false), super("p", system("p", {}))});
   const auto body = body_of(flat(MC::compile_model(model("m", root))), "subsystem_0");
   // Regular: the translation, the graphics, Mask_block with an empty context, the graphics again.
@@ -354,8 +362,8 @@ TEST_F(Compile, MasksAndAtomicSuperBlocks) {
 TEST_F(Compile, PhysicalPortSides) {
   const auto pmio = [](const std::string& n, DB::deep_value number, DB::deep_value side) {
     R::rename_block b = regular(n, block_type::PMIOPort);
-    add_parameter(b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters, "Port", std::move(number));
-    add_parameter(b.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters, "Side", std::move(side));
+    add_parameter(b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters, "Port", std::move(number));
+    add_parameter(b.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters, "Side", std::move(side));
     return b;
   };
   const auto io = MC::make_system_io_descriptor(
@@ -383,7 +391,7 @@ TEST_F(Compile, PhysicalPortSides) {
   for (const auto& r : refusals)
     EXPECT_EQ(error_of([&] { MC::make_system_io_descriptor({pmio("p", r.number, r.side)}); }), r.message);
   R::rename_block no_side = regular("p", block_type::PMIOPort);
-  add_parameter(no_side.explicit_block_body.explicit_block_all_bindings.explicit_block_parameters, "Port", DB::Deep_string{"1"});
+  add_parameter(no_side.explicit_block_body->explicit_block_all_bindings.explicit_block_parameters, "Port", DB::Deep_string{"1"});
   EXPECT_EQ(error_of([&] { MC::make_system_io_descriptor({no_side}); }), "missing parameter Side in block p");
 }
 
