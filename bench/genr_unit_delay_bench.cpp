@@ -45,24 +45,10 @@ std::string delay_model(int blocks) {
   return s + "}\n}\n";
 }
 
-// The model and the test block interface in a directory of their own, configured as the program
-// entry does for `quillon [-c] -nw m.mdl` there.
 void run(benchmark::State& state, bool compile_only) {
   const int blocks = static_cast<int>(state.range(0));
-  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillon-unit-delay-bench";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(here / "../tests/fixtures/lib/quillon_pervasives.mdli", dir / "quillon_pervasives.mdli");
-  const std::string model = (dir / "m.mdl").string();
-  std::ofstream(model, std::ios::binary) << delay_model(blocks);
-  Configuration::reset();
-  if (compile_only) Configuration::set_compile_only();
-  Configuration::set_no_warnings();
-  Path::set_search_path(Configuration::get_search_path());
-  Path::push(dir.string());
-  Configuration::set_source_file(model);
-  Configuration::init_and_check();
+  const std::string model = bench::prepare_model_run("quillon-unit-delay-bench", delay_model(blocks), compile_only);
+  const std::filesystem::path dir = std::filesystem::path(model).parent_path();
   for (auto _ : state) {
     state.PauseTiming();
     // Each run starts up afresh, as the program does.
