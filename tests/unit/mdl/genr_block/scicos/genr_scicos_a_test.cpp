@@ -139,8 +139,9 @@ TEST_F(GenrA, ScopeRefusals) {
       {scope().arg("Location", dvector({dint("0"), dint("0"), dint("100")})), "Location should hold four integers, not 3"},
       {info_builder("S", regular(B::Scope)).arg("YMax", dstring("1")), "block must have argument YMin"},
   };
-  for (const auto& [block, message] : cases) {
+  for (const auto& [b, message] : cases) {
     set_tag_counter(0);
+    const info_builder& block = b;
     EXPECT_EQ(error_of([&] { run(Genr_scicos_scope::genr, block); }),
               "during block translation,\n    \"block S, with type Scope\",\n    " + message);
     EXPECT_EQ(Mdl_translation::genr_translation_table().block_tag_counter, 0);
