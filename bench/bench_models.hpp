@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "basics/path.hpp"
+#include "configuration/configuration.hpp"
+
 namespace quillon::bench {
 
 // The process's peak resident size in bytes (VmHWM).
@@ -56,6 +59,27 @@ inline std::string largest_corpus_model_text() {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// Writes the model beside a copy of the test block interface in a fresh directory of the temporary
+// one and configures the run as the program entry does for `quillon [-c] -nw m.mdl` there; gives
+// the model's path.
+inline std::string prepare_model_run(const std::string& directory, const std::string& model_text, bool compile_only) {
+  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / directory;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(here / "../tests/fixtures/lib/quillon_pervasives.mdli", dir / "quillon_pervasives.mdli");
+  const std::string model = (dir / "m.mdl").string();
+  std::ofstream(model, std::ios::binary) << model_text;
+  Configuration::reset();
+  if (compile_only) Configuration::set_compile_only();
+  Configuration::set_no_warnings();
+  Path::set_search_path(Configuration::get_search_path());
+  Path::push(dir.string());
+  Configuration::set_source_file(model);
+  Configuration::init_and_check();
+  return model;
 }
 
 }  // namespace quillon::bench

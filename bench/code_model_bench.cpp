@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_models.hpp"
 #include "basics/format.hpp"
 #include "basics/path.hpp"
 #include "basics/umarshal.hpp"
@@ -111,20 +112,8 @@ std::string generated_model(int blocks) {
 // entry does for `quillon -c -nw m.mdl` there.
 void compile_only(benchmark::State& state) {
   const int blocks = static_cast<int>(state.range(0));
-  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillon-code-model-bench";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(here / "../tests/fixtures/lib/quillon_pervasives.mdli", dir / "quillon_pervasives.mdli");
-  const std::string model = (dir / "m.mdl").string();
-  std::ofstream(model, std::ios::binary) << generated_model(blocks);
-  Configuration::reset();
-  Configuration::set_compile_only();
-  Configuration::set_no_warnings();
-  Path::set_search_path(Configuration::get_search_path());
-  Path::push(dir.string());
-  Configuration::set_source_file(model);
-  Configuration::init_and_check();
+  const std::string model = bench::prepare_model_run("quillon-code-model-bench", generated_model(blocks), true);
+  const std::filesystem::path dir = std::filesystem::path(model).parent_path();
   for (auto _ : state) {
     state.PauseTiming();
     Genr_block::reset();

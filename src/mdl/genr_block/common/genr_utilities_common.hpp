@@ -147,6 +147,8 @@ inline const I::code_value code_one = DB::Deep_int{"1"};
 inline const I::code_value code_zero = DB::Deep_int{"0"};
 inline constexpr std::int64_t int_one = 1;
 inline constexpr std::int64_t int_zero = 0;
+// Bounds every port or input count read from a model: each one is a block or a loop turn.
+inline constexpr std::int64_t max_model_count = 100000;
 
 inline const Ast_types::mdl_port_number mdl_port_1{Unatural::one};
 inline const Ast_types::mdl_port_number mdl_port_2{Unatural::two};

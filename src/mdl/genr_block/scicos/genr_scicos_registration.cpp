@@ -6,15 +6,22 @@
 #include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_saturate.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_scope.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_selector.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_signal_generator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_signum.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_sin.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_stop.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_switch.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_time_scope.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_to_workspace.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_trigger_and_enable_event_gen.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_trigger_event_gen.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_trigonometry.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_uniform_random_number.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_unit_delay.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_xy_scope.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_zero_order_hold.hpp"
 
 namespace quillon::Genr_scicos_registration {
 
@@ -25,15 +32,22 @@ void start_up() {
   Genr_scicos_repeating_sequence_interpolated::entry();
   Genr_scicos_repeating_table::entry();
   Genr_scicos_saturate::entry();
+  Genr_scicos_scope::entry();
   Genr_scicos_selector::entry();
   Genr_scicos_signal_generator::entry();
   Genr_scicos_signum::entry();
   Genr_scicos_sin::entry();
   Genr_scicos_stop::entry();
   Genr_scicos_switch::entry();
+  Genr_scicos_time_scope::entry();
   Genr_scicos_to_workspace::entry();
+  Genr_scicos_trigger_and_enable_event_gen::entry();
+  Genr_scicos_trigger_event_gen::entry();
   Genr_scicos_trigonometry::entry();
   Genr_scicos_uniform_random_number::entry();
+  Genr_scicos_unit_delay::entry();
+  Genr_scicos_xy_scope::entry();
+  Genr_scicos_zero_order_hold::entry();
 }
 
 }  // namespace quillon::Genr_scicos_registration
