@@ -23,7 +23,7 @@ using Genr_utilities_common::instructions;
 
 // A placeholder's port blocks are made one by one; a count from a damaged model must not make it
 // allocate without bound.
-constexpr std::uint64_t max_ports = 100000;
+constexpr auto max_ports = static_cast<std::uint64_t>(Genr_utilities_common::max_model_count);
 
 std::string type_name(const BE::explicit_block_type& t) {
   if (const auto* regular = std::get_if<BE::Explicit_block_regular_type>(&t))
@@ -52,7 +52,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                             static_cast<std::uint64_t>(niin.to_int()) + static_cast<std::uint64_t>(niout.to_int());
   if (sum > max_ports)
     Genr_block::translation_error(
-        Format::sprintf("%s has %d ports, more than 100000", Genr_block::block_identity(info), sum));
+        Format::sprintf("%s has %d ports, more than %d", Genr_block::block_identity(info), sum, max_ports));
 
   std::vector<I::scicos_block_parameter_binding> entries;
   if (info.block_explicit_instance_data)

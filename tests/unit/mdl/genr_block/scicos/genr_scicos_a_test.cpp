@@ -284,10 +284,22 @@ TEST_F(GenrA, RegistrationOrder) {
   std::vector<BE::explicit_block_type> keys;
   // The list holds the latest first.
   for (const auto& [key, translator] : Genr_block::get_initializers(0)) keys.insert(keys.begin(), key);
+  // The placeholder, then every generator module in the bytewise order of the module names.
   const std::vector<BE::explicit_block_type> expected{
       F::not_yet_translated_block_type,
+      Genr_utils::simulink_block_reference_type("Repeating Sequence Interpolated",
+                                                "simulink/Sources/Repeating\nSequence\nInterpolated"),
+      Genr_utils::simulink_block_reference_type("Repeating table", "simulink/Sources/Repeating\nSequence"),
+      regular(B::Saturate),
       regular(B::Scope),
+      regular(B::Selector),
+      regular(B::SignalGenerator),
+      regular(B::Signum),
+      regular(B::Sin),
+      regular(B::Stop),
+      regular(B::Switch),
       regular(B::TimeScope),
+      regular(B::ToWorkspace),
       F::trigger_and_enable_rising_event_generator_block_type,
       F::trigger_and_enable_falling_event_generator_block_type,
       F::trigger_and_enable_either_event_generator_block_type,
@@ -295,6 +307,8 @@ TEST_F(GenrA, RegistrationOrder) {
       F::trigger_falling_event_generator_block_type,
       F::trigger_either_event_generator_block_type,
       F::trigger_function_call_event_generator_block_type,
+      regular(B::Trigonometry),
+      regular(B::UniformRandomNumber),
       regular(B::UnitDelay),
       Genr_utils::simulink_block_reference_type("XY scope.", "simulink/Sinks/XY Graph"),
       regular(B::ZeroOrderHold)};
