@@ -11,7 +11,7 @@
 #include "basics/ident.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
-#include "mdl/genr_block/common/make_genr_utilities_specs.hpp"
+#include "mdl/genr_block/common/make_genr_utilities_parameters.hpp"
 #include "mdl/translation/genr_block_types.hpp"
 #include "mdl/translation/instructions.hpp"
 
@@ -173,7 +173,7 @@ class toolkit : public Genr_utilities_common::entries {
   // Period frequ, offset 0; the parameters follow the origin.
   instructions sample_clock(const std::string& name, const I::code_value& frequ, const grid_position& at) const;
 
-  // ---- Parameter specifications, instantiation and registration ----
+  // ---- Target parameters, instantiation and registration ----
   I::code_value get_simulink_out_data_type_value(const genr_info& info) const;
   I::code_value get_simulink_saturation_value(const genr_info& info) const;
   static constexpr auto& simulink_block_reference_type = Genr_utils::simulink_block_reference_type;

@@ -3,7 +3,7 @@
 #pragma once
 #include <utility>
 
-#include "mdl/genr_block/common/make_genr_utilities_specs.hpp"
+#include "mdl/genr_block/common/make_genr_utilities_parameters.hpp"
 #include "mdl/translation/genr_block_types.hpp"
 #include "mdl/translation/instructions.hpp"
 

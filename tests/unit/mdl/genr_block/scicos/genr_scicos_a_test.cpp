@@ -109,7 +109,7 @@ TEST_F(GenrA, ScopeParameters) {
       {"three inputs", scope(1).arg("NumInputPorts", dint("3")), "CMSCOPE", {{"in", dexpr("[ -1, -2, -3 ]")}}},
       {"two inputs from the ports", scope(2), "CMSCOPE", {{"in", dexpr("[ -1, -2 ]")}}},
       {"no input", scope(1).arg("NumInputPorts", dint("0")), "CMSCOPE", {{"in", dexpr("[  ]")}}},
-      {"specification string", scope().binding("ScopeSpecificationString", dstring("x")), "CSCOPE",
+      {"fixed bounds binding", scope().binding("ScopeSpecificationString", dstring("x")), "CSCOPE",
        {{"ymin", dexpr("[[-5]]")}, {"ymax", dexpr("[[5]]")}}},
       {"auto", scope().arg("TimeRange", dstring("auto")), "CSCOPE", {{"per", dexpr("_final_simulation_time")}}},
       {"Auto", scope().arg("TimeRange", dstring("Auto")), "CSCOPE", {{"per", dexpr("Auto")}}},

@@ -1,4 +1,4 @@
-// Make_genr_utilities (parameter specifications): evaluation, instantiation and the registered
+// Make_genr_utilities (target parameters): evaluation, instantiation and the registered
 // table-driven and conditional translators.
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-// Make_genr_utilities (parameter specifications): the language in which generators state a target
+// Make_genr_utilities (target parameters): the language in which generators state a target
 // block's parameters, its evaluator, target-block instantiation and the table-driven and
 // conditional translations registered with it.
 #pragma once
@@ -25,7 +25,7 @@ using registry_key = Mdl_basics_explicit_ast::explicit_block_type;
 
 class description;
 
-// ---- Value specifications: how one code value is obtained from the block being translated ------
+// ---- Value forms: how one code value is obtained from the block being translated ---------------
 
 struct Block_sample_time {};
 struct Block_out_data_type {};
@@ -72,7 +72,7 @@ struct Apply {
   value_function1 f;
   Box<block_value_spec> spec;
 };
-// The second specification is evaluated first.
+// The second form is evaluated first.
 struct Apply2 {
   value_function2 f;
   Box<block_value_spec> first;
@@ -89,13 +89,13 @@ struct Scicos_value {
   I::code_value value;
 };
 
-// ---- Parameter specifications: one entry of a target block's parameter list --------------------
+// ---- Parameter entries: one entry of a target block's parameter list ---------------------------
 
 struct Parameter_spec {
   Ident::ident name;
   block_value_spec spec;
 };
-// A field name and the specifications of its values, in order.
+// A field name and the forms of its values, in order.
 using parameter_field_spec = std::pair<Ident::ident, std::vector<block_value_spec>>;
 struct Parameter_struct_spec {
   Ident::ident name;
@@ -106,7 +106,7 @@ using parameter_specs = std::vector<parameter_spec>;
 
 // ---- Evaluation -------------------------------------------------------------------------------
 
-// A block's evaluator: one specification in, one code value out.
+// A block's evaluator: one value form in, one code value out.
 using block_value_getter = std::function<I::code_value(const block_value_spec&)>;
 
 // The evaluator of a block for a description; the block's genr_info must outlive it.

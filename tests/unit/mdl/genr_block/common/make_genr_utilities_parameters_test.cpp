@@ -1,4 +1,4 @@
-// Parameter specifications and their evaluation, target-block instantiation, the registered
+// Target parameters and their evaluation, target-block instantiation, the registered
 // table-driven and conditional translators, and the toolkits built at start-up.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ std::vector<I::instruction> listed(const I::code& c) {
 // The text of a string value, for functions and choosers that build from their operands.
 std::string text(const I::code_value& v) { return std::get<DB::Deep_string>(v).text; }
 
-class Specs : public GenrTest {
+class TargetParameters : public GenrTest {
  protected:
   void SetUp() override {
     GenrTest::SetUp();
@@ -72,7 +72,7 @@ class Specs : public GenrTest {
 
 // ---- Evaluation ---------------------------------------------------------------------------------
 
-TEST_F(Specs, EveryFormOnItsEdgeCases) {
+TEST_F(TargetParameters, EveryFormOnItsEdgeCases) {
   struct evaluation {
     const char* what;
     info_builder block;
@@ -147,7 +147,7 @@ TEST_F(Specs, EveryFormOnItsEdgeCases) {
   EXPECT_EQ(tk().code_inherit_data_type(), dint("-1"));
 }
 
-TEST_F(Specs, ExpressionsAreTracedInDebugModeOnly) {
+TEST_F(TargetParameters, ExpressionsAreTracedInDebugModeOnly) {
   const info_builder b = info_builder("b", gain).arg("Gain", dstring("2*K"));
   evaluate(b, MG::Simulink_arg_expression{id("Gain")});
   EXPECT_EQ(err, "");
@@ -159,7 +159,7 @@ TEST_F(Specs, ExpressionsAreTracedInDebugModeOnly) {
 
 // ---- Parameter lists ----------------------------------------------------------------------------
 
-TEST_F(Specs, ParameterListsEvaluateTheirFirstEntryLast) {
+TEST_F(TargetParameters, ParameterListsEvaluateTheirFirstEntryLast) {
   const I::instruction trailing = I::Set_block_nin{h, 3};
   const info_builder bare("b", gain);
   EXPECT_EQ(tk().add_set_block_parameters({}, {trailing}, h, bare), std::vector<I::instruction>{trailing});
@@ -199,7 +199,7 @@ TEST_F(Specs, ParameterListsEvaluateTheirFirstEntryLast) {
 
 // ---- Instantiation ------------------------------------------------------------------------------
 
-TEST_F(Specs, InstantiationThenParametersThenTrailingInstructions) {
+TEST_F(TargetParameters, InstantiationThenParametersThenTrailingInstructions) {
   const info_builder b = info_builder("b", gain).arg("Gain", dstring("2*K"));
   const I::Sbt gainblk{"GAINBLK"};
   const MG::parameter_specs gain_param{parameter("gain", MG::Simulink_arg_expression{id("Gain")})};
@@ -231,7 +231,7 @@ TEST_F(Specs, InstantiationThenParametersThenTrailingInstructions) {
 
 // ---- Registration -------------------------------------------------------------------------------
 
-TEST_F(Specs, TableDrivenTranslationsLookTheirTypeUpAtEachTranslation) {
+TEST_F(TargetParameters, TableDrivenTranslationsLookTheirTypeUpAtEachTranslation) {
   const BE::explicit_block_type abs = regular(B::Abs), shift = regular(B::ArithShift);
   tk().add_scicos_translation(gain, {parameter("gain", MG::Simulink_arg_expression{id("Gain")})}, {});
   tk().add_scicos_equivalent(abs);
@@ -254,7 +254,7 @@ TEST_F(Specs, TableDrivenTranslationsLookTheirTypeUpAtEachTranslation) {
   EXPECT_EQ(err, "");
 }
 
-TEST_F(Specs, ConditionalTranslationsTakeTheChosenTypeAndParameters) {
+TEST_F(TargetParameters, ConditionalTranslationsTakeTheChosenTypeAndParameters) {
   const BE::explicit_block_type k1 = regular(B::Abs), k2 = regular(B::Bias), k3 = regular(B::Clock),
                                 k4 = regular(B::Constant);
   const I::instruction trailing = I::Set_block_nin{h, 2};
@@ -305,7 +305,7 @@ std::vector<std::string> recorded_types(int system) {
           Genr_utils::get_annotation_type().block_type};
 }
 
-TEST_F(Specs, EachToolkitRecordsItsTypesOnceAndKeepsItsDescription) {
+TEST_F(TargetParameters, EachToolkitRecordsItsTypesOnceAndKeepsItsDescription) {
   EXPECT_THAT(recorded_types(0), ElementsAre("IN_f", "OUT_f", "TEXT_f"));
   EXPECT_EQ(&tk().variant(), &Genr_toolkits::scicos_description());
   EXPECT_EQ(tk().code_inherit_data_type(), dint("-1"));
@@ -335,7 +335,7 @@ TEST_F(Specs, EachToolkitRecordsItsTypesOnceAndKeepsItsDescription) {
   EXPECT_THAT(recorded_types(1), ElementsAre("system/Ports/Input", "system/Ports/Output", "TEXT_f"));
 }
 
-TEST_F(Specs, UsingAToolkitBeforeStartUpFails) {
+TEST_F(TargetParameters, UsingAToolkitBeforeStartUpFails) {
   Genr_toolkits::reset();
   EXPECT_EQ(failure_of([] { Genr_utilities_scicos::get(); }),
             "Genr_utilities_scicos: the toolkit is used before start-up");
