@@ -52,6 +52,34 @@ inline std::string generated_model(int blocks) {
   return s + "  }\n}\n";
 }
 
+// One system of `blocks` blocks of one type, each feeding the next, with what the passes require:
+// a complete solver component, the block defaults and the type's parameter defaults. `settings` are
+// each block's own parameter lines, `prefix` starts its name.
+inline std::string block_chain_model(const std::string& type, const std::string& defaults,
+                                     const std::string& settings, const std::string& prefix, int blocks) {
+  std::string s =
+      "Model {\nName \"m\"\nVersion 8.1\nArray {\nType \"Handle\"\nDimension 1\nSimulink.ConfigSet {\n$ObjectID 1\n"
+      "Name \"Configuration\"\nArray {\nType \"Handle\"\nDimension 1\nSimulink.SolverCC {\n$ObjectID 2\n"
+      "StartTime \"0.0\"\nStopTime \"10.0\"\nAbsTol \"auto\"\nMaxStep \"auto\"\nRelTol \"1e-3\"\nSolver \"ode45\"\n}\n"
+      "PropName \"Components\"\n}\n}\nPropName \"ConfigurationSets\"\n}\n"
+      "BlockDefaults {\nForegroundColor \"black\"\nBackgroundColor \"white\"\nDropShadow off\nNamePlacement \"normal\"\n"
+      "FontName \"Helvetica\"\nFontSize 10\nFontWeight \"normal\"\nFontAngle \"normal\"\nShowName on\nBlockRotation 0\n"
+      "BlockMirror off\n}\n"
+      "BlockParameterDefaults {\nBlock {\nBlockType " +
+      type + "\n" + defaults + "}\n}\nSystem {\nName \"m\"\nLocation [0, 0, 400, 300]\n";
+  for (int b = 0; b < blocks; ++b) {
+    const int x = 40 * (b % 100);
+    const int y = 40 * (b / 100);
+    s += "Block {\nBlockType " + type + "\nName \"" + prefix + std::to_string(b) + "\"\nPosition [" +
+         std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(x + 30) + ", " + std::to_string(y + 30) +
+         "]\n" + settings + "}\n";
+  }
+  for (int b = 0; b + 1 < blocks; ++b)
+    s += "Line {\nSrcBlock \"" + prefix + std::to_string(b) + "\"\nSrcPort 1\nDstBlock \"" + prefix +
+         std::to_string(b + 1) + "\"\nDstPort 1\n}\n";
+  return s + "}\n}\n";
+}
+
 // The text of the largest model of the public corpus, "" when the corpus is not beside the repository.
 inline std::string largest_corpus_model_text() {
   const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../shared/corpus/public";

@@ -86,26 +86,7 @@ BENCHMARK(BM_print_nsp)->Unit(benchmark::kMillisecond)->Iterations(3);
 // One system of Gain blocks, each feeding the next, with what the passes require: a complete
 // solver component and the Gain parameter defaults.
 std::string generated_model(int blocks) {
-  std::string s =
-      "Model {\nName \"m\"\nVersion 8.1\nArray {\nType \"Handle\"\nDimension 1\nSimulink.ConfigSet {\n$ObjectID 1\n"
-      "Name \"Configuration\"\nArray {\nType \"Handle\"\nDimension 1\nSimulink.SolverCC {\n$ObjectID 2\n"
-      "StartTime \"0.0\"\nStopTime \"10.0\"\nAbsTol \"auto\"\nMaxStep \"auto\"\nRelTol \"1e-3\"\nSolver \"ode45\"\n}\n"
-      "PropName \"Components\"\n}\n}\nPropName \"ConfigurationSets\"\n}\n"
-      "BlockDefaults {\nForegroundColor \"black\"\nBackgroundColor \"white\"\nDropShadow off\nNamePlacement \"normal\"\n"
-      "FontName \"Helvetica\"\nFontSize 10\nFontWeight \"normal\"\nFontAngle \"normal\"\nShowName on\nBlockRotation 0\n"
-      "BlockMirror off\n}\n"
-      "BlockParameterDefaults {\nBlock {\nBlockType Gain\nGain \"1\"\nSaturateOnIntegerOverflow off\n}\n}\n"
-      "System {\nName \"m\"\nLocation [0, 0, 400, 300]\n";
-  for (int b = 0; b < blocks; ++b) {
-    const int x = 40 * (b % 100);
-    const int y = 40 * (b / 100);
-    s += "Block {\nBlockType Gain\nName \"g" + std::to_string(b) + "\"\nPosition [" + std::to_string(x) + ", " +
-         std::to_string(y) + ", " + std::to_string(x + 30) + ", " + std::to_string(y + 30) + "]\nGain \"2\"\n}\n";
-  }
-  for (int b = 0; b + 1 < blocks; ++b)
-    s += "Line {\nSrcBlock \"g" + std::to_string(b) + "\"\nSrcPort 1\nDstBlock \"g" + std::to_string(b + 1) +
-         "\"\nDstPort 1\n}\n";
-  return s + "}\n}\n";
+  return bench::block_chain_model("Gain", "Gain \"1\"\nSaturateOnIntegerOverflow off\n", "Gain \"2\"\n", "g", blocks);
 }
 
 // The model and the test block interface in a directory of their own, configured as the program

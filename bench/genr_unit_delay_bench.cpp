@@ -22,27 +22,8 @@ using namespace quillon;
 // A chain of unit delays sampled at 0.1, with the solver component and block defaults the passes
 // require.
 std::string delay_model(int blocks) {
-  std::string s =
-      "Model {\nName \"m\"\nVersion 8.1\nArray {\nType \"Handle\"\nDimension 1\nSimulink.ConfigSet {\n$ObjectID 1\n"
-      "Name \"Configuration\"\nArray {\nType \"Handle\"\nDimension 1\nSimulink.SolverCC {\n$ObjectID 2\n"
-      "StartTime \"0.0\"\nStopTime \"10.0\"\nAbsTol \"auto\"\nMaxStep \"auto\"\nRelTol \"1e-3\"\nSolver \"ode45\"\n}\n"
-      "PropName \"Components\"\n}\n}\nPropName \"ConfigurationSets\"\n}\n"
-      "BlockDefaults {\nForegroundColor \"black\"\nBackgroundColor \"white\"\nDropShadow off\nNamePlacement \"normal\"\n"
-      "FontName \"Helvetica\"\nFontSize 10\nFontWeight \"normal\"\nFontAngle \"normal\"\nShowName on\nBlockRotation 0\n"
-      "BlockMirror off\n}\n"
-      "BlockParameterDefaults {\nBlock {\nBlockType UnitDelay\nSampleTime \"-1\"\nX0 \"0\"\n}\n}\n"
-      "System {\nName \"m\"\nLocation [0, 0, 400, 300]\n";
-  for (int b = 0; b < blocks; ++b) {
-    const int x = 40 * (b % 100);
-    const int y = 40 * (b / 100);
-    s += "Block {\nBlockType UnitDelay\nName \"d" + std::to_string(b) + "\"\nPosition [" + std::to_string(x) + ", " +
-         std::to_string(y) + ", " + std::to_string(x + 30) + ", " + std::to_string(y + 30) +
-         "]\nSampleTime \"0.1\"\nX0 \"0\"\n}\n";
-  }
-  for (int b = 0; b + 1 < blocks; ++b)
-    s += "Line {\nSrcBlock \"d" + std::to_string(b) + "\"\nSrcPort 1\nDstBlock \"d" + std::to_string(b + 1) +
-         "\"\nDstPort 1\n}\n";
-  return s + "}\n}\n";
+  return bench::block_chain_model("UnitDelay", "SampleTime \"-1\"\nX0 \"0\"\n", "SampleTime \"0.1\"\nX0 \"0\"\n", "d",
+                                  blocks);
 }
 
 void run(benchmark::State& state, bool compile_only) {
