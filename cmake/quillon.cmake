@@ -2,13 +2,14 @@
 
 set(QUILLON_LIBRARIES "" CACHE INTERNAL "")
 
-# quillon_library(name dir... [DEPENDS lib...]): a static library of every .cpp in the dirs
+# quillon_library(name dir... [UNITY] [DEPENDS lib...]): a static library of every .cpp in the dirs
 # (main.cpp excepted), plus the grammars (*.yy, Bison) and lexers (*.re, re2c) found there. It
 # links the libraries it uses directly (names without the quillon_ prefix), and through them
 # theirs: a build of one target compiles only what that target reaches. Folders without sources
-# yet declare nothing.
+# yet declare nothing. UNITY compiles the sources in batches, for folders of many small sources
+# that each parse the same large headers and instantiate the same templates.
 function(quillon_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "UNITY" "" "DEPENDS")
   set(sources "")
   set(private_includes "")
   foreach(dir ${arg_UNPARSED_ARGUMENTS})
@@ -42,6 +43,9 @@ function(quillon_library name)
     return()
   endif()
   add_library(quillon_${name} STATIC ${sources})
+  if(arg_UNITY)
+    set_target_properties(quillon_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
   target_include_directories(quillon_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated/src)
   target_include_directories(quillon_${name} PRIVATE ${private_includes})
   foreach(dep ${arg_DEPENDS})
