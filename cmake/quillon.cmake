@@ -86,3 +86,21 @@ function(quillon_unit_tests)
     add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${d})
   endforeach()
 endfunction()
+
+# quillon_standard_interface(name): the block-interface source lib/<name>.mdli copied into
+# <build>/lib and compiled there by the program just built (target quillon_stdlib, part of the
+# default build). The compiled form depends on the program, so a new interface version rebuilds it.
+function(quillon_standard_interface name)
+  set(lib ${CMAKE_BINARY_DIR}/lib)
+  set(source ${CMAKE_SOURCE_DIR}/lib/${name}.mdli)
+  add_custom_command(OUTPUT ${lib}/${name}.mdli ${lib}/${name}.mdlio
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${lib}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${lib}/${name}.mdli
+    # A stale compiled form of another version would stop the compilation.
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${lib}/${name}.mdlio
+    COMMAND $<TARGET_FILE:quillon> ${name}.mdli
+    WORKING_DIRECTORY ${lib}
+    DEPENDS ${source} quillon
+    COMMENT "Compiling the block interface ${name}")
+  add_custom_target(quillon_stdlib ALL DEPENDS ${lib}/${name}.mdli ${lib}/${name}.mdlio)
+endfunction()
