@@ -1,6 +1,7 @@
 // Genr_scicos_parameters: the small pieces the traditional generators share.
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 
+#include "basics/format.hpp"
 #include "basics/ident.hpp"
 #include "configuration/configuration.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
@@ -36,6 +37,48 @@ Instructions::code not_translated(const std::string& message, const Instructions
 
 Instructions::code_value clock_period(const std::string& sample_time) {
   return Genr_utilities_common::code_out_expression(inherited(sample_time) ? "0" : sample_time);
+}
+
+void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n) {
+  const std::int64_t count = Unatural::to_int(n);
+  if (count > Genr_utilities_common::max_model_count)
+    Genr_utilities_common::fatal_error_with_info(
+        info, Format::sprintf("Inputs should be a natural number of at most %d, not %d",
+                              Genr_utilities_common::max_model_count, count));
+}
+
+held_inputs hold_inputs(const Instructions::code_value& it, const std::string& sample_time, Ast_types::natural n) {
+  const auto& tk = Genr_utilities_scicos::get();
+  MG::named_code ports = tk.in_ports(n);
+  MG::named_code holds = tk.sampholds_in_scsm0(it, Genr_utilities_common::code_zero, n);
+  Genr_utilities_common::instructions split = tk.split_event("split_event", {Unatural::one, n});
+  Genr_utilities_common::instructions clock =
+      tk.sample_clock("sample_clock", Genr_utilities_common::code_out_expression(sample_time),
+                      {Unatural::one, Unatural::succ(n)});
+  return {std::move(ports), std::move(holds), std::move(split), std::move(clock)};
+}
+
+std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block) {
+  namespace C = Genr_utilities_common;
+  const auto port = Ast_types::mdl_port_number_of_natural;
+  const std::vector<std::string>& holds = held.holds.first;
+  const C::instructions to_holds = C::rev_map_i_start2(
+      Unatural::one,
+      [](C::natural, const std::string& in, const std::string& hold) {
+        return C::add_directed_link(in, C::mdl_port_1, hold, C::mdl_port_1, {});
+      },
+      held.ports.first, holds);
+  const C::instructions to_block = C::rev_map_i_start(
+      Unatural::one,
+      [&](C::natural i, const std::string& hold) { return C::add_directed_link(hold, C::mdl_port_1, block, port(i), {}); },
+      holds);
+  const C::instructions activations = C::rev_map_i_start(
+      Unatural::one,
+      [&](C::natural i, const std::string& hold) {
+        return C::add_event_link("split_event", port(i), hold, C::mdl_port_1, {});
+      },
+      holds);
+  return {to_holds, to_block, activations};
 }
 
 }  // namespace quillon::Genr_scicos_parameters

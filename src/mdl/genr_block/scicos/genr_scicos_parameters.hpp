@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 
@@ -31,5 +32,21 @@ Instructions::code not_translated(const std::string& message, const Instructions
 
 // A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
 Instructions::code_value clock_period(const std::string& sample_time);
+
+// Each input of a sampled block makes a port, a sample-and-hold and links: n above max_model_count
+// stops the translation, naming the block.
+void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n);
+
+// The inputs of a sampled block: "in%d" ports, "samphold%d" blocks of type code `it`, the split
+// "split_event" at (1, n) and the "sample_clock" of that period at (1, n + 1), made in this order.
+struct held_inputs {
+  Make_genr_utilities::named_code ports;
+  Make_genr_utilities::named_code holds;
+  Genr_utilities_common::instructions split;
+  Genr_utilities_common::instructions clock;
+};
+held_inputs hold_inputs(const Instructions::code_value& it, const std::string& sample_time, Ast_types::natural n);
+// Three groups, highest input first: port i -> hold i, hold i -> `block` port i, split i ~> hold i.
+std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block);
 
 }  // namespace quillon::Genr_scicos_parameters

@@ -2,7 +2,12 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_relational_operator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_saturate.hpp"
@@ -29,6 +34,11 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_merge::entry();
+  Genr_scicos_min_max::entry();
+  Genr_scicos_mport_switch::entry();
+  Genr_scicos_relational_operator::entry();
   Genr_scicos_repeating_sequence_interpolated::entry();
   Genr_scicos_repeating_table::entry();
   Genr_scicos_saturate::entry();
