@@ -3,10 +3,15 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_dot_product.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_logic.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_lookup2d.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_pmio_port.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_random_number.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_relational_operator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
@@ -35,9 +40,14 @@ void start_up() {
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_dot_product::entry();
+  Genr_scicos_logic::entry();
+  Genr_scicos_lookup2d::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();
+  Genr_scicos_pmio_port::entry();
+  Genr_scicos_random_number::entry();
   Genr_scicos_relational_operator::entry();
   Genr_scicos_repeating_sequence_interpolated::entry();
   Genr_scicos_repeating_table::entry();
