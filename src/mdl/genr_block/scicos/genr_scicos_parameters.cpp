@@ -1,6 +1,8 @@
 // Genr_scicos_parameters: the small pieces the traditional generators share.
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 
+#include "basics/conversions.hpp"
+#include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "basics/ident.hpp"
 #include "configuration/configuration.hpp"
@@ -79,6 +81,18 @@ std::vector<Genr_utilities_common::instructions> held_input_links(const held_inp
       },
       holds);
   return {to_holds, to_block, activations};
+}
+
+bool inherited_value(const std::string& sample_time) {
+  try {
+    return float_of_string(sample_time) == -1.0;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+Instructions::code_value own_clock_period(const std::string& sample_time) {
+  return Genr_utilities_common::code_out_expression(inherited_value(sample_time) ? "0" : sample_time);
 }
 
 }  // namespace quillon::Genr_scicos_parameters

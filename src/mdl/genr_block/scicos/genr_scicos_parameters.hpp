@@ -49,4 +49,10 @@ held_inputs hold_inputs(const Instructions::code_value& it, const std::string& s
 // Three groups, highest input first: port i -> hold i, hold i -> `block` port i, split i ~> hold i.
 std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block);
 
+// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0").
+bool inherited_value(const std::string& sample_time);
+// The period of a block's own sample clock as an expression: an inherited sample time, whatever
+// its spelling, runs the clock at 0.
+Instructions::code_value own_clock_period(const std::string& sample_time);
+
 }  // namespace quillon::Genr_scicos_parameters

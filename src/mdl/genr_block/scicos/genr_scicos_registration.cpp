@@ -3,6 +3,13 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_complex_to_coordinates.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_coordinates_to_complex.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_digital_clock.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_pulse_generator.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_from_workspace.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_function_call_generator.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_integrator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
@@ -35,6 +42,13 @@ void start_up() {
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_complex_to_coordinates::entry();
+  Genr_scicos_coordinates_to_complex::entry();
+  Genr_scicos_digital_clock::entry();
+  Genr_scicos_discrete_pulse_generator::entry();
+  Genr_scicos_from_workspace::entry();
+  Genr_scicos_function_call_generator::entry();
+  Genr_scicos_integrator::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();
