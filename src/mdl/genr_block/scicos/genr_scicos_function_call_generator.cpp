@@ -1,6 +1,7 @@
 // Genr_scicos_function_call_generator: the one-shot function-call generator.
 #include "mdl/genr_block/scicos/genr_scicos_function_call_generator.hpp"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
