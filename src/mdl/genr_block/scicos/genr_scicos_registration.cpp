@@ -3,7 +3,14 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_complex_to_coordinates.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_coordinates_to_complex.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_digital_clock.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_pulse_generator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_dot_product.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_from_workspace.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_function_call_generator.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_integrator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_logic.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_lookup2d.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
@@ -40,7 +47,14 @@ void start_up() {
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_complex_to_coordinates::entry();
+  Genr_scicos_coordinates_to_complex::entry();
+  Genr_scicos_digital_clock::entry();
+  Genr_scicos_discrete_pulse_generator::entry();
   Genr_scicos_dot_product::entry();
+  Genr_scicos_from_workspace::entry();
+  Genr_scicos_function_call_generator::entry();
+  Genr_scicos_integrator::entry();
   Genr_scicos_logic::entry();
   Genr_scicos_lookup2d::entry();
   Genr_scicos_merge::entry();
