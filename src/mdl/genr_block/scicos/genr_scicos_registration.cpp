@@ -2,7 +2,13 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_band_limited_white_noise.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_bias.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_data_type_conversion.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_state_space.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_transfer_fcn.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_elementary_math.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
@@ -34,7 +40,13 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_band_limited_white_noise::entry();
+  Genr_scicos_bias::entry();
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_data_type_conversion::entry();
+  Genr_scicos_discrete_state_space::entry();
+  Genr_scicos_discrete_transfer_fcn::entry();
+  Genr_scicos_elementary_math::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();

@@ -287,9 +287,16 @@ TEST_F(GenrA, RegistrationOrder) {
   // The placeholder, then every generator module in the bytewise order of the module names.
   const std::vector<BE::explicit_block_type> expected{
       F::not_yet_translated_block_type,
+      Genr_utils::simulink_block_reference_type("Band-Limited White Noise.", "simulink/Sources/Band-Limited\nWhite Noise"),
+      regular(B::Bias),
       Genr_utils::simulink_block_reference_type("Compare To Constant",
                                                 "simulink/Logic and Bit\nOperations/Compare\nTo Constant"),
       Genr_utils::simulink_block_reference_type("Compare To Zero", "simulink/Logic and Bit\nOperations/Compare\nTo Zero"),
+      regular(B::DataTypeConversion),
+      regular(B::DiscreteStateSpace),
+      regular(B::DiscreteTransferFcn),
+      regular(B::DiscreteFilter),
+      regular(B::ElementaryMath),
       regular(B::Merge),
       regular(B::MinMax),
       regular(B::MultiPortSwitch),
