@@ -71,7 +71,8 @@ lines dump(const I::code& code) {
       out.push_back("super " + u->block.id);
     } else if (std::holds_alternative<I::Fill_super_block>(i)) {
       out.push_back("fill");
-    } else {
+    } else if (!std::holds_alternative<I::Instantiate_diagram>(i) && !std::holds_alternative<I::Set_block_flip>(i) &&
+               !std::holds_alternative<I::Set_block_size>(i)) {
       out.push_back("other");
     }
   }
@@ -192,10 +193,10 @@ TEST_F(GenrScicosSampledSystems, OnlyTheExactTextMinusOneIsInherited) {
 TEST_F(GenrScicosSampledSystems, TagsContinueTheModelNumbering) {
   set_tag_counter(5);
   const lines code = run(Genr_scicos_discrete_state_space::genr, state_space("0.2"));
-  ASSERT_EQ(code.size(), 20u);
+  ASSERT_EQ(code.size(), 17u);
   EXPECT_EQ(code[3], "add in block_tag4 (0,0) 0/1");
-  EXPECT_EQ(code[16], "link block_tag4:1 block_tag6:1");
-  EXPECT_EQ(code[18], "event block_tag7:1 block_tag6:1");
+  EXPECT_EQ(code[13], "link block_tag4:1 block_tag6:1");
+  EXPECT_EQ(code[15], "event block_tag7:1 block_tag6:1");
 }
 
 // ---- Discrete transfer function and state space -------------------------------------------------
@@ -424,7 +425,7 @@ TEST_F(GenrScicosSampledSystems, NoiseInheritedPeriodIsZero) {
   }
   for (const char* ts : {"-1.5", "-10", "1", "-1*1", ""}) {
     set_tag_counter(0);
-    EXPECT_EQ(run(Genr_scicos_band_limited_white_noise::genr, noise(ts))[11], "params blk0: frequ=expr " +
+    EXPECT_EQ(run(Genr_scicos_band_limited_white_noise::genr, noise(ts))[8], "params blk0: frequ=expr " +
                                                                                   std::string(ts) + " offset=int 0")
         << ts;
   }
@@ -432,7 +433,7 @@ TEST_F(GenrScicosSampledSystems, NoiseInheritedPeriodIsZero) {
 
 TEST_F(GenrScicosSampledSystems, NoiseNamesTheFirstMissingParameter) {
   const std::string identity =
-      during + "\"block N, with type Band-Limited White Noise., simulink/Sources/Band-Limited\nWhite Noise\",\n    ";
+      during + "\"block N, with type Band-Limited White Noise., simulink/Sources/Band-Limited\\nWhite Noise\",\n    ";
   struct missing_case {
     info_builder info;
     const char* missing;
