@@ -2,12 +2,18 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_band_limited_white_noise.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_bias.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_complex_to_coordinates.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_coordinates_to_complex.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_data_type_conversion.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_digital_clock.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_discrete_pulse_generator.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_state_space.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_discrete_transfer_fcn.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_dot_product.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_elementary_math.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_from_workspace.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_function_call_generator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_integrator.hpp"
@@ -46,12 +52,18 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_band_limited_white_noise::entry();
+  Genr_scicos_bias::entry();
   Genr_scicos_compare_to_constant::entry();
   Genr_scicos_complex_to_coordinates::entry();
   Genr_scicos_coordinates_to_complex::entry();
+  Genr_scicos_data_type_conversion::entry();
   Genr_scicos_digital_clock::entry();
   Genr_scicos_discrete_pulse_generator::entry();
+  Genr_scicos_discrete_state_space::entry();
+  Genr_scicos_discrete_transfer_fcn::entry();
   Genr_scicos_dot_product::entry();
+  Genr_scicos_elementary_math::entry();
   Genr_scicos_from_workspace::entry();
   Genr_scicos_function_call_generator::entry();
   Genr_scicos_integrator::entry();

@@ -1,0 +1,60 @@
+// Genr_scicos_data_type_conversion: the data-type conversion translator. The rounding mode has no
+// counterpart and is not read.
+#include "mdl/genr_block/scicos/genr_scicos_data_type_conversion.hpp"
+
+#include <string>
+#include <utility>
+
+#include "mdl/genr_block/common/genr_utilities_scicos.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
+#include "mdl/translation/genr_utils.hpp"
+
+namespace quillon::Genr_scicos_data_type_conversion {
+
+namespace {
+
+namespace I = Instructions;
+namespace M = Make_genr_utilities;
+namespace C = Genr_utilities_common;
+namespace P = Genr_scicos_parameters;
+
+const M::registry_key& key() {
+  static const M::registry_key k = Genr_utils::simulink_block_type(Mdl_block_types::block_type::DataTypeConversion);
+  return k;
+}
+
+}  // namespace
+
+M::instructions scicos_basic_block_instructions(const M::parameter_specs& params, const I::host_block_ident& b,
+                                                const Genr_block_types::genr_info& info) {
+  return P::basic_block(key(), params, b, info);
+}
+
+I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos::get();
+  const std::string sample_time = C::get_sample_time(info);
+  const I::code_value ot = tk.get_simulink_out_data_type_value(info);
+  if (P::inherited(sample_time)) {
+    // The saturation is read while the parameters are evaluated.
+    const M::parameter_specs params{M::Parameter_spec{Ident::Ident{"it"}, M::Scicos_value{tk.code_inherit_data_type()}},
+                                    M::Parameter_spec{Ident::Ident{"ot"}, M::Scicos_value{ot}},
+                                    M::Parameter_spec{Ident::Ident{"np"}, M::Block_saturation{}}};
+    return Concat_list::list(scicos_basic_block_instructions(params, h, info));
+  }
+  // Made and listed in this order.
+  C::instructions in = tk.in_port("in", C::mdl_port_1, P::at(0, 0));
+  C::instructions samphold = tk.samphold_in_scsm0("samphold", ot, C::code_zero, P::at(1, 0));
+  C::instructions clock = tk.sample_clock("sample_clock", C::code_out_expression(sample_time), P::at(1, 1));
+  C::instructions convert = tk.convert_in_scsm0("convert", ot, info)(P::at(2, 0));
+  C::instructions out = tk.out_port("out_port", C::mdl_port_1, P::at(3, 0));
+  C::instructions links{C::add_directed_link("in", C::mdl_port_1, "samphold", C::mdl_port_1, {}),
+                        C::add_directed_link("samphold", C::mdl_port_1, "convert", C::mdl_port_1, {}),
+                        C::add_directed_link("convert", C::mdl_port_1, "out_port", C::mdl_port_1, {}),
+                        C::add_event_link("sample_clock", C::mdl_port_1, "samphold", C::mdl_port_1, {})};
+  return tk.super_block_in(h, {std::move(in), std::move(samphold), std::move(clock), std::move(convert),
+                               std::move(out), std::move(links)});
+}
+
+void entry() { Genr_utilities_scicos::get().add_initializer(key(), genr); }
+
+}  // namespace quillon::Genr_scicos_data_type_conversion
