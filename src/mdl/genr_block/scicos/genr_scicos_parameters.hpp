@@ -2,6 +2,7 @@
 // lists, grid positions and the sample-time tests.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -48,5 +49,25 @@ struct held_inputs {
 held_inputs hold_inputs(const Instructions::code_value& it, const std::string& sample_time, Ast_types::natural n);
 // Three groups, highest input first: port i -> hold i, hold i -> `block` port i, split i ~> hold i.
 std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block);
+
+// The five blocks of a sampled single-input block: ports "in" (0, 0) and "out" (3, 0), "samphold"
+// (1, 0), the target block (2, 0) with one input and one output, "sample_clock" (1, 1).
+enum class sampled_part { in, out, samphold, block, clock };
+struct sampled_layout {
+  std::string in;
+  std::string out;
+  std::string block;
+  // Creation order, which fixes the tags, and the order of the code; each names all five parts.
+  std::vector<sampled_part> made;
+  std::vector<sampled_part> listed;
+};
+// The target block's instructions on a block variable (the host block or blk0).
+using sampled_body = std::function<Genr_utilities_common::instructions(const Instructions::host_block_ident&)>;
+// The body on the host block for the sample time "-1"; otherwise a super block where a sample clock
+// of that period drives a sample-and-hold of type code `it` feeding the block, the links being
+// in -> samphold -> block -> out, then sample_clock ~> samphold.
+Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                     const Instructions::code_value& it, const sampled_layout& layout,
+                                     const sampled_body& body);
 
 }  // namespace quillon::Genr_scicos_parameters
