@@ -2,11 +2,17 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_abs.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_backlash.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_fcn.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_lookup.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_math.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_quantizer.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_relational_operator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_table.hpp"
@@ -34,10 +40,16 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_abs::entry();
+  Genr_scicos_backlash::entry();
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_fcn::entry();
+  Genr_scicos_lookup::entry();
+  Genr_scicos_math::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();
+  Genr_scicos_quantizer::entry();
   Genr_scicos_relational_operator::entry();
   Genr_scicos_repeating_sequence_interpolated::entry();
   Genr_scicos_repeating_table::entry();

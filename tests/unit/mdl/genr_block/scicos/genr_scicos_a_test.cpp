@@ -287,12 +287,18 @@ TEST_F(GenrA, RegistrationOrder) {
   // The placeholder, then every generator module in the bytewise order of the module names.
   const std::vector<BE::explicit_block_type> expected{
       F::not_yet_translated_block_type,
+      regular(B::Abs),
+      regular(B::Backlash),
       Genr_utils::simulink_block_reference_type("Compare To Constant",
                                                 "simulink/Logic and Bit\nOperations/Compare\nTo Constant"),
       Genr_utils::simulink_block_reference_type("Compare To Zero", "simulink/Logic and Bit\nOperations/Compare\nTo Zero"),
+      regular(B::Fcn),
+      regular(B::Lookup),
+      regular(B::Math),
       regular(B::Merge),
       regular(B::MinMax),
       regular(B::MultiPortSwitch),
+      regular(B::Quantizer),
       regular(B::RelationalOperator),
       Genr_utils::simulink_block_reference_type("Repeating Sequence Interpolated",
                                                 "simulink/Sources/Repeating\nSequence\nInterpolated"),
