@@ -94,20 +94,19 @@ std::size_t index_of(sampled_part p) { return static_cast<std::size_t>(p); }
 void check_order(const std::vector<sampled_part>& order) {
   std::array<bool, sampled_part_count> seen{};
   for (sampled_part p : order) {
-    if (seen[index_of(p)]) throw Failure("Genr_scicos_parameters.single_or_sampled: a block is named twice");
+    if (seen[index_of(p)]) throw Failure("Genr_scicos_parameters.sampled_super_block: a block is named twice");
     seen[index_of(p)] = true;
   }
   if (!std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }))
-    throw Failure("Genr_scicos_parameters.single_or_sampled: a block is missing");
+    throw Failure("Genr_scicos_parameters.sampled_super_block: a block is missing");
 }
 
 }  // namespace
 
-Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
-                                     const Instructions::code_value& it, const sampled_layout& layout,
-                                     const sampled_body& body) {
+Instructions::code sampled_super_block(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                       const Instructions::code_value& it, const sampled_layout& layout,
+                                       const placed_body& place) {
   namespace C = Genr_utilities_common;
-  if (inherited(sample_time)) return Concat_list::list(body(h));
   check_order(layout.made);
   check_order(layout.listed);
   const auto& tk = Genr_utilities_scicos::get();
@@ -125,7 +124,7 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
         b = tk.samphold_in_scsm0("samphold", it, C::code_zero, at(1, 0));
         break;
       case sampled_part::block:
-        b = C::add_block_body_in_scsm0(layout.block, body(C::blk0), {1, 1}, at(2, 0));
+        b = place(at(2, 0));
         break;
       case sampled_part::clock:
         b = tk.sample_clock("sample_clock", C::code_out_expression(sample_time), at(1, 1));
@@ -140,6 +139,16 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
                    C::add_directed_link(layout.block, C::mdl_port_1, layout.out, C::mdl_port_1, {}),
                    C::add_event_link("sample_clock", C::mdl_port_1, "samphold", C::mdl_port_1, {})});
   return tk.super_block_in(h, inner);
+}
+
+Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                     const Instructions::code_value& it, const sampled_layout& layout,
+                                     const sampled_body& body) {
+  namespace C = Genr_utilities_common;
+  if (inherited(sample_time)) return Concat_list::list(body(h));
+  return sampled_super_block(h, sample_time, it, layout, [&](const C::grid_position& where) {
+    return C::add_block_body_in_scsm0(layout.block, body(C::blk0), {1, 1}, where);
+  });
 }
 
 }  // namespace quillon::Genr_scicos_parameters

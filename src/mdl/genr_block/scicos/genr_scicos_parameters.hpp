@@ -63,9 +63,15 @@ struct sampled_layout {
 };
 // The target block's instructions on a block variable (the host block or blk0).
 using sampled_body = std::function<Genr_utilities_common::instructions(const Instructions::host_block_ident&)>;
-// The body on the host block for the sample time "-1"; otherwise a super block where a sample clock
-// of that period drives a sample-and-hold of type code `it` feeding the block, the links being
-// in -> samphold -> block -> out, then sample_clock ~> samphold.
+// The target block made whole, named as the layout says, at the given grid position.
+using placed_body = std::function<Genr_utilities_common::instructions(const Genr_utilities_common::grid_position&)>;
+// The super block where a sample clock of that period drives a sample-and-hold of type code `it`
+// feeding the block, the links being in -> samphold -> block -> out, then sample_clock ~> samphold.
+Instructions::code sampled_super_block(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                       const Instructions::code_value& it, const sampled_layout& layout,
+                                       const placed_body& place);
+// The body on the host block for the sample time "-1"; otherwise the super block with the body on
+// blk0, placed with one input and one output.
 Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
                                      const Instructions::code_value& it, const sampled_layout& layout,
                                      const sampled_body& body);

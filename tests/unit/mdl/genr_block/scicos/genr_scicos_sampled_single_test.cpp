@@ -282,10 +282,10 @@ TEST_F(GenrScicosSampledSingle, TheSampledFormRefusesAnOrderThatDoesNotNameEachB
   const Genr_scicos_parameters::sampled_layout missing{
       "in", "out", "x", {in, out, samphold, block, clock}, {in, out, samphold, block}};
   EXPECT_EQ(failure_of([&] { Genr_scicos_parameters::single_or_sampled(I::Hbi{"h"}, "0.1", dint("1"), twice, body); }),
-            "Genr_scicos_parameters.single_or_sampled: a block is named twice");
+            "Genr_scicos_parameters.sampled_super_block: a block is named twice");
   EXPECT_EQ(
       failure_of([&] { Genr_scicos_parameters::single_or_sampled(I::Hbi{"h"}, "0.1", dint("1"), missing, body); }),
-      "Genr_scicos_parameters.single_or_sampled: a block is missing");
+      "Genr_scicos_parameters.sampled_super_block: a block is missing");
   EXPECT_EQ(tag_counter(), "0");
 }
 
