@@ -1,6 +1,9 @@
 // Genr_scicos_parameters: the small pieces the traditional generators share.
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "basics/conversions.hpp"
 #include "basics/errors.hpp"
 #include "basics/format.hpp"
@@ -93,6 +96,73 @@ bool inherited_value(const std::string& sample_time) {
 
 Instructions::code_value own_clock_period(const std::string& sample_time) {
   return Genr_utilities_common::code_out_expression(inherited_value(sample_time) ? "0" : sample_time);
+}
+
+namespace {
+
+constexpr std::size_t sampled_part_count = 5;
+
+std::size_t index_of(sampled_part p) { return static_cast<std::size_t>(p); }
+
+// An order that forgets a block or names one twice is a fault of the generator, not of the model.
+void check_order(const std::vector<sampled_part>& order) {
+  std::array<bool, sampled_part_count> seen{};
+  for (sampled_part p : order) {
+    if (seen[index_of(p)]) throw Failure("Genr_scicos_parameters.sampled_super_block: a block is named twice");
+    seen[index_of(p)] = true;
+  }
+  if (!std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }))
+    throw Failure("Genr_scicos_parameters.sampled_super_block: a block is missing");
+}
+
+}  // namespace
+
+Instructions::code sampled_super_block(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                       const Instructions::code_value& it, const sampled_layout& layout,
+                                       const placed_body& place) {
+  namespace C = Genr_utilities_common;
+  check_order(layout.made);
+  check_order(layout.listed);
+  const auto& tk = Genr_utilities_scicos::get();
+  std::array<C::instructions, sampled_part_count> blocks;
+  for (sampled_part p : layout.made) {
+    C::instructions& b = blocks[index_of(p)];
+    switch (p) {
+      case sampled_part::in:
+        b = tk.in_port(layout.in, C::mdl_port_1, at(0, 0));
+        break;
+      case sampled_part::out:
+        b = tk.out_port(layout.out, C::mdl_port_1, at(3, 0));
+        break;
+      case sampled_part::samphold:
+        b = tk.samphold_in_scsm0("samphold", it, C::code_zero, at(1, 0));
+        break;
+      case sampled_part::block:
+        b = place(at(2, 0));
+        break;
+      case sampled_part::clock:
+        b = tk.sample_clock("sample_clock", C::code_out_expression(sample_time), at(1, 1));
+        break;
+    }
+  }
+  std::vector<C::instructions> inner;
+  inner.reserve(sampled_part_count + 1);
+  for (sampled_part p : layout.listed) inner.push_back(std::move(blocks[index_of(p)]));
+  inner.push_back({C::add_directed_link(layout.in, C::mdl_port_1, "samphold", C::mdl_port_1, {}),
+                   C::add_directed_link("samphold", C::mdl_port_1, layout.block, C::mdl_port_1, {}),
+                   C::add_directed_link(layout.block, C::mdl_port_1, layout.out, C::mdl_port_1, {}),
+                   C::add_event_link("sample_clock", C::mdl_port_1, "samphold", C::mdl_port_1, {})});
+  return tk.super_block_in(h, inner);
+}
+
+Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                     const Instructions::code_value& it, const sampled_layout& layout,
+                                     const sampled_body& body) {
+  namespace C = Genr_utilities_common;
+  if (inherited(sample_time)) return Concat_list::list(body(h));
+  return sampled_super_block(h, sample_time, it, layout, [&](const C::grid_position& where) {
+    return C::add_block_body_in_scsm0(layout.block, body(C::blk0), {1, 1}, where);
+  });
 }
 
 }  // namespace quillon::Genr_scicos_parameters

@@ -2,6 +2,7 @@
 // lists, grid positions and the sample-time tests.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -54,5 +55,30 @@ bool inherited_value(const std::string& sample_time);
 // The period of a block's own sample clock as an expression: an inherited sample time, whatever
 // its spelling, runs the clock at 0.
 Instructions::code_value own_clock_period(const std::string& sample_time);
+// The five blocks of a sampled single-input block: ports "in" (0, 0) and "out" (3, 0), "samphold"
+// (1, 0), the target block (2, 0) with one input and one output, "sample_clock" (1, 1).
+enum class sampled_part { in, out, samphold, block, clock };
+struct sampled_layout {
+  std::string in;
+  std::string out;
+  std::string block;
+  // Creation order, which fixes the tags, and the order of the code; each names all five parts.
+  std::vector<sampled_part> made;
+  std::vector<sampled_part> listed;
+};
+// The target block's instructions on a block variable (the host block or blk0).
+using sampled_body = std::function<Genr_utilities_common::instructions(const Instructions::host_block_ident&)>;
+// The target block made whole, named as the layout says, at the given grid position.
+using placed_body = std::function<Genr_utilities_common::instructions(const Genr_utilities_common::grid_position&)>;
+// The super block where a sample clock of that period drives a sample-and-hold of type code `it`
+// feeding the block, the links being in -> samphold -> block -> out, then sample_clock ~> samphold.
+Instructions::code sampled_super_block(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                       const Instructions::code_value& it, const sampled_layout& layout,
+                                       const placed_body& place);
+// The body on the host block for the sample time "-1"; otherwise the super block with the body on
+// blk0, placed with one input and one output.
+Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
+                                     const Instructions::code_value& it, const sampled_layout& layout,
+                                     const sampled_body& body);
 
 }  // namespace quillon::Genr_scicos_parameters

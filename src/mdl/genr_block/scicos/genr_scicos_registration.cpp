@@ -2,6 +2,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_abs.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_backlash.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_band_limited_white_noise.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_bias.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
@@ -14,16 +16,20 @@
 #include "mdl/genr_block/scicos/genr_scicos_discrete_transfer_fcn.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_dot_product.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_elementary_math.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_fcn.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_from_workspace.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_function_call_generator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_integrator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_logic.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_lookup.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_lookup2d.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_math.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_pmio_port.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_quantizer.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_random_number.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_relational_operator.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_repeating_sequence_interpolated.hpp"
@@ -52,6 +58,8 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_abs::entry();
+  Genr_scicos_backlash::entry();
   Genr_scicos_band_limited_white_noise::entry();
   Genr_scicos_bias::entry();
   Genr_scicos_compare_to_constant::entry();
@@ -64,15 +72,19 @@ void start_up() {
   Genr_scicos_discrete_transfer_fcn::entry();
   Genr_scicos_dot_product::entry();
   Genr_scicos_elementary_math::entry();
+  Genr_scicos_fcn::entry();
   Genr_scicos_from_workspace::entry();
   Genr_scicos_function_call_generator::entry();
   Genr_scicos_integrator::entry();
   Genr_scicos_logic::entry();
+  Genr_scicos_lookup::entry();
   Genr_scicos_lookup2d::entry();
+  Genr_scicos_math::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();
   Genr_scicos_pmio_port::entry();
+  Genr_scicos_quantizer::entry();
   Genr_scicos_random_number::entry();
   Genr_scicos_relational_operator::entry();
   Genr_scicos_repeating_sequence_interpolated::entry();
