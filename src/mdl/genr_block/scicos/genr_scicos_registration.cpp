@@ -2,7 +2,15 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_atomic_event_gen.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_c_m_block.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_celsiustofahrenheit.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_difference.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_enable_event_gen.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_fahrenheittocelsius.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_if_action_event_gen.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_matlab_function.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_mport_switch.hpp"
@@ -34,7 +42,15 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_atomic_event_gen::entry();
+  Genr_scicos_c_m_block::entry();
+  Genr_scicos_celsiustofahrenheit::entry();
   Genr_scicos_compare_to_constant::entry();
+  Genr_scicos_difference::entry();
+  Genr_scicos_enable_event_gen::entry();
+  Genr_scicos_fahrenheittocelsius::entry();
+  Genr_scicos_if_action_event_gen::entry();
+  Genr_scicos_matlab_function::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
   Genr_scicos_mport_switch::entry();
