@@ -488,6 +488,14 @@ TEST_F(GenrScicosPlaceholdersFunctions, MatlabFunctionInconsistentOffsets) {
   EXPECT_NE(fewer_sizes.at(1).find(" in=expr scicos_get_in_indices([4,1]) "), std::string::npos);
 }
 
+TEST_F(GenrScicosPlaceholdersFunctions, MatlabFunctionPortBound) {
+  EXPECT_EQ(error_of([&] {
+              run(Genr_scicos_matlab_function::genr, matlab(100000, 1, {dint("0")}, {}, {dexpr("[1,1]")}, {}));
+            }),
+            "Translation: block M, with type Matlab_Function, quillon/genr_block/scicos/genr_matlab_function has "
+            "100001 ports, more than 100000");
+}
+
 TEST_F(GenrScicosPlaceholdersFunctions, MatlabFunctionHelpers) {
   EXPECT_EQ(Genr_scicos_matlab_function::it_or_ot_expression(0), "[]");
   EXPECT_EQ(Genr_scicos_matlab_function::it_or_ot_expression(1), "[1]");
