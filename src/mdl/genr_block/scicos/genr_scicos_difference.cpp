@@ -42,8 +42,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions in = tk.in_port("in", C::mdl_port_1, P::at(0, 0));
   C::instructions split = tk.split("split", P::at(1, 0));
   const auto delay_params = P::constants({{"a", C::code_out_expression(initial)}, {"inh", C::code_one}});
-  C::instructions dollar =
-      tk.add_block_body_in_scsm0("dollar", P::basic_block(values().key, delay_params, tk.blk0, info), {1, 1}, P::at(2, 0));
+  C::instructions dollar = tk.add_block_body_in_scsm0(
+      "dollar", P::basic_block(values().key, delay_params, tk.blk0, info), {1, 1}, P::at(2, 0));
   // The current sample (port 1) minus the delayed one (port 2).
   const M::parameter_specs sum_params{
       M::Parameter_spec{Ident::Ident{"Datatype"}, M::Block_out_data_type{}},

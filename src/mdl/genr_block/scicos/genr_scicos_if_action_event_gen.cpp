@@ -11,6 +11,8 @@ Instructions::code genr(const Instructions::host_block_ident& h, const Genr_bloc
   return Genr_scicos_parameters::event_generator_placeholder(h, info);
 }
 
-void entry() { Genr_utilities_scicos::get().add_initializer(Mdl_fake_block_types::if_action_event_generator_block_type, genr); }
+void entry() {
+  Genr_utilities_scicos::get().add_initializer(Mdl_fake_block_types::if_action_event_generator_block_type, genr);
+}
 
 }  // namespace quillon::Genr_scicos_if_action_event_gen
