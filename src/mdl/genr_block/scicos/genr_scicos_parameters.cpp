@@ -11,6 +11,9 @@
 #include "configuration/configuration.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
+#include "mdl/translation/genr_block.hpp"
+#include "mdl/translation/mdl_translation.hpp"
+#include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
 namespace quillon::Genr_scicos_parameters {
 
@@ -163,6 +166,55 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
   return sampled_super_block(h, sample_time, it, layout, [&](const C::grid_position& where) {
     return C::add_block_body_in_scsm0(layout.block, body(C::blk0), {1, 1}, where);
   });
+}
+
+Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
+                                               const Genr_block_types::genr_info& info) {
+  namespace I = Instructions;
+  namespace BE = Mdl_basics_explicit_ast;
+  const auto& ports = info.block_ports_description.number_of_regular_ports;
+  const std::int64_t nin = Unatural::to_int(ports.port_nin);
+  const std::int64_t nout = Unatural::to_int(ports.port_nout);
+  // Each port is a block of its own: a count from a damaged model must not allocate without bound.
+  if (nin + nout > Genr_utilities_common::max_model_count)
+    Genr_block::translation_error(Format::sprintf("%s has %d ports, more than %d", Genr_block::block_identity(info),
+                                                  nin + nout, Genr_utilities_common::max_model_count));
+
+  const auto* regular = std::get_if<BE::Explicit_block_regular_type>(&info.block_explicit_type);
+  const std::string type_name =
+      regular != nullptr
+          ? Mdl_block_types_tables::string_of_block_type(regular->block_type)
+          : std::get<BE::Explicit_block_reference_type>(info.block_explicit_type).reference.deep_block_source_type.name;
+  const I::scicos_block_parameter_binding block_type{
+      Ast_types::ident_from_string("BlockType"),
+      I::Parameter_value{Mdl_basics_deep_ast::Deep_string{Genr_block::string_of_key(info.block_explicit_type)}}};
+  const I::context context =
+      I::Context_commented{{block_type, Mdl_translation::scicos_evaluation_commented_context(info.block_arguments)}};
+  const std::string label = type_name + Configuration::get_not_yet_translated_mark();
+
+  // Inputs made before outputs: the order of their tags.
+  const auto& tk = Genr_utilities_scicos::get();
+  const auto in = tk.in_ports(ports.port_nin);
+  const auto out = tk.out_ports_in_scsm0(Unatural::of_int(5), ports.port_nout);
+  Genr_utilities_common::instructions inner{tk.set_diagram_context_in_scsm0(context),
+                                            I::Set_block_icon_text{h, Ast_types::Mdl_text{label}}};
+  for (const I::code* column : {&in.second, &out.second})
+    Concat_list::iter<I::instruction>([&inner](const I::instruction& i) { inner.push_back(i); }, *column);
+  return tk.super_block_in(h, {std::move(inner)});
+}
+
+Instructions::code sampled_expression(const MG::registry_key& k, const std::string& formula,
+                                      const std::string& inner_name, const Instructions::host_block_ident& h,
+                                      const Genr_block_types::genr_info& info) {
+  namespace C = Genr_utilities_common;
+  const std::string sample_time = C::get_sample_time(info);
+  const MG::parameter_specs params =
+      constants({{"%nin", C::code_one}, {"%exx", C::code_out_expression(formula)}, {"%usenz", C::code_zero}});
+  // Made and listed in one order, which fixes their tags.
+  const std::vector<sampled_part> order{sampled_part::in, sampled_part::out, sampled_part::samphold, sampled_part::block,
+                                        sampled_part::clock};
+  return single_or_sampled(h, sample_time, C::code_out_int(-1), {"in", "out", inner_name, order, order},
+                           [&](const Instructions::host_block_ident& on) { return basic_block(k, params, on, info); });
 }
 
 }  // namespace quillon::Genr_scicos_parameters

@@ -81,4 +81,16 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
                                      const Instructions::code_value& it, const sampled_layout& layout,
                                      const sampled_body& body);
 
+// The placeholder of a generated event generator: an empty super block with the block's regular
+// ports only, labelled with its type, its arguments in a commented context. More than
+// max_model_count ports stop the translation before anything is built.
+Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
+                                               const Genr_block_types::genr_info& info);
+
+// A one-input expression block of the key, "%exx" the formula: the block itself for the sample-time
+// text "-1", else in a super block behind a sample-and-hold that a clock of that period drives.
+Instructions::code sampled_expression(const Make_genr_utilities::registry_key& k, const std::string& formula,
+                                      const std::string& inner_name, const Instructions::host_block_ident& h,
+                                      const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_scicos_parameters
