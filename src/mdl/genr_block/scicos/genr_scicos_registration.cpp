@@ -2,6 +2,7 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_aliases.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_compare_to_constant.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_merge.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_min_max.hpp"
@@ -34,6 +35,7 @@ void start_up() {
   Genr_toolkits::start_up();
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_aliases::entry();
   Genr_scicos_compare_to_constant::entry();
   Genr_scicos_merge::entry();
   Genr_scicos_min_max::entry();
