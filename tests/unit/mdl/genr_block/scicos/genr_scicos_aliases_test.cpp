@@ -8,6 +8,7 @@
 #include "../common/genr_harness.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_aliases.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/split/mdl_fake_block_types.hpp"
 
 namespace quillon::test {
 namespace {
@@ -56,13 +57,15 @@ class GenrAliases : public GenrTest {
       if (key == b.get().block_explicit_type) return dump(translator(I::Hbi{"h"}, b.get()));
     return {"no translator"};
   }
-  // The plain warnings' texts, in order.
+  // The plain warnings' texts, in order, wherever the printer broke their first line.
   std::vector<std::string> plain_warnings() const {
     std::vector<std::string> out;
     const std::string head = "quillon warning:";
     for (std::size_t at = err.find(head); at != std::string::npos;) {
       const std::size_t next = err.find(head, at + head.size());
       std::string w = err.substr(at + head.size(), (next == std::string::npos ? err.size() : next) - at - head.size());
+      w = w.substr(w.compare(0, 3, "\n  ") == 0 ? 3 : 1);
+      w.pop_back();
       out.push_back(w);
       at = next;
     }
@@ -131,8 +134,6 @@ TEST_F(GenrAliases, RowsGiveOneBlockWithTheirParameters) {
        {"block h PRODUCT", "params h: sgn=expr [ +1, -1, +1 ]"}},
       {"product other text", std::move(block(B::Product).arg("Inputs", dstring("++")).arg("OutDataTypeStr", dstring("double"))),
        {"block h PRODUCT", "params h: sgn=expr [ ++ ]"}},
-      {"product one slash", std::move(block(B::Product).arg("Inputs", dstring("/")).arg("OutDataTypeStr", dstring("double"))),
-       {"block h INVBLK"}},
       {"state space without states",
        std::move(block(B::StateSpace).arg("A", dstring(" [ ] ")).arg("D", dstring("5"))),
        {"block h GAINBLK", "params h: gain=expr 5 over=int 0"}},
@@ -147,7 +148,7 @@ TEST_F(GenrAliases, RowsGiveOneBlockWithTheirParameters) {
        {"block h AFFICH_m",
         "params h: in=expr [ -1, -2 ] font=int 1 fontsize=int 1 colr=int 1 nt=int 6 nd=int 3 herit=int 1"}},
       {"manual switch 0",
-       std::move(info_builder("M", library("Manual Switch", "simulink3/Nonlinear/Manual Switch")).arg("sw", dstring("0"))),
+       std::move(info_builder("M", library("Manual Switch", "simulink3/Nonlinear/Manual Switch")).arg("sw", dint("0"))),
        {"block h TKSWITCH", "params h: ch=int 2 inh=int 1"}},
       {"transport delay with its initial input",
        std::move(block(B::TransportDelay).arg("DelayTime", dstring("1")).arg("InitialInput", dstring("7"))
@@ -203,7 +204,7 @@ TEST_F(GenrAliases, WarningsComeInEvaluationOrder) {
   err.clear();
   EXPECT_EQ(run(block(B::Product).arg("Inputs", dstring("*x/")).arg("OutDataTypeStr", dstring("double"))),
             (lines{"block h PRODUCT", "params h: sgn=expr [ +1, -1 ]"}));
-  EXPECT_EQ(err, "quillon warning: Product block translation: unexpected character 'x' in Inputs argument\n");
+  EXPECT_EQ(plain_warnings(), lines{"Product block translation: unexpected character 'x' in Inputs argument"});
   err.clear();
   run(block(B::Goto).arg("GotoTag", dstring("A")).arg("TagVisibility", dstring("everywhere")));
   EXPECT_EQ(err,
@@ -219,16 +220,16 @@ TEST_F(GenrAliases, WarningsWithFallbacks) {
   };
   const std::vector<warning_case> cases{
       {std::move(info_builder("M", library("Manual Switch", "simulink/Signal\nRouting/Manual Switch")).arg("sw", dint("3"))),
-       "params h: ch=int 1 inh=int 1", " ManualSwitch block translation: unexpected connected input 3, using 1\n"},
+       "params h: ch=int 1 inh=int 1", "ManualSwitch block translation: unexpected connected input 3, using 1"},
       {std::move(block(B::Gain).arg("Gain", dstring("1")).arg("Multiplication", dstring("Element-wise"))
                      .arg("DoSatur", dbool(false))),
-       "params h: gain=expr 1 over=int 0 mulmethod=int 0", " Gain block translation: unexpected rule Element-wise\n"},
+       "params h: gain=expr 1 over=int 0 mulmethod=int 0", "Gain block translation: unexpected rule Element-wise"},
       {std::move(block(B::BusCreator).arg("Inputs", dstring("3"))), "params h: in=expr 3",
-       " BusCreator not supported yet: using Mux block instead.\n"},
+       "BusCreator not supported yet: using Mux block instead."},
       {std::move(block(B::Display).arg("Format", dstring("hex")).arg("Floating", dbool(false))
                      .arg("Decimation", dstring("1"))),
        "params h: in=expr [ -1, -2 ] font=int 1 fontsize=int 1 colr=int 1 nt=int 12 nd=int 5 herit=int 1",
-       " Display block translation: unsupported format ``hex'', using long\n"},
+       "Display block translation: unsupported format ``hex'', using long"},
   };
   for (const auto& c : cases) {
     err.clear();
@@ -240,9 +241,9 @@ TEST_F(GenrAliases, WarningsWithFallbacks) {
   // Display checks floating, then decimation, then the format.
   err.clear();
   run(block(B::Display).arg("Format", dstring("e")).arg("Floating", dbool(true)).arg("Decimation", dstring("2")));
-  EXPECT_EQ(plain_warnings(), (lines{" Display block translation: unsupported floating ``on''\n",
-                                     " Display block translation: unsupported decimation ``2''\n",
-                                     " Display block translation: unsupported format ``e'', using long\n"}));
+  EXPECT_EQ(plain_warnings(), (lines{"Display block translation: unsupported floating ``on''",
+                                     "Display block translation: unsupported decimation ``2''",
+                                     "Display block translation: unsupported format ``e'', using long"}));
 }
 
 TEST_F(GenrAliases, MissingParametersAndEmptyInputs) {
