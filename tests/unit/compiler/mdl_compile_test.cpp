@@ -412,6 +412,8 @@ class BlockTranslation : public MdlCompile {
     Genr_block::reset();
     Genr_utils::reset();
     Genr_scicos_registration::start_up();
+    // The toolkit stays; the tests register their own Gain translator on an empty list.
+    Genr_block::reset();
   }
   void TearDown() override {
     Genr_toolkits::reset();

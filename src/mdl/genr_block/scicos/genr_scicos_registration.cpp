@@ -3,6 +3,7 @@
 
 #include "mdl/genr_block/common/genr_toolkits.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_abs.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_aliases.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_atomic_event_gen.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_backlash.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_band_limited_white_noise.hpp"
@@ -67,6 +68,7 @@ void start_up() {
   Genr_scicos_not_yet_translated::init();
   // The generators in the bytewise order of their module names.
   Genr_scicos_abs::entry();
+  Genr_scicos_aliases::entry();
   Genr_scicos_atomic_event_gen::entry();
   Genr_scicos_backlash::entry();
   Genr_scicos_band_limited_white_noise::entry();
