@@ -1,5 +1,6 @@
 // The table of simple translations: rows as registered, their helpers' edge cases, the order of
 // their warnings and the refusals.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,8 +81,10 @@ TEST_F(GenrAliases, TableHoldsFortyOneRowsRegisteredInOrder) {
   ASSERT_EQ(rows.size(), 41u);
   std::vector<BE::explicit_block_type> registered;
   for (const auto& [key, translator] : Genr_block::get_initializers(0)) registered.insert(registered.begin(), key);
-  ASSERT_GT(registered.size(), 41u);
-  for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(registered[k + 1], rows[k].key) << k;
+  // The rows come together, in table order, wherever the module's turn falls.
+  const auto first = std::find(registered.begin(), registered.end(), rows[0].key);
+  ASSERT_GE(registered.end() - first, 41);
+  for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(first[static_cast<std::ptrdiff_t>(k)], rows[k].key) << k;
   EXPECT_EQ(rows[0].key, library("Algebraic Constraint", "simulink/Math\nOperations/Algebraic Constraint"));
   EXPECT_EQ(rows[24].key, regular(B::Product));
   EXPECT_EQ(rows[40].key, regular(B::ZeroPole));
