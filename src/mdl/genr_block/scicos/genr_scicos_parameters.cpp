@@ -170,8 +170,6 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
 
 Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
                                                const Genr_block_types::genr_info& info) {
-  namespace I = Instructions;
-  namespace BE = Mdl_basics_explicit_ast;
   const auto& ports = info.block_ports_description.number_of_regular_ports;
   const std::int64_t nin = Unatural::to_int(ports.port_nin);
   const std::int64_t nout = Unatural::to_int(ports.port_nout);
@@ -179,7 +177,14 @@ Instructions::code event_generator_placeholder(const Instructions::host_block_id
   if (nin + nout > Genr_utilities_common::max_model_count)
     Genr_block::translation_error(Format::sprintf("%s has %d ports, more than %d", Genr_block::block_identity(info),
                                                   nin + nout, Genr_utilities_common::max_model_count));
+  return event_generator_super_block(h, info);
+}
 
+Instructions::code event_generator_super_block(const Instructions::host_block_ident& h,
+                                               const Genr_block_types::genr_info& info) {
+  namespace I = Instructions;
+  namespace BE = Mdl_basics_explicit_ast;
+  const auto& ports = info.block_ports_description.number_of_regular_ports;
   const auto* regular = std::get_if<BE::Explicit_block_regular_type>(&info.block_explicit_type);
   const std::string type_name =
       regular != nullptr
