@@ -222,4 +222,13 @@ Instructions::code sampled_expression(const MG::registry_key& k, const std::stri
                            [&](const Instructions::host_block_ident& on) { return basic_block(k, params, on, info); });
 }
 
+Genr_utilities_common::instructions typed_block(const char* type, const MG::parameter_specs& params,
+                                                const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos::get();
+  Genr_utilities_common::instructions body{Instructions::Instantiate_block{tk.blk0, Instructions::Sbt{type}}};
+  const Genr_utilities_common::instructions parameters = tk.add_set_block_parameters(params, {}, tk.blk0, info);
+  body.insert(body.end(), parameters.begin(), parameters.end());
+  return body;
+}
+
 }  // namespace quillon::Genr_scicos_parameters

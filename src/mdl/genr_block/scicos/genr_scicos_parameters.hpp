@@ -96,4 +96,8 @@ Instructions::code sampled_expression(const Make_genr_utilities::registry_key& k
                                       const std::string& inner_name, const Instructions::host_block_ident& h,
                                       const Genr_block_types::genr_info& info);
 
+// A block of the target type `type` on blk0, its parameters set, no trailing instructions.
+Genr_utilities_common::instructions typed_block(const char* type, const Make_genr_utilities::parameter_specs& params,
+                                                const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_scicos_parameters
