@@ -48,11 +48,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(2, 0));
   C::instructions sum =
       tk.add_block_body_in_scsm0("sum", scicos_basic_block_instructions(sum_params, tk.blk0, info), {2, 1}, P::at(1, 0));
-  C::instructions constant_body{I::Instantiate_block{tk.blk0, I::Sbt{"CONST_m"}}};
-  const C::instructions constant_parameters =
-      tk.add_set_block_parameters(P::constants({{"C", C::code_out_expression(bias)}}), {}, tk.blk0, info);
-  constant_body.insert(constant_body.end(), constant_parameters.begin(), constant_parameters.end());
-  C::instructions constant = tk.add_block_body_in_scsm0("c", std::move(constant_body), {0, 1}, P::at(0, 1));
+  C::instructions constant = tk.add_block_body_in_scsm0(
+      "c", P::typed_block("CONST_m", P::constants({{"C", C::code_out_expression(bias)}}), info), {0, 1}, P::at(0, 1));
   // The constant enters the summation first, the signal second.
   C::instructions links{C::add_directed_link("in", C::mdl_port_1, "sum", C::mdl_port_2, {}),
                         C::add_directed_link("c", C::mdl_port_1, "sum", C::mdl_port_1, {}),

@@ -54,10 +54,8 @@ I::code genr_comparison(const I::code_value& c, const I::host_block_ident& h, co
   // Made in this order, which fixes their tags.
   C::instructions in = tk.in_port("in", C::mdl_port_1, P::at(0, 0));
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(2, 0));
-  C::instructions constant_body{I::Instantiate_block{tk.blk0, I::Sbt{"CONST_m"}}};
-  const C::instructions constant_parameters = tk.add_set_block_parameters(P::constants({{"C", c}}), {}, tk.blk0, info);
-  constant_body.insert(constant_body.end(), constant_parameters.begin(), constant_parameters.end());
-  C::instructions constant = tk.add_block_body_in_scsm0("constant", std::move(constant_body), {0, 1}, P::at(0, 1));
+  C::instructions constant = tk.add_block_body_in_scsm0(
+      "constant", P::typed_block("CONST_m", P::constants({{"C", c}}), info), {0, 1}, P::at(0, 1));
   const auto params = P::constants({{"rule", rule}, {"zcr", zero_crossing}, {"Datatype", data_type}});
   C::instructions relational = tk.add_block_body_in_scsm0(
       "relational", scicos_basic_block_instructions(params, tk.blk0, info), {2, 1}, P::at(1, 0));

@@ -23,6 +23,14 @@ const M::registry_key& key() {
   return k;
 }
 
+// Made and listed in this order.
+const P::sampled_layout& layout() {
+  using enum P::sampled_part;
+  static const P::sampled_layout l{
+      "in", "out_port", "convert", {in, samphold, clock, block, out}, {in, samphold, clock, block, out}};
+  return l;
+}
+
 }  // namespace
 
 M::instructions scicos_basic_block_instructions(const M::parameter_specs& params, const I::host_block_ident& b,
@@ -41,18 +49,10 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     M::Parameter_spec{Ident::Ident{"np"}, M::Block_saturation{}}};
     return Concat_list::list(scicos_basic_block_instructions(params, h, info));
   }
-  // Made and listed in this order.
-  C::instructions in = tk.in_port("in", C::mdl_port_1, P::at(0, 0));
-  C::instructions samphold = tk.samphold_in_scsm0("samphold", ot, C::code_zero, P::at(1, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", C::code_out_expression(sample_time), P::at(1, 1));
-  C::instructions convert = tk.convert_in_scsm0("convert", ot, info)(P::at(2, 0));
-  C::instructions out = tk.out_port("out_port", C::mdl_port_1, P::at(3, 0));
-  C::instructions links{C::add_directed_link("in", C::mdl_port_1, "samphold", C::mdl_port_1, {}),
-                        C::add_directed_link("samphold", C::mdl_port_1, "convert", C::mdl_port_1, {}),
-                        C::add_directed_link("convert", C::mdl_port_1, "out_port", C::mdl_port_1, {}),
-                        C::add_event_link("sample_clock", C::mdl_port_1, "samphold", C::mdl_port_1, {})};
-  return tk.super_block_in(h, {std::move(in), std::move(samphold), std::move(clock), std::move(convert),
-                               std::move(out), std::move(links)});
+  // The saturation is read when the converter is placed, after the blocks made before it.
+  return P::sampled_super_block(h, sample_time, ot, layout(), [&](const C::grid_position& where) {
+    return tk.convert_in_scsm0("convert", ot, info)(where);
+  });
 }
 
 void entry() { Genr_utilities_scicos::get().add_initializer(key(), genr); }

@@ -49,10 +49,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       M::Parameter_spec{Ident::Ident{"Datatype"}, M::Block_out_data_type{}},
       M::Parameter_spec{Ident::Ident{"sgn"}, M::Scicos_value{C::code_out_expression("[1;-1]")}},
       M::Parameter_spec{Ident::Ident{"satur"}, M::Block_saturation{}}};
-  C::instructions sum_body{I::Instantiate_block{tk.blk0, I::Sbt{"SUMMATION"}}};
-  const C::instructions sum_parameters = tk.add_set_block_parameters(sum_params, {}, tk.blk0, info);
-  sum_body.insert(sum_body.end(), sum_parameters.begin(), sum_parameters.end());
-  C::instructions summation = tk.add_block_body_in_scsm0("summation", std::move(sum_body), {2, 1}, P::at(3, 0));
+  C::instructions summation =
+      tk.add_block_body_in_scsm0("summation", P::typed_block("SUMMATION", sum_params, info), {2, 1}, P::at(3, 0));
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(4, 0));
   // The split's third output stays unconnected.
   C::instructions links{C::add_directed_link("in", C::mdl_port_1, "split", C::mdl_port_1, {}),

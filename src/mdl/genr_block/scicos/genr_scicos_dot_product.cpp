@@ -61,11 +61,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions mat_mul =
       tk.add_block_body_in_scsm0("mat_mul", scicos_basic_block_instructions(tk.blk0, info, mul_params), {2, 1}, P::at(3, 0));
   const I::code_value transpose_type = product_type_code(out_type);
-  C::instructions transpose_body{I::Instantiate_block{tk.blk0, I::Sbt{"MATTRAN"}}};
-  const C::instructions transpose_parameters = tk.add_set_block_parameters(
-      P::constants({{"type", transpose_type}, {"rule", C::code_out_int(1)}}), {}, tk.blk0, info);
-  transpose_body.insert(transpose_body.end(), transpose_parameters.begin(), transpose_parameters.end());
-  C::instructions transpose = tk.add_block_body_in_scsm0("tranpose", std::move(transpose_body), {1, 1}, P::at(2, 1));
+  const auto transpose_params = P::constants({{"type", transpose_type}, {"rule", C::code_out_int(1)}});
+  C::instructions transpose = tk.add_block_body_in_scsm0("tranpose", P::typed_block("MATTRAN", transpose_params, info),
+                                                         {1, 1}, P::at(2, 1));
 
   if (P::inherited(sample_time)) {
     C::instructions links{C::add_directed_link("in1", C::mdl_port_1, "tranpose", C::mdl_port_1, {}),

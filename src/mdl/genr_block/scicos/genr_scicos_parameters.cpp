@@ -170,8 +170,6 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
 
 Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
                                                const Genr_block_types::genr_info& info) {
-  namespace I = Instructions;
-  namespace BE = Mdl_basics_explicit_ast;
   const auto& ports = info.block_ports_description.number_of_regular_ports;
   const std::int64_t nin = Unatural::to_int(ports.port_nin);
   const std::int64_t nout = Unatural::to_int(ports.port_nout);
@@ -179,7 +177,14 @@ Instructions::code event_generator_placeholder(const Instructions::host_block_id
   if (nin + nout > Genr_utilities_common::max_model_count)
     Genr_block::translation_error(Format::sprintf("%s has %d ports, more than %d", Genr_block::block_identity(info),
                                                   nin + nout, Genr_utilities_common::max_model_count));
+  return event_generator_super_block(h, info);
+}
 
+Instructions::code event_generator_super_block(const Instructions::host_block_ident& h,
+                                               const Genr_block_types::genr_info& info) {
+  namespace I = Instructions;
+  namespace BE = Mdl_basics_explicit_ast;
+  const auto& ports = info.block_ports_description.number_of_regular_ports;
   const auto* regular = std::get_if<BE::Explicit_block_regular_type>(&info.block_explicit_type);
   const std::string type_name =
       regular != nullptr
@@ -215,6 +220,15 @@ Instructions::code sampled_expression(const MG::registry_key& k, const std::stri
                                         sampled_part::clock};
   return single_or_sampled(h, sample_time, C::code_out_int(-1), {"in", "out", inner_name, order, order},
                            [&](const Instructions::host_block_ident& on) { return basic_block(k, params, on, info); });
+}
+
+Genr_utilities_common::instructions typed_block(const char* type, const MG::parameter_specs& params,
+                                                const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos::get();
+  Genr_utilities_common::instructions body{Instructions::Instantiate_block{tk.blk0, Instructions::Sbt{type}}};
+  const Genr_utilities_common::instructions parameters = tk.add_set_block_parameters(params, {}, tk.blk0, info);
+  body.insert(body.end(), parameters.begin(), parameters.end());
+  return body;
 }
 
 }  // namespace quillon::Genr_scicos_parameters

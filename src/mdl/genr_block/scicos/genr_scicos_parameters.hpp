@@ -86,11 +86,18 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
 // max_model_count ports stop the translation before anything is built.
 Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
                                                const Genr_block_types::genr_info& info);
+// The same super block without the bound on the port count.
+Instructions::code event_generator_super_block(const Instructions::host_block_ident& h,
+                                               const Genr_block_types::genr_info& info);
 
 // A one-input expression block of the key, "%exx" the formula: the block itself for the sample-time
 // text "-1", else in a super block behind a sample-and-hold that a clock of that period drives.
 Instructions::code sampled_expression(const Make_genr_utilities::registry_key& k, const std::string& formula,
                                       const std::string& inner_name, const Instructions::host_block_ident& h,
                                       const Genr_block_types::genr_info& info);
+
+// A block of the target type `type` on blk0, its parameters set, no trailing instructions.
+Genr_utilities_common::instructions typed_block(const char* type, const Make_genr_utilities::parameter_specs& params,
+                                                const Genr_block_types::genr_info& info);
 
 }  // namespace quillon::Genr_scicos_parameters

@@ -23,69 +23,12 @@
 #include "mdl/genr_block/scicos/genr_scicos_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "scicos_dump.hpp"
 
 namespace quillon::test {
 namespace {
 
 using Mdl_block_types::block_type;
-using lines = std::vector<std::string>;
-using translator = std::function<I::code(const I::host_block_ident&, const Genr_block_types::genr_info&)>;
-
-std::string value_text(const I::code_value& v) {
-  if (const auto* i = std::get_if<DB::Deep_int>(&v)) return "int " + i->text;
-  if (const auto* f = std::get_if<DB::Deep_float>(&v)) return "float " + f->text;
-  if (const auto* e = std::get_if<DB::Deep_expression>(&v)) return "expr " + e->expression.text;
-  return "other";
-}
-
-std::string port_text(const I::Hbti& tag, const I::directed_port& p) {
-  return tag.id + ":" + std::to_string(p.explicit_connector_port_desc.number.to_int());
-}
-
-// One line per instruction that tells the structure. The geometry of an inner block goes on its
-// "add" line: grid (column,row) at the default magnification, then inputs/outputs.
-lines dump(const I::code& code) {
-  lines out;
-  std::int64_t nin = 0;
-  std::int64_t nout = 0;
-  I::scicos_point origin{0, 0};
-  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
-      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
-    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters))
-        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value);
-      out.push_back(line);
-    } else if (const auto* s = std::get_if<I::Set_block_nin>(&i)) {
-      nin = s->count;
-    } else if (const auto* o = std::get_if<I::Set_block_nout>(&i)) {
-      nout = o->count;
-    } else if (const auto* g = std::get_if<I::Set_block_origin>(&i)) {
-      origin = g->origin;
-    } else if (const auto* a = std::get_if<I::Add_block>(&i)) {
-      out.push_back("add " + a->name.name + " " + a->tag.id + " (" + std::to_string(std::lround(origin.sp_x / 100)) +
-                    "," + std::to_string(std::lround(origin.sp_y / 100)) + ") " + std::to_string(nin) + "/" +
-                    std::to_string(nout));
-    } else if (const auto* l = std::get_if<I::Add_directed_link>(&i)) {
-      out.push_back("link " + port_text(l->source.tag, l->source.port) + " " +
-                    port_text(l->destination.tag, l->destination.port));
-    } else if (const auto* e = std::get_if<I::Add_event_link>(&i)) {
-      out.push_back("event " + port_text(e->source.tag, e->source.port) + " " +
-                    port_text(e->destination.tag, e->destination.port));
-    } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
-      out.push_back("super " + u->block.id);
-    } else if (std::holds_alternative<I::Fill_super_block>(i)) {
-      out.push_back("fill");
-    }
-  }
-  return out;
-}
-
-lines operator+(lines a, const lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 std::string grid(int column, int row) { return " (" + std::to_string(column) + "," + std::to_string(row) + ") "; }
 
@@ -115,7 +58,7 @@ class GenrScicosFixedDiagrams : public GenrTest {
     Genr_scicos_registration::start_up();
   }
   static lines run(const translator& genr, const Genr_block_types::genr_info& info) {
-    return dump(genr(I::Hbi{"h"}, info));
+    return structure_dump(genr(I::Hbi{"h"}, info), {.floats = true});
   }
   // The placeholder's code for the same block, from the same tag counter.
   static lines placeholder(const Genr_block_types::genr_info& info) {

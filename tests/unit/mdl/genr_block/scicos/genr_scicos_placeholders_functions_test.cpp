@@ -19,13 +19,12 @@
 #include "mdl/genr_block/scicos/genr_scicos_matlab_function.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
+#include "scicos_dump.hpp"
 
 namespace quillon::test {
 namespace {
 
 namespace F = Mdl_fake_block_types;
-using lines = std::vector<std::string>;
-using translator = std::function<I::code(const I::host_block_ident&, const Genr_block_types::genr_info&)>;
 
 std::string value_text(const I::code_value& v) {
   if (const auto* i = std::get_if<DB::Deep_int>(&v)) return "int " + i->text;
@@ -33,10 +32,6 @@ std::string value_text(const I::code_value& v) {
   if (const auto* s = std::get_if<DB::Deep_string>(&v)) return "string " + s->text;
   if (const auto* c = std::get_if<DB::Deep_code>(&v)) return "code " + c->code.code.text;
   return "other";
-}
-
-std::string port_text(const I::Hbti& tag, const I::directed_port& p) {
-  return tag.id + ":" + std::to_string(p.explicit_connector_port_desc.number.to_int());
 }
 
 // One line per instruction that tells the structure; an inner block's grid position (at the
@@ -89,11 +84,6 @@ lines dump(const I::code& code) {
     }
   }
   return out;
-}
-
-lines operator+(lines a, const lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 lines in_port(int port, const std::string& name, const std::string& tag, int row) {
