@@ -35,21 +35,7 @@ const module_values& values() {
   return v;
 }
 
-// Blanks around the number do not change its value.
-bool reads_as_minus_one(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const std::size_t last = text.find_last_not_of(" \t");
-  try {
-    return float_of_string(std::string_view(text).substr(first, last - first + 1)) == -1.0;
-  } catch (const Failure&) {
-    return false;
-  }
-}
-
 }  // namespace
-
-I::code_value clock_period(const std::string& ts) { return C::code_out_expression(reads_as_minus_one(ts) ? "0" : ts); }
 
 M::instructions scicos_basic_block_instructions(const M::parameter_specs& params, const I::host_block_ident& b,
                                                 const Genr_block_types::genr_info& info) {
@@ -73,7 +59,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(1, 0));
   C::instructions rand =
       tk.add_block_body_in_scsm0("rand", scicos_basic_block_instructions(params, tk.blk0, info), {0, 1}, P::at(0, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", clock_period(ts), P::at(0, 1));
+  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(ts), P::at(0, 1));
   C::instructions links{C::add_directed_link("rand", C::mdl_port_1, "out", C::mdl_port_1, {}),
                         C::add_event_link("sample_clock", C::mdl_port_1, "rand", C::mdl_port_1, {})};
   return tk.super_block_in(h, {std::move(out), std::move(rand), std::move(clock), std::move(links)});

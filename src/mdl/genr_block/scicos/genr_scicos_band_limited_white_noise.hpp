@@ -9,10 +9,6 @@
 
 namespace quillon::Genr_scicos_band_limited_white_noise {
 
-// The clock period for a Ts text: "0" when the text reads as the number -1 (inherited, however
-// written), since a clock of period -1 never runs; else the text itself.
-Instructions::code_value clock_period(const std::string& ts);
-
 // The random source under the block variable, with the parameters.
 Make_genr_utilities::instructions scicos_basic_block_instructions(const Make_genr_utilities::parameter_specs& params,
                                                                   const Instructions::host_block_ident& b,

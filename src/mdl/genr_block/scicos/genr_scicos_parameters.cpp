@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "basics/conversions.hpp"
 #include "basics/errors.hpp"
@@ -44,7 +45,7 @@ Instructions::code not_translated(const std::string& message, const Instructions
 }
 
 Instructions::code_value clock_period(const std::string& sample_time) {
-  return Genr_utilities_common::code_out_expression(inherited(sample_time) ? "0" : sample_time);
+  return Genr_utilities_common::code_out_expression(inherited_value(sample_time) ? "0" : sample_time);
 }
 
 void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n) {
@@ -90,15 +91,14 @@ std::vector<Genr_utilities_common::instructions> held_input_links(const held_inp
 }
 
 bool inherited_value(const std::string& sample_time) {
+  const std::size_t first = sample_time.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::size_t last = sample_time.find_last_not_of(" \t");
   try {
-    return float_of_string(sample_time) == -1.0;
+    return float_of_string(std::string_view(sample_time).substr(first, last - first + 1)) == -1.0;
   } catch (const Failure&) {
     return false;
   }
-}
-
-Instructions::code_value own_clock_period(const std::string& sample_time) {
-  return Genr_utilities_common::code_out_expression(inherited_value(sample_time) ? "0" : sample_time);
 }
 
 namespace {
@@ -170,6 +170,8 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
 
 Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
                                                const Genr_block_types::genr_info& info) {
+  namespace I = Instructions;
+  namespace BE = Mdl_basics_explicit_ast;
   const auto& ports = info.block_ports_description.number_of_regular_ports;
   const std::int64_t nin = Unatural::to_int(ports.port_nin);
   const std::int64_t nout = Unatural::to_int(ports.port_nout);
@@ -177,14 +179,7 @@ Instructions::code event_generator_placeholder(const Instructions::host_block_id
   if (nin + nout > Genr_utilities_common::max_model_count)
     Genr_block::translation_error(Format::sprintf("%s has %d ports, more than %d", Genr_block::block_identity(info),
                                                   nin + nout, Genr_utilities_common::max_model_count));
-  return event_generator_super_block(h, info);
-}
 
-Instructions::code event_generator_super_block(const Instructions::host_block_ident& h,
-                                               const Genr_block_types::genr_info& info) {
-  namespace I = Instructions;
-  namespace BE = Mdl_basics_explicit_ast;
-  const auto& ports = info.block_ports_description.number_of_regular_ports;
   const auto* regular = std::get_if<BE::Explicit_block_regular_type>(&info.block_explicit_type);
   const std::string type_name =
       regular != nullptr

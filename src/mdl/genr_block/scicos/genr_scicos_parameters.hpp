@@ -31,7 +31,8 @@ Genr_utilities_common::instructions basic_block(const Make_genr_utilities::regis
 Instructions::code not_translated(const std::string& message, const Instructions::host_block_ident& h,
                                   const Genr_block_types::genr_info& info);
 
-// A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
+// A clock of period -1 never fires in the target system: an inherited period, however it is
+// written, runs the clock at 0.
 Instructions::code_value clock_period(const std::string& sample_time);
 
 // Each input of a sampled block makes a port, a sample-and-hold and links: n above max_model_count
@@ -50,11 +51,8 @@ held_inputs hold_inputs(const Instructions::code_value& it, const std::string& s
 // Three groups, highest input first: port i -> hold i, hold i -> `block` port i, split i ~> hold i.
 std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block);
 
-// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0").
+// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0", blanks around it).
 bool inherited_value(const std::string& sample_time);
-// The period of a block's own sample clock as an expression: an inherited sample time, whatever
-// its spelling, runs the clock at 0.
-Instructions::code_value own_clock_period(const std::string& sample_time);
 // The five blocks of a sampled single-input block: ports "in" (0, 0) and "out" (3, 0), "samphold"
 // (1, 0), the target block (2, 0) with one input and one output, "sample_clock" (1, 1).
 enum class sampled_part { in, out, samphold, block, clock };
@@ -85,9 +83,6 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
 // ports only, labelled with its type, its arguments in a commented context. More than
 // max_model_count ports stop the translation before anything is built.
 Instructions::code event_generator_placeholder(const Instructions::host_block_ident& h,
-                                               const Genr_block_types::genr_info& info);
-// The same super block without the bound on the port count.
-Instructions::code event_generator_super_block(const Instructions::host_block_ident& h,
                                                const Genr_block_types::genr_info& info);
 
 // A one-input expression block of the key, "%exx" the formula: the block itself for the sample-time

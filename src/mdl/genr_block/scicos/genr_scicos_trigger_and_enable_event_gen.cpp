@@ -8,7 +8,7 @@
 namespace quillon::Genr_scicos_trigger_and_enable_event_gen {
 
 Instructions::code genr(const Instructions::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  return Genr_scicos_parameters::event_generator_super_block(h, info);
+  return Genr_scicos_parameters::event_generator_placeholder(h, info);
 }
 
 void entry() {

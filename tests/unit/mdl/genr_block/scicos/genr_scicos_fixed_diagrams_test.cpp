@@ -80,8 +80,8 @@ TEST_F(GenrScicosFixedDiagrams, InheritedIsTheValueMinusOneHoweverWritten) {
     EXPECT_TRUE(Genr_scicos_parameters::inherited_value(text)) << text;
   for (const char* text : {"1", "-1.5", "-10", "Ts", "[-1]", "-1 + 0", ""})
     EXPECT_FALSE(Genr_scicos_parameters::inherited_value(text)) << text;
-  EXPECT_EQ(Genr_scicos_parameters::own_clock_period("-1.0"), dexpr("0"));
-  EXPECT_EQ(Genr_scicos_parameters::own_clock_period("Ts"), dexpr("Ts"));
+  EXPECT_EQ(Genr_scicos_parameters::clock_period("-1.0"), dexpr("0"));
+  EXPECT_EQ(Genr_scicos_parameters::clock_period("Ts"), dexpr("Ts"));
 }
 
 // ---- Integrator ---------------------------------------------------------------------------------

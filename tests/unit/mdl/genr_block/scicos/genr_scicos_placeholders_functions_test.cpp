@@ -18,6 +18,7 @@
 #include "mdl/genr_block/scicos/genr_scicos_if_action_event_gen.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_matlab_function.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/genr_block/scicos/genr_scicos_trigger_and_enable_event_gen.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 #include "scicos_dump.hpp"
 
@@ -180,6 +181,13 @@ TEST_F(GenrScicosPlaceholdersFunctions, EventGeneratorPortBound) {
   EXPECT_EQ(error_of([&] { run(Genr_scicos_atomic_event_gen::genr, beyond); }),
             "Translation: block G, with type AtomicEventGen, quillon/src/mdl/genr_block/scicos/genr_atomic has 100001 "
             "ports, more than 100000");
+  EXPECT_EQ(tag_counter(), "0");
+  // The trigger-and-enable generators share the placeholder, and its bound.
+  info_builder both("T", F::trigger_and_enable_rising_event_generator_block_type);
+  both.ports(1, 100000);
+  EXPECT_NE(error_of([&] { run(Genr_scicos_trigger_and_enable_event_gen::genr, both); })
+                .find("has 100001 ports, more than 100000"),
+            std::string::npos);
   EXPECT_EQ(tag_counter(), "0");
 }
 

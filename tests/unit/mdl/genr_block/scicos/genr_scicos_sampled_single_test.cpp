@@ -115,7 +115,8 @@ info_builder fcn(const char* sample_time, const char* expr) {
 
 // The target block of each translator, on blk0.
 const lines abs_body{"block blk0 ABS_VALUEi", "params blk0: zcr=int 1"};
-const lines backlash_body{"block blk0 BACKLASH", "params blk0: ini=other gap=other zcr=int 0"};
+// The texts of a saved model reach the block as the expressions they spell.
+const lines backlash_body{"block blk0 BACKLASH", "params blk0: ini=expr 0 gap=expr 0.5 zcr=int 0"};
 const lines quantizer_body{"block blk0 QUANT_f", "params blk0: pas=expr q/2 meth=int 1"};
 const lines square_body{"block blk0 POWBLK_f", "params blk0: a=int 2"};
 const lines lookup_body{"block blk0 LOOKUP_c",
@@ -289,7 +290,7 @@ TEST_F(GenrScicosSampledSingle, BacklashWarningsAndMissingParameters) {
       .arg("BacklashWidth", dstring("1"))
       .arg("InitialOutput", dstring("0"));
   EXPECT_EQ(run(Genr_scicos_backlash::genr, no_zero_crossing),
-            (lines{"block h BACKLASH", "params h: ini=other gap=other zcr=int 0"}));
+            (lines{"block h BACKLASH", "params h: ini=expr 0 gap=expr 1 zcr=int 0"}));
   EXPECT_EQ(
       warnings(err),
       (lines{identity + "ZeroCross was not found in the block arguments,\n    using default (no zero crossing)"}));
