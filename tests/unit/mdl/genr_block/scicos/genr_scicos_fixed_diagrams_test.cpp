@@ -160,7 +160,8 @@ TEST_F(GenrScicosFixedDiagrams, IntegratorMissingArguments) {
       {"none", "LowerSaturationLimit", "LowerSaturationLimit"},
   };
   for (const auto& [reset, absent, named] : cases) {
-    EXPECT_EQ(error_of([&] { run(Genr_scicos_integrator::genr, without(reset, absent)); }),
+    const auto block = without(reset, absent);
+    EXPECT_EQ(error_of([&] { run(Genr_scicos_integrator::genr, block); }),
               during("block I, with type Integrator", std::string("block must have argument ") + named))
         << reset << " " << absent;
   }
@@ -291,7 +292,8 @@ TEST_F(GenrScicosFixedDiagrams, DiscretePulseGeneratorNamesTheFirstMissingParame
       {"Time based", {"TimeSource"}, "TimeSource"},
   };
   for (const auto& [pulse_type, absent, named] : cases) {
-    EXPECT_EQ(error_of([&] { run(Genr_scicos_discrete_pulse_generator::genr, without(pulse_type, absent)); }),
+    const auto block = without(pulse_type, absent);
+    EXPECT_EQ(error_of([&] { run(Genr_scicos_discrete_pulse_generator::genr, block); }),
               during("block P, with type DiscretePulseGenerator", std::string("block must have argument ") + named));
     EXPECT_EQ(tag_counter(), "0");
   }
