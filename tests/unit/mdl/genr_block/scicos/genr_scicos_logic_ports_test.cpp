@@ -341,7 +341,7 @@ TEST_F(GenrScicosLogicPorts, PMIOPortErrors) {
       {pmio_port(dint("-2"), "Right", three), "incorrect numbering of PMIOPort"},
       {pmio_port(dint("1"), "Left", {}), "incorrect numbering of PMIOPort"},
   };
-  for (const auto& [info, message] : cases) EXPECT_EQ(error_of([&] { run(Genr_scicos_pmio_port::genr, info); }), message);
+  for (const auto& c : cases) EXPECT_EQ(error_of([&] { run(Genr_scicos_pmio_port::genr, c.first); }), c.second);
   info_builder no_side("P", regular(block_type::PMIOPort));
   no_side.arg("Port", dint("1"));
   EXPECT_EQ(error_of([&] { run(Genr_scicos_pmio_port::genr, no_side); }),
