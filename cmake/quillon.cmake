@@ -61,6 +61,7 @@ endfunction()
 # tests/unit/X link the library of src/X (and so the libraries it uses); a folder without its own
 # library links every library.
 function(quillon_unit_tests)
+  set(unity_test_folders unit_mdl_genr_block_scicos)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
   foreach(t ${tests})
@@ -74,6 +75,11 @@ function(quillon_unit_tests)
     string(REPLACE "/" "_" exe ${rel})
     set(exe unit_${exe})
     add_executable(${exe} ${dir_tests})
+    # Folders of many tests over the same large headers compile in batches; their files keep
+    # their names in namespaces of their own.
+    if(exe IN_LIST unity_test_folders)
+      set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    endif()
     get_property(own GLOBAL PROPERTY QUILLON_LIBRARY_OF_src/${rel})
     if(NOT own)
       set(own ${QUILLON_LIBRARIES})

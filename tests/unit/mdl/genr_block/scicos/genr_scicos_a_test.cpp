@@ -16,7 +16,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_zero_order_hold.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::a {
 namespace {
 
 using B = Mdl_block_types::block_type;
@@ -403,4 +404,4 @@ TEST_F(GenrA, RegistrationOrder) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::a

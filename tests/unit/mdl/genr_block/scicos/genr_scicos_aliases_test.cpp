@@ -11,7 +11,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::aliases {
 namespace {
 
 using B = Mdl_block_types::block_type;
@@ -274,4 +275,4 @@ TEST_F(GenrAliases, ProductInputCountIsBounded) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::aliases

@@ -17,7 +17,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_uniform_random_number.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::b {
 namespace {
 
 using Mdl_block_types::block_type;
@@ -361,4 +362,4 @@ TEST_F(SampledBlocks, RegisteredUnderTheirBlockTypesInModuleOrder) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::b

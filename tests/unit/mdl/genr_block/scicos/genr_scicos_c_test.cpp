@@ -19,7 +19,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_switch.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::c {
 namespace {
 
 using Mdl_block_types::block_type;
@@ -386,4 +387,4 @@ TEST_F(GenrScicosC, StartUpQueuesTheGeneratorsInTheOrderOfTheirModuleNames) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::c

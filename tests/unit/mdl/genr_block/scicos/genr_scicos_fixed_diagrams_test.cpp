@@ -25,7 +25,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "scicos_dump.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::fixed_diagrams {
 namespace {
 
 using Mdl_block_types::block_type;
@@ -465,4 +466,4 @@ TEST_F(GenrScicosFixedDiagrams, DigitalClockPeriodsAndDefaults) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::fixed_diagrams

@@ -19,7 +19,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_relational_operator.hpp"
 #include "scicos_dump.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::g32a {
 namespace {
 
 using Mdl_block_types::block_type;
@@ -376,4 +377,4 @@ TEST_F(GenrScicosG32a, ComparisonWarningsComeBeforeTheOperatorError) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::g32a

@@ -22,7 +22,8 @@
 #include "mdl/split/mdl_fake_block_types.hpp"
 #include "scicos_dump.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::placeholders_functions {
 namespace {
 
 namespace F = Mdl_fake_block_types;
@@ -504,4 +505,4 @@ TEST_F(GenrScicosPlaceholdersFunctions, MatlabFunctionHelpers) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::placeholders_functions

@@ -21,7 +21,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "scicos_dump.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::sampled_single {
 namespace {
 
 using Mdl_block_types::block_type;
@@ -451,4 +452,4 @@ TEST_F(GenrScicosSampledSingle, FcnExpressionErrors) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::sampled_single

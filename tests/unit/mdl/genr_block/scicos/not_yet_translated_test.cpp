@@ -15,7 +15,8 @@
 #include "mdl/translation/genr_utils.hpp"
 #include "mdl/translation/mdl_translation.hpp"
 
-namespace quillon::test {
+// Each file's own names, apart from the others' when the folder is compiled in one unit.
+namespace quillon::test::not_yet_translated {
 namespace {
 
 namespace I = Instructions;
@@ -177,4 +178,4 @@ TEST_F(Placeholder, StartUpRecordsTheBlockTypesAndQueuesThePlaceholderFirst) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::not_yet_translated
