@@ -13,7 +13,7 @@
 
 namespace quillon::Genr_scicos_matlab_function {
 
-// "scifunc_block5" under h with the specifications and no trailing instructions.
+// "scifunc_block5" under h with its parameters (`params`) and no trailing instructions.
 Make_genr_utilities::instructions scicos_basic_block_instructions(const Genr_block_types::genr_info& info,
                                                                   const Make_genr_utilities::parameter_specs& params,
                                                                   const Instructions::host_block_ident& h);

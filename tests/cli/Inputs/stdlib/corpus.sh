@@ -12,5 +12,6 @@ while read -r f; do
   echo "$f status=$?"
 done
 cat "$work"/*.compile | tr '\n' ' ' |
-  grep -o 'the type specification for block "[^"]*"' | sed 's/.*block /undescribed: /' | LC_ALL=C sort -u
+  grep -o 'for block "[^"]*" was not found' | sed -e 's/^for block /undescribed: /' -e 's/ was not found$//' |
+  LC_ALL=C sort -u
 cat "$work"/*.compile | grep 'must have argument' | sed 's/^ */missing: /'

@@ -28,65 +28,9 @@ namespace {
 
 namespace F = Mdl_fake_block_types;
 
-std::string value_text(const I::code_value& v) {
-  if (const auto* i = std::get_if<DB::Deep_int>(&v)) return "int " + i->text;
-  if (const auto* e = std::get_if<DB::Deep_expression>(&v)) return "expr " + e->expression.text;
-  if (const auto* s = std::get_if<DB::Deep_string>(&v)) return "string " + s->text;
-  if (const auto* c = std::get_if<DB::Deep_code>(&v)) return "code " + c->code.code.text;
-  return "other";
-}
-
-// One line per instruction that tells the structure; an inner block's grid position (at the
-// default magnification) and its inputs/outputs go on its "add" line.
-lines dump(const I::code& code) {
-  lines out;
-  std::int64_t nin = 0;
-  std::int64_t nout = 0;
-  I::scicos_point origin{0, 0};
-  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
-      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
-    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters))
-        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value);
-      out.push_back(line);
-    } else if (const auto* s = std::get_if<I::Set_block_nin>(&i)) {
-      nin = s->count;
-    } else if (const auto* o = std::get_if<I::Set_block_nout>(&i)) {
-      nout = o->count;
-    } else if (const auto* g = std::get_if<I::Set_block_origin>(&i)) {
-      origin = g->origin;
-    } else if (const auto* a = std::get_if<I::Add_block>(&i)) {
-      out.push_back("add " + a->name.name + " " + a->tag.id + " (" + std::to_string(std::lround(origin.sp_x / 100)) +
-                    "," + std::to_string(std::lround(origin.sp_y / 100)) + ") " + std::to_string(nin) + "/" +
-                    std::to_string(nout));
-    } else if (const auto* l = std::get_if<I::Add_directed_link>(&i)) {
-      out.push_back("link " + port_text(l->source.tag, l->source.port) + " " +
-                    port_text(l->destination.tag, l->destination.port));
-    } else if (const auto* e = std::get_if<I::Add_event_link>(&i)) {
-      out.push_back("event " + port_text(e->source.tag, e->source.port) + " " +
-                    port_text(e->destination.tag, e->destination.port));
-    } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
-      out.push_back("super " + u->block.id);
-    } else if (const auto* d = std::get_if<I::Instantiate_diagram>(&i)) {
-      out.push_back("diagram " + d->diagram.id);
-    } else if (const auto* c = std::get_if<I::Set_diagram_context>(&i)) {
-      const auto& bindings = std::get<I::Context_commented>(c->context).bindings;
-      std::string line = "context " + c->diagram.id + ":";
-      for (const auto& b : Ulist1::to_list(bindings))
-        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value);
-      out.push_back(line);
-    } else if (const auto* t = std::get_if<I::Set_block_icon_text>(&i)) {
-      out.push_back("icon " + t->block.id + " '" + t->text.text + "'");
-    } else if (const auto* f = std::get_if<I::Fill_super_block>(&i)) {
-      out.push_back("fill " + f->block.id + " " + f->diagram.id);
-    } else if (!std::holds_alternative<I::Set_block_size>(i) && !std::holds_alternative<I::Set_block_flip>(i)) {
-      out.push_back("other");
-    }
-  }
-  return out;
-}
+// One line per instruction that tells the structure, the placeholders' diagrams, contexts and icons
+// included.
+lines dump(const I::code& code) { return structure_dump(code, {.others = true, .diagrams = true}); }
 
 lines in_port(int port, const std::string& name, const std::string& tag, int row) {
   return {"block blk0 IN_f", "params blk0: prt=int " + std::to_string(port) + " otsz=int -1 ot=int -1",

@@ -29,12 +29,16 @@ struct dump_form {
   bool floats = false;     // float values as "float TEXT" rather than "other"
   bool inner_nin = false;  // a "nin" line for each input count set on a block other than blk0
   bool others = false;     // an "other" line for each instruction not shown, bar diagrams, flips and sizes
+  bool diagrams = false;   // diagrams, contexts and icon texts shown, fills with their block and diagram,
+                           // string and code values as "string TEXT" and "code TEXT"
 };
 
 inline std::string value_text(const I::code_value& v, const dump_form& form) {
   if (const auto* i = std::get_if<DB::Deep_int>(&v)) return "int " + i->text;
   if (const auto* e = std::get_if<DB::Deep_expression>(&v)) return "expr " + e->expression.text;
   if (const auto* f = std::get_if<DB::Deep_float>(&v); f != nullptr && form.floats) return "float " + f->text;
+  if (const auto* t = std::get_if<DB::Deep_string>(&v); t != nullptr && form.diagrams) return "string " + t->text;
+  if (const auto* c = std::get_if<DB::Deep_code>(&v); c != nullptr && form.diagrams) return "code " + c->code.code.text;
   return "other";
 }
 
@@ -70,8 +74,17 @@ inline lines structure_dump(const I::code& code, const dump_form& form = {}) {
                     port_text(e->destination.tag, e->destination.port));
     } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
       out.push_back("super " + u->block.id);
-    } else if (std::holds_alternative<I::Fill_super_block>(i)) {
-      out.push_back("fill");
+    } else if (const auto* d = std::get_if<I::Instantiate_diagram>(&i); d != nullptr && form.diagrams) {
+      out.push_back("diagram " + d->diagram.id);
+    } else if (const auto* c = std::get_if<I::Set_diagram_context>(&i); c != nullptr && form.diagrams) {
+      std::string line = "context " + c->diagram.id + ":";
+      for (const auto& b : Ulist1::to_list(std::get<I::Context_commented>(c->context).bindings))
+        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value, form);
+      out.push_back(line);
+    } else if (const auto* t = std::get_if<I::Set_block_icon_text>(&i); t != nullptr && form.diagrams) {
+      out.push_back("icon " + t->block.id + " '" + t->text.text + "'");
+    } else if (const auto* f = std::get_if<I::Fill_super_block>(&i)) {
+      out.push_back(form.diagrams ? "fill " + f->block.id + " " + f->diagram.id : "fill");
     } else if (form.others && !std::holds_alternative<I::Instantiate_diagram>(i) &&
                !std::holds_alternative<I::Set_block_flip>(i) && !std::holds_alternative<I::Set_block_size>(i)) {
       out.push_back("other");
