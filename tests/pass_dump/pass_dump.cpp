@@ -27,6 +27,7 @@
 #include "mdl/explicit/mdl_explicit_ast_print.hpp"
 #include "mdl/explicit/mdl_to_explicit_ast.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 #include "mdl/split/mdl_split_ast_print.hpp"
 #include "mdl/split/mdl_to_split_ast.hpp"
 #include "mdl/translation/genr_block.hpp"
@@ -82,6 +83,7 @@ const std::vector<stage>& stages() {
            c = Umarshal::of_to_file<Instructions::code>("mdlo").reader(located);
          } else {
            Genr_scicos_registration::start_up();
+           Genr_scicos_pro_registration::start_up();
            const int model_system = static_cast<int>(Configuration::get_target_model_system());
            Genr_block::run_initializers(model_system);
            Genr_utils::init(model_system);
@@ -102,6 +104,8 @@ std::string read_command_line() {
       {"-I", Arguments::String{Path::push}, "<directory-name>: add the directory in front of the search path"},
       {"-nw", Arguments::Unit{[] { Configuration::set_no_warnings(); }}, ": set the no warnings mode"},
       {"-d", Arguments::Unit{[] { Configuration::set_debug(); }}, ": fire debugging mode"},
+      {"-stm", Arguments::String{Configuration::set_target_model_system}, "<scicos-variant>: the target modelling system"},
+      {"-tl", Arguments::String{Configuration::set_target_language}, "<lang>: the target language"},
   };
   std::vector<std::string> words;
   const auto anonymous = [&words](const std::string& w) { words.push_back(w); };

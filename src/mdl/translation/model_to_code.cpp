@@ -240,8 +240,6 @@ I::code compile_model(const rename_model& m) {
   const auto system = Configuration::get_target_model_system();
   if (system == Quillon_configuration::target_model_system::Model_system_modelica)
     Say::fatal_error("Modelica is not yet available");
-  if (system == Quillon_configuration::target_model_system::Model_system_scicos_pro)
-    Say::fatal_error("kbr block translation is not built yet");
   return compile_model_body(m.explicit_model_body);
 }
 

@@ -29,7 +29,7 @@ using instructions = std::vector<I::instruction>;
 using input_name_table =
     Hash_table::t<Ast_types::mdl_name, Hash_table::t<Ast_types::mdl_port_number, Ast_types::mdl_name>>;
 
-// Refuses the Modelica and kbr modelling systems, then compiles the model body.
+// Refuses the Modelica modelling system, then compiles the model body.
 I::code compile_model(const rename_model& m);
 I::code compile_model_body(const rename_model_body& body);
 

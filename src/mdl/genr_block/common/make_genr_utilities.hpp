@@ -232,4 +232,11 @@ class toolkit : public Genr_utilities_common::entries {
   I::code_value code_double_data_type_;
 };
 
+// The placeholder of a block without a translation: a super block labelled with its type and the
+// not-yet-translated mark, keeping the block's ports (the activation input included), its inner
+// diagram listing the block's parameters in a commented context. Prints nothing. More than 100000
+// ports in all is a translation error, before anything is built.
+I::code not_yet_translated(const toolkit& toolkit, const I::host_block_ident& h,
+                           const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Make_genr_utilities

@@ -405,13 +405,10 @@ TEST_F(Compile, ModelNamesTheScriptUsesGetASuffix) {
   EXPECT_EQ(code[3], I::instruction(I::Evaluate_model{I::Hmi{"wks_model"}, scsm}));
 }
 
-TEST_F(Compile, OtherModellingSystemsAreRefusedBeforeAnything) {
+TEST_F(Compile, ModelicaIsRefusedBeforeAnything) {
   const auto root = system("m", {regular("d", block_type::DeadZone)});
   Configuration::set_target_model_system("modelica");
   EXPECT_EQ(error_of([&] { MC::compile_model(model("m", root)); }), "Modelica is not yet available");
-  Configuration::reset();
-  Configuration::set_target_model_system("kbr");
-  EXPECT_EQ(error_of([&] { MC::compile_model(model("m", root)); }), "kbr block translation is not built yet");
   EXPECT_EQ(err, "");
 }
 
