@@ -1,0 +1,132 @@
+// The kbr Gain generator: its rules, its two shapes and its readings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+
+namespace quillon::test::kbr_gain {
+namespace {
+
+using B = Mdl_block_types::block_type;
+
+info_builder gain(const char* multiplication, const char* sample_time) {
+  info_builder b("G", regular(B::Gain));
+  b.arg("Gain", dstring("K")).arg("Multiplication", dstring(multiplication)).arg("SaturateOnIntegerOverflow", dbool(false));
+  b.arg("SampleTime", dstring(sample_time));
+  return b;
+}
+
+class KbrGain : public KbrTest {};
+
+TEST_F(KbrGain, InheritedIsOneBlockByRule) {
+  struct {
+    const char* multiplication;
+    lines expected;
+  } const cases[] = {
+      {"Element-wise(K.*u)",
+       {"block blk system/MathOperations/Gain",
+        "params blk: gain=expr K overflow=string Nothing externalActivation=int 0"}},
+      {"Element-wise(.*)",
+       {"block blk system/MathOperations/Gain",
+        "params blk: gain=expr K overflow=string Nothing externalActivation=int 0"}},
+      {"Matrix(u*K)",
+       {"block blk system/MatrixOperations/MatrixGain",
+        "params blk: gain=expr K overflow=string Nothing mulmethod=string u1*Gain externalActivation=int 0"}},
+      {"Matrix(*)",
+       {"block blk system/MatrixOperations/MatrixGain",
+        "params blk: gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 0"}},
+      {"Matrix(K*u)",
+       {"block blk system/MatrixOperations/MatrixGain",
+        "params blk: gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 0"}},
+      {"Matrix(K*u) (u vector)",
+       {"block blk system/MatrixOperations/MatrixGain",
+        "params blk: gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 0"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dump(gain(c.multiplication, "-1")), c.expected) << c.multiplication;
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrGain, UnexpectedRuleWarnsAndIsElementWise) {
+  for (const char* text : {"Matrix(K.*u)", "matrix(*)", "Matrix( * )"}) {
+    err.clear();
+    EXPECT_EQ(dump(gain(text, "-1")).front(), "block blk system/MathOperations/Gain") << text;
+    EXPECT_EQ(err, std::string("quillon warning: Gain block translation: unexpected rule ") + text + "\n");
+  }
+}
+
+TEST_F(KbrGain, OwnSampleTimeIsASampledSuperBlock) {
+  const lines expected = {
+      "super blk",
+      "diagram scsm0",
+      "block blk0 system/Ports/Input",
+      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+      "add in block_tag (0,0) 0/1",
+      "block blk0 system/Ports/Output",
+      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+      "add out block_tag0 (2,0) 1/0",
+      "block blk0 system/MatrixOperations/MatrixGain",
+      "params blk0: gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 1",
+      "add matrix_gain block_tag1 (1,0) 1/1",
+      "block blk0 system/ActivationOperations/SampleClock",
+      "params blk0: frequ=expr 0.1 offset=int 0",
+      "add sample_clock block_tag2 (1,1) 0/0",
+      "link block_tag:1 block_tag1:1",
+      "link block_tag1:1 block_tag0:1",
+      "event block_tag2:1 block_tag1:1",
+      "fill blk scsm0",
+  };
+  EXPECT_EQ(dump(gain("Matrix(K*u)", "0.1")), expected);
+  set_tag_counter(0);
+  // Element-wise keeps the inner name.
+  const lines element_wise = dump(gain("Element-wise(K.*u)", "0.1"));
+  EXPECT_EQ(element_wise[8], "block blk0 system/MathOperations/Gain");
+  EXPECT_EQ(element_wise[9], "params blk0: gain=expr K overflow=string Nothing externalActivation=int 1");
+  EXPECT_EQ(element_wise[10], "add matrix_gain block_tag1 (1,0) 1/1");
+  // Only the exact text "-1" is inherited.
+  for (const char* t : {"0", "-1.0", " -1", "Ts"}) {
+    set_tag_counter(0);
+    EXPECT_EQ(dump(gain("Element-wise(K.*u)", t)).front(), "super blk") << t;
+  }
+}
+
+TEST_F(KbrGain, ReadsMultiplicationBeforeTheSampleTime) {
+  info_builder b("G", regular(B::Gain));
+  b.arg("Gain", dstring("2"));
+  EXPECT_EQ(error_of([&] { run(b); }),
+            "during block translation,\n    \"block G, with type Gain\",\n    block must have argument Multiplication");
+  EXPECT_EQ(err, "");
+  // The sample-time warning comes before the rule's.
+  b.arg("Multiplication", dstring("odd"));
+  run(b);
+  const auto sample_time_warning = err.find("Neither SampleTime");
+  const auto rule_warning = err.find("unexpected rule odd");
+  ASSERT_NE(sample_time_warning, std::string::npos);
+  ASSERT_NE(rule_warning, std::string::npos);
+  EXPECT_LT(sample_time_warning, rule_warning);
+}
+
+TEST_F(KbrGain, MissingGainAndSaturation) {
+  info_builder b("G", regular(B::Gain));
+  b.arg("Multiplication", dstring("Element-wise(K.*u)")).arg("SampleTime", dstring("-1"));
+  EXPECT_EQ(error_of([&] { run(b); }),
+            "during block translation,\n    \"block G, with type Gain\",\n    block must have argument Gain");
+  b.arg("Gain", dstring("2"));
+  err.clear();
+  EXPECT_EQ(dump(b)[1], "params blk: gain=expr 2 overflow=string Nothing externalActivation=int 0");
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{
+                               "\"block G, with type Gain\",\n    SaturateOnIntegerOverflow nor DoSatur was found in the "
+                               "block arguments,\n    using default (no saturation)"}));
+}
+
+TEST_F(KbrGain, RegisteredOnceTwiceIsRefused) {
+  Genr_block::reset();
+  Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_gain::entry();
+  EXPECT_EQ(error_of([] { Genr_block::run_initializers(1); }),
+            "Translation: Multiple definition of translator for block \"Gain\"");
+}
+
+}  // namespace
+}  // namespace quillon::test::kbr_gain
