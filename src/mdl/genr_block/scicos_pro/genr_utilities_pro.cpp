@@ -1,9 +1,14 @@
 // Genr_utilities_pro: shapes shared by the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "basics/format.hpp"
 #include "basics/unatural.hpp"
+#include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
 
 namespace quillon::Genr_utilities_pro {
@@ -45,6 +50,143 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape) {
   if (sample_time == "-1") return single_block(h, shape.body);
   return sampled_super_block(h, shape, Genr_utilities_common::code_out_expression(sample_time));
+}
+
+// ---- Port sizes ---------------------------------------------------------------------------------
+
+size_array size_array_of_int(std::size_t n) {
+  size_array sizes;
+  sizes.reserve(n);
+  for (std::size_t k = 1; k <= n; ++k)
+    sizes.emplace_back(Make_genr_utilities::Scicos_value{Mdl_basics_deep_ast::Deep_int{"-" + std::to_string(k)}});
+  return sizes;
+}
+
+namespace {
+
+namespace M = Make_genr_utilities;
+
+// Decimal digits only: no locale, no other numerals.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+M::block_value_spec scicos_value_of_string(const std::string& item) {
+  return M::Scicos_value{Genr_utilities_common::code_out_expression(item)};
+}
+
+// The count of "3": refused above the shared bound on its digits, so no count overflows.
+std::size_t count_of_digits(const std::string& context, const std::string& digits) {
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  const std::string_view significant = std::string_view(digits).substr(first);
+  std::size_t n = 0;
+  if (significant.size() <= 6)
+    for (const char c : significant) n = n * 10 + static_cast<std::size_t>(c - '0');
+  if (significant.size() > 6 || n > static_cast<std::size_t>(Genr_utilities_common::max_model_count))
+    Say::fatal_error(Format::asprintf("%s should count at most %d ports, not %s", context,
+                                      Genr_utilities_common::max_model_count, digits));
+  return n;
+}
+
+// One character of lookahead over a non-empty text; the items of a list are gathered as read.
+class port_size_scanner {
+ public:
+  port_size_scanner(const std::string& context, const std::string& text) : context_(context), text_(text) {}
+
+  // The first character decides; it is not consumed here.
+  std::optional<size_array> scan_port_size() {
+    const char c = peek();
+    if (c == '[') {
+      junk();
+      while (!at_end() && is_white(peek())) junk();
+      while (!enter_square_bracket()) {
+      }
+      return return_result([this] { return std::move(items_); });
+    }
+    if (is_digit(c)) return scan_count();
+    const auto& tk = Genr_utilities_scicos_pro::get();
+    if (c == '{') {
+      tk.warning(Format::asprintf("get_size_array: unsupported cell array in expression %S in %s", text_, context_));
+      return std::nullopt;
+    }
+    tk.fdebug(
+        [this](Format::formatter& f) { Format::fprintf(f, "get_size_array: expression %S in %s", text_, context_); });
+    return std::nullopt;
+  }
+
+ private:
+  bool at_end() const { return next_ == text_.size(); }
+  char peek() const { return text_[next_]; }
+  void junk() { ++next_; }
+
+  [[noreturn]] void empty_set() const { Say::fatal_error(Format::asprintf("Empty set of %s", context_)); }
+
+  // One character inside the brackets; true once the closing bracket is read.
+  bool enter_square_bracket() {
+    if (at_end()) empty_set();
+    const char c = peek();
+    junk();
+    switch (c) {
+      case ']':
+        enter_expr();
+        return true;
+      case ' ':
+      case ',':
+      case ';':
+        enter_non_empty_expr();
+        while (!at_end() && peek() == ' ') junk();
+        return false;
+      case '[':
+        Say::fatal_error(Format::asprintf("nested %C %s", '[', context_));
+      default:
+        // Tabs and line feeds too: only a space, a comma or a semicolon separates.
+        item_ += c;
+        return false;
+    }
+  }
+
+  // At the closing bracket: the item, if any, is the last one.
+  void enter_expr() {
+    if (!item_.empty()) items_.push_back(scicos_value_of_string(get_contents()));
+  }
+  // At a separator: there must be an item to close.
+  void enter_non_empty_expr() {
+    if (item_.empty()) Say::fatal_error(Format::asprintf("Empty size specification in %s (%S)", context_, text_));
+    items_.push_back(scicos_value_of_string(get_contents()));
+  }
+  std::string get_contents() { return std::exchange(item_, std::string{}); }
+
+  // Anything after the count or the bracket, even a blank, makes the text something else; the
+  // result is made only when nothing follows.
+  template <class Make>
+  std::optional<size_array> return_result(Make make) {
+    if (!at_end()) return std::nullopt;
+    return make();
+  }
+
+  std::optional<size_array> scan_count() {
+    const std::size_t first = next_;
+    while (!at_end() && is_digit(peek())) junk();
+    const std::string digits = text_.substr(first, next_ - first);
+    return return_result([&] {
+      size_array sizes = size_array_of_int(count_of_digits(context_, digits));
+      if (sizes.empty()) empty_set();
+      return sizes;
+    });
+  }
+
+  const std::string& context_;
+  const std::string& text_;
+  std::size_t next_ = 0;
+  std::string item_;
+  size_array items_;
+};
+
+}  // namespace
+
+std::optional<size_array> get_size_array(const std::string& block_name, const std::string& text) {
+  const std::string context = Format::asprintf("port size specifications in %s block", block_name);
+  if (text.empty()) Say::fatal_error(Format::asprintf("Empty set of %s", context));
+  return port_size_scanner(context, text).scan_port_size();
 }
 
 }  // namespace quillon::Genr_utilities_pro

@@ -2,12 +2,15 @@
 // block on the host identifier, or a super block fired by a sample clock) and the port-size lists
 // of the Mux and Demux generators. Registers nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
+#include "mdl/genr_block/common/make_genr_utilities_parameters.hpp"
 
 namespace quillon::Genr_utilities_pro {
 
@@ -47,5 +50,17 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 // Exactly "-1": the single block; any other text: the super block clocked by the text as an
 // expression.
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape);
+
+// Port sizes, first port first: a free size is a negative Deep_int (distinct numbers are settled
+// independently), a given size the item's text as an expression.
+using size_array = std::vector<Make_genr_utilities::block_value_spec>;
+
+// The free sizes -1 .. -n.
+size_array size_array_of_int(std::size_t n);
+// Reads a port-size text of the Mux or Demux block `block_name`: a count ("3") or a bracketed
+// list ("[2 n+1]"). Absent when the text is not such a literal: the caller falls back on free
+// sizes. An empty set, an empty item, a nested bracket or a count above the shared bound is a bare
+// Say::Error; a cell array warns, any other first character leaves a debug trace.
+std::optional<size_array> get_size_array(const std::string& block_name, const std::string& text);
 
 }  // namespace quillon::Genr_utilities_pro
