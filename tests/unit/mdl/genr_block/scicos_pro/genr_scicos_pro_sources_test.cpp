@@ -427,7 +427,9 @@ TEST_F(KbrSources, InitialConditionValueIsCoerced) {
   const lines d = dump(b);
   EXPECT_EQ(d[9], "params blk0: C=expr [1, 2] typ=string inherit externalActivation=int 1");
   EXPECT_EQ(d[15], "params blk0: frequ=expr 0.2 offset=int 0");
-  EXPECT_EQ(warnings(err).size(), 3u);  // the vector and its two items
+  EXPECT_EQ(warnings(err), (lines{"Implicit coercion of int ``1'' to a string for ident \"Value\"",
+                                  "Implicit coercion of int ``2'' to a string for ident \"Value\"",
+                                  "Implicit coercion of vector ``[1, 2]'' to a string for ident \"Value\""}));
   info_builder m("C", regular(B::InitialCondition));
   EXPECT_EQ(error_of([&] { run(m); }),
             missing + "\"block C, with type InitialCondition\",\n    block must have argument Value");
