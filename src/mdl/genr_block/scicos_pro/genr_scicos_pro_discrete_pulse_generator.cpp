@@ -51,8 +51,8 @@ C::instructions get_expression(const C::grid_position& at, const std::string& na
                                     {"exx", get_exx(window, t.amplitude)},
                                     {"zc", C::code_out_int(1)},
                                     {"externalActivation", tk.code_zero}});
-  return tk.add_block_body_in_scsm0(name, tk.genr_instructions_for(the_names().key)(params, {}, tk.blk0, info),
-                                    {1, 1}, at);
+  return tk.add_block_body_in_scsm0(name, tk.genr_instructions_for(the_names().key)(params, {}, tk.blk0, info), {1, 1},
+                                    at);
 }
 
 // A block of the kbr type on blk0 with its parameters.
@@ -92,14 +92,13 @@ I::code sample_based(const I::host_block_ident& h, const pulse_window& window, c
   const I::code_value frequ = C::string_to_float_value(P::clock_period_text(sample_time));
   C::instructions clock = tk.sample_clock("sample_clock", frequ, P::at(1, 1));
   C::instructions counter = tk.add_block_body_in_scsm0(
-      "modulo_counter", typed_body("system/SignalGenerators/ModuloCounter", counter_params, info), {0, 1},
-      P::at(0, 0));
+      "modulo_counter", typed_body("system/SignalGenerators/ModuloCounter", counter_params, info), {0, 1}, P::at(0, 0));
   C::instructions links{tk.add_directed_link("expression", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_directed_link("modulo_counter", tk.mdl_port_1, "expression", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "modulo_counter", tk.mdl_port_1, {})};
   // ... and listed in this one.
-  return tk.super_block_in(h, {std::move(out), std::move(expression), std::move(counter), std::move(clock),
-                               std::move(links)});
+  return tk.super_block_in(
+      h, {std::move(out), std::move(expression), std::move(counter), std::move(clock), std::move(links)});
 }
 
 I::code external(const I::host_block_ident& h, const pulse_window& window, const texts& t,
@@ -108,8 +107,7 @@ I::code external(const I::host_block_ident& h, const pulse_window& window, const
   const auto constant_params = P::constants({{"C", C::code_out_expression(t.period)},
                                              {"typ", tk.code_inherit_data_type()},
                                              {"externalActivation", tk.code_zero}});
-  const auto modulo_params =
-      P::constants({{"op", C::code_out_string("Modulo")}, {"externalActivation", tk.code_zero}});
+  const auto modulo_params = P::constants({{"op", C::code_out_string("Modulo")}, {"externalActivation", tk.code_zero}});
   // Made in this order, which fixes their tags ...
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(3, 1));
   C::instructions in = tk.in_port("in", tk.mdl_port_1, P::at(0, 1));
@@ -128,9 +126,7 @@ I::code external(const I::host_block_ident& h, const pulse_window& window, const
 }
 
 pulse_window sample_window(const texts& t) { return get_discrete_pulse_timing(t.pulse_width, t.phase_delay); }
-pulse_window time_window(const texts& t) {
-  return get_continuous_pulse_timing(t.period, t.pulse_width, t.phase_delay);
-}
+pulse_window time_window(const texts& t) { return get_continuous_pulse_timing(t.period, t.pulse_width, t.phase_delay); }
 
 // (PulseType, TimeSource) -> the window and the layout.
 struct pulse_case {
@@ -158,8 +154,7 @@ pulse_window get_continuous_pulse_timing(const std::string& period, const std::s
 }
 
 I::code_value get_exx(const pulse_window& window, const std::string& amplitude) {
-  return C::code_out_string(
-      Format::sprintf("((u1>=%s)&&(u1<%s))*(%s)", window.first, window.second, amplitude));
+  return C::code_out_string(Format::sprintf("((u1>=%s)&&(u1<%s))*(%s)", window.first, window.second, amplitude));
 }
 
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(the_names().key, genr); }

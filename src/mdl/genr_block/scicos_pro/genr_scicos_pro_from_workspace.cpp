@@ -47,8 +47,8 @@ constexpr std::array<output_method, 4> output_methods{{
 std::string method_of_output_after_value(const std::string& output_after_final_value) {
   for (const output_method& m : output_methods)
     if (output_after_final_value == m.output_after_final_value) return m.right_side;
-  Configuration::warning(Format::sprintf(
-      "genr_from_workspace: output method %s is not supported,holding final value", output_after_final_value));
+  Configuration::warning(Format::sprintf("genr_from_workspace: output method %s is not supported,holding final value",
+                                         output_after_final_value));
   return "Hold";
 }
 
@@ -79,14 +79,15 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string method = interpolate ? "Linear" : "ZeroOrder";
   const std::string right_side = method_of_output_after_value(output_after);
   if (sample_time == "-1" || sample_time == "0")
-    return Concat_list::list(scicos_basic_block_instructions(
-        h, scicos_block_parameters(variable, method, right_side, tk.code_zero), info));
+    return Concat_list::list(
+        scicos_basic_block_instructions(h, scicos_block_parameters(variable, method, right_side, tk.code_zero), info));
   // Made and listed in this order, which fixes their tags.
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
-  C::instructions importer = tk.add_block_body_in_scsm0(
-      "from_workspace",
-      scicos_basic_block_instructions(tk.blk0, scicos_block_parameters(variable, method, right_side, tk.code_one), info),
-      {0, 1}, P::at(0, 0));
+  C::instructions importer =
+      tk.add_block_body_in_scsm0("from_workspace",
+                                 scicos_basic_block_instructions(
+                                     tk.blk0, scicos_block_parameters(variable, method, right_side, tk.code_one), info),
+                                 {0, 1}, P::at(0, 0));
   C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(0, 1));
   C::instructions links{tk.add_directed_link("from_workspace", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "from_workspace", tk.mdl_port_1, {})};

@@ -20,7 +20,8 @@ namespace P = Genr_utilities_pro;
 
 struct names {
   M::registry_key key = Genr_utils::simulink_block_reference_type(
-      "Function-Call Generator", Ast_types::crlf_normalization("simulink/Ports &\nSubsystems/Function-Call\nGenerator"));
+      "Function-Call Generator",
+      Ast_types::crlf_normalization("simulink/Ports &\nSubsystems/Function-Call\nGenerator"));
   Ident::ident number_of_iterations = Ast_types::ident_from_string("numberOfIterations");
 };
 
@@ -33,9 +34,8 @@ const names& the_names() {
 
 M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const auto params = P::constants({{"C", C::code_out_expression("[]")},
-                                    {"typ", tk.code_inherit_data_type()},
-                                    {"externalActivation", tk.code_one}});
+  const auto params = P::constants(
+      {{"C", C::code_out_expression("[]")}, {"typ", tk.code_inherit_data_type()}, {"externalActivation", tk.code_one}});
   return tk.genr_instructions_for(the_names().key)(params, {}, b, info);
 }
 

@@ -43,11 +43,11 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   // Made and listed in this order, which fixes their tags.
   C::instructions in = tk.in_port("in", tk.mdl_port_1, P::at(0, 0));
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(3, 0));
-  C::instructions constant = tk.add_block_body_in_scsm0(
-      "constant",
-      tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/SignalGenerators/Constant"}, constant_params, {},
-                                                 tk.blk0, info),
-      {0, 1}, P::at(1, 1));
+  C::instructions constant =
+      tk.add_block_body_in_scsm0("constant",
+                                 tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/SignalGenerators/Constant"},
+                                                                            constant_params, {}, tk.blk0, info),
+                                 {0, 1}, P::at(1, 1));
   C::instructions selector = tk.add_block_body_in_scsm0(
       "selector", tk.genr_instructions_for(n.key)(selector_params, {}, tk.blk0, info), {2, 1}, P::at(2, 0));
   C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 2));
@@ -55,8 +55,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                         tk.add_directed_link("in", tk.mdl_port_1, "selector", tk.mdl_port_2, {}),
                         tk.add_directed_link("selector", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "constant", tk.mdl_port_1, {})};
-  return tk.super_block_in(h, {std::move(in), std::move(out), std::move(constant), std::move(selector),
-                               std::move(clock), std::move(links)});
+  return tk.super_block_in(
+      h, {std::move(in), std::move(out), std::move(constant), std::move(selector), std::move(clock), std::move(links)});
 }
 
 }  // namespace quillon::Genr_scicos_pro_initial_condition

@@ -42,8 +42,8 @@ M::parameter_specs scicos_block_parameters(const std::string& variance) {
 
 M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const std::string& variance,
                                                 const Genr_block_types::genr_info& info) {
-  return Genr_utilities_scicos_pro::get().genr_instructions_for(the_names().key)(scicos_block_parameters(variance),
-                                                                                 {}, b, info);
+  return Genr_utilities_scicos_pro::get().genr_instructions_for(the_names().key)(scicos_block_parameters(variance), {},
+                                                                                 b, info);
 }
 
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(the_names().key, genr); }
@@ -55,8 +55,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const I::code_value period = P::clock_period(sample_time);
   // Made and listed in this order, which fixes their tags.
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
-  C::instructions rand = tk.add_block_body_in_scsm0(
-      "rand", scicos_basic_block_instructions(tk.blk0, variance, info), {0, 1}, P::at(0, 0));
+  C::instructions rand =
+      tk.add_block_body_in_scsm0("rand", scicos_basic_block_instructions(tk.blk0, variance, info), {0, 1}, P::at(0, 0));
   C::instructions clock = tk.sample_clock("sample_clock", period, P::at(0, 1));
   C::instructions links{tk.add_directed_link("rand", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "rand", tk.mdl_port_1, {})};

@@ -1,13 +1,13 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
-#include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_digital_clock.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_pulse_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_from_workspace.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_function_call_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_initial_condition.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_random_number.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_stair.hpp"

@@ -57,8 +57,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                         tk.add_directed_link("split", tk.mdl_port_2, "shift_register", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "shift_register", tk.mdl_port_1, {})};
   // ... and listed in this one.
-  return tk.super_block_in(h, {{context}, std::move(out), std::move(clock), std::move(shift), std::move(split),
-                               std::move(links)});
+  return tk.super_block_in(
+      h, {{context}, std::move(out), std::move(clock), std::move(shift), std::move(split), std::move(links)});
 }
 
 }  // namespace quillon::Genr_scicos_pro_repeating_sequence_stair

@@ -45,7 +45,8 @@ constexpr std::array<sine_case, 4> sine_cases{{
     {"Use simulation time", "Time based", nullptr},
     {"Use simulation time", "Sample based", frame_based},
     {"Use external signal", "Sample based", frame_based},
-    {"Use external signal", "Time based", "Sin Simulink block translation: ``Use external signal'' option not yet implemented"},
+    {"Use external signal", "Time based",
+     "Sin Simulink block translation: ``Use external signal'' option not yet implemented"},
 }};
 
 std::optional<std::string> refusal(const std::string& time_source, const std::string& sine_type) {

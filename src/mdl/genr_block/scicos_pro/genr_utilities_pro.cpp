@@ -56,8 +56,8 @@ Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<c
   Make_genr_utilities::parameter_specs specs;
   specs.reserve(entries.size());
   for (const auto& entry : entries)
-    specs.emplace_back(
-        Make_genr_utilities::Parameter_spec{Ident::Ident{entry.first}, Make_genr_utilities::Scicos_value{entry.second}});
+    specs.emplace_back(Make_genr_utilities::Parameter_spec{Ident::Ident{entry.first},
+                                                           Make_genr_utilities::Scicos_value{entry.second}});
   return specs;
 }
 

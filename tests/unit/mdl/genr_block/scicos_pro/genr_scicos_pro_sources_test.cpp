@@ -20,8 +20,7 @@ info_builder library(const char* name, const char* type, const char* path) {
 
 // The output port block "out" as the toolkit makes it.
 lines out_port(const std::string& tag, int column, int row) {
-  return {"block blk0 system/Ports/Output",
-          "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+  return {"block blk0 system/Ports/Output", "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
           "add out " + tag + " (" + std::to_string(column) + "," + std::to_string(row) + ") 1/0"};
 }
 lines in_port(const std::string& tag, int column, int row) {
@@ -93,14 +92,18 @@ TEST_F(KbrSources, NormalSourceReadingOrder) {
   // Without a sample time: the warning, then a clock at 0.
   err.clear();
   set_tag_counter(0);
-  const lines d = dump(normal(nullptr).arg("Mean", dstring("0")).arg("Variance", dstring("2")).arg("Seed", dstring("5")));
+  const lines d =
+      dump(normal(nullptr).arg("Mean", dstring("0")).arg("Variance", dstring("2")).arg("Seed", dstring("5")));
   EXPECT_EQ(d[9], "params blk0: frequ=expr 0 offset=int 0");
   EXPECT_EQ(warnings(err), (lines{identity_warning("block R, with type RandomNumber", no_sample_time)}));
 }
 
 TEST_F(KbrSources, UniformSource) {
   info_builder b("U", regular(B::UniformRandomNumber));
-  b.arg("SampleTime", dstring("0.1")).arg("Minimum", dstring("-1")).arg("Maximum", dstring("1")).arg("Seed", dstring("3"));
+  b.arg("SampleTime", dstring("0.1"))
+      .arg("Minimum", dstring("-1"))
+      .arg("Maximum", dstring("1"))
+      .arg("Seed", dstring("3"));
   const lines d = dump(b);
   EXPECT_EQ(d, join({{"super blk", "diagram scsm0"},
                      out_port("block_tag", 1, 0),
@@ -122,9 +125,7 @@ TEST_F(KbrSources, UniformSource) {
 
 // ---- Band-limited white noise ----
 
-info_builder noise() {
-  return library("N", "Band-Limited White Noise.", "simulink/Sources/Band-Limited\nWhite Noise");
-}
+info_builder noise() { return library("N", "Band-Limited White Noise.", "simulink/Sources/Band-Limited\nWhite Noise"); }
 
 TEST_F(KbrSources, NoiseSource) {
   auto b = noise().arg("Ts", dstring("0.1")).arg("Cov", dstring("0.01")).arg("seed", dstring("7"));
@@ -144,16 +145,16 @@ TEST_F(KbrSources, NoiseSource) {
 }
 
 TEST_F(KbrSources, NoiseSourceReadsTsCovSeedInOrderAndNeedsTheFullStop) {
-  const std::string who = "\"block N, with type Band-Limited White Noise., simulink/Sources/Band-Limited\\nWhite Noise\",\n    ";
+  const std::string who =
+      "\"block N, with type Band-Limited White Noise., simulink/Sources/Band-Limited\\nWhite Noise\",\n    ";
   auto b = noise();
   EXPECT_EQ(error_of([&] { run(b); }), missing + who + "block must have argument Ts");
   b.arg("Ts", dstring("0.1"));
   EXPECT_EQ(error_of([&] { run(b); }), missing + who + "block must have argument Cov");
   b.arg("Cov", dstring("1"));
   EXPECT_EQ(error_of([&] { run(b); }), missing + who + "block must have argument seed");
-  EXPECT_THROW(Genr_block::find_translator(
-                   Genr_utils::simulink_block_reference_type("Band-Limited White Noise",
-                                                             "simulink/Sources/Band-Limited\nWhite Noise")),
+  EXPECT_THROW(Genr_block::find_translator(Genr_utils::simulink_block_reference_type(
+                   "Band-Limited White Noise", "simulink/Sources/Band-Limited\nWhite Noise")),
                Not_found);
 }
 
@@ -199,10 +200,12 @@ TEST_F(KbrSources, SineCasesWithoutTranslation) {
       {"Use external signal", "Sample based", frame},
       {"Use external signal", "Time based",
        "Sin Simulink block translation: ``Use external signal'' option not yet implemented"},
-      {"Use simulation time", "Frame", "Sin Simulink block translation: time source ``Use simulation time'' or sine "
-                                       "type ``Frame'' not yet implemented"},
-      {"Use Simulation Time", "Time based", "Sin Simulink block translation: time source ``Use Simulation Time'' or "
-                                            "sine type ``Time based'' not yet implemented"},
+      {"Use simulation time", "Frame",
+       "Sin Simulink block translation: time source ``Use simulation time'' or sine "
+       "type ``Frame'' not yet implemented"},
+      {"Use Simulation Time", "Time based",
+       "Sin Simulink block translation: time source ``Use Simulation Time'' or "
+       "sine type ``Time based'' not yet implemented"},
   };
   for (const row& r : rows) {
     err.clear();
@@ -229,12 +232,10 @@ TEST_F(KbrSources, SineReadsSineTypeBeforeTimeSource) {
             missing + "\"block S, with type Sin\",\n    block must have argument TimeSource");
   // The sine's own arguments only on the translated path, "M" (Amplitude) evaluated last.
   b.arg("TimeSource", dstring("Use simulation time"));
-  EXPECT_EQ(error_of([&] { run(b); }),
-            missing + "\"block S, with type Sin\",\n    block must have argument Frequency");
+  EXPECT_EQ(error_of([&] { run(b); }), missing + "\"block S, with type Sin\",\n    block must have argument Frequency");
   set_tag_counter(0);
   b.arg("Frequency", dstring("1")).arg("Phase", dstring("0")).arg("Bias", dstring("0"));
-  EXPECT_EQ(error_of([&] { run(b); }),
-            missing + "\"block S, with type Sin\",\n    block must have argument Amplitude");
+  EXPECT_EQ(error_of([&] { run(b); }), missing + "\"block S, with type Sin\",\n    block must have argument Amplitude");
 }
 
 // ---- Signal generator ----
@@ -255,29 +256,54 @@ TEST_F(KbrSources, SignalGeneratorWaveForms) {
     lines expected;
   };
   const std::vector<row> rows{
-      {"sine", "Hertz", "3", "50",
+      {"sine",
+       "Hertz",
+       "3",
+       "50",
        {"block blk system/SignalGenerators/SineWaveGenerator",
         "params blk: M=expr 3 F=expr 2 * pi * (50) P=float 0. offs=float 0."}},
-      {"sine", "rad/sec", "3", "50",
-       {"block blk system/SignalGenerators/SineWaveGenerator", "params blk: M=expr 3 F=expr 50 P=float 0. offs=float 0."}},
-      {"square", "Hertz", "3", "2",
+      {"sine",
+       "rad/sec",
+       "3",
+       "50",
+       {"block blk system/SignalGenerators/SineWaveGenerator",
+        "params blk: M=expr 3 F=expr 50 P=float 0. offs=float 0."}},
+      {"square",
+       "Hertz",
+       "3",
+       "2",
        {"block blk system/SignalGenerators/SquareWaveGenerator",
         "params blk: FV=expr -(3) SV=expr 3 period=expr 1 / (2) dutyCycle=float 50. offset=float 0. "
         "datatype=string inherit"}},
-      {"square", "rad/sec", "3", "w",
+      {"square",
+       "rad/sec",
+       "3",
+       "w",
        {"block blk system/SignalGenerators/SquareWaveGenerator",
         "params blk: FV=expr -(3) SV=expr 3 period=expr 2 * pi / (w) dutyCycle=float 50. offset=float 0. "
         "datatype=string inherit"}},
-      {"sawtooth", "rad/sec", "3", "w",
+      {"sawtooth",
+       "rad/sec",
+       "3",
+       "w",
        {"block blk system/SignalGenerators/Sawtooth",
         "params blk: period=expr 2 * pi / (w) down=expr 3 up=expr -(3) tinit=float 0."}},
-      {"sawtooth", "Hertz", "3", "2",
+      {"sawtooth",
+       "Hertz",
+       "3",
+       "2",
        {"block blk system/SignalGenerators/Sawtooth",
         "params blk: period=expr 1 / (2) down=expr 3 up=expr -(3) tinit=float 0."}},
-      {"random", "Hertz", "k", "2",
+      {"random",
+       "Hertz",
+       "k",
+       "2",
        {"block blk system/SignalGenerators/Random",
         "params blk: distribution=string Uniform A=expr -abs(k) B=expr 2 * abs(k) seed=int 0"}},
-      {"random", "rad/sec", "k", "2",
+      {"random",
+       "rad/sec",
+       "k",
+       "2",
        {"block blk system/SignalGenerators/Random",
         "params blk: distribution=string Uniform A=expr -abs(k) B=expr 2 * abs(k) seed=int 0"}},
   };
@@ -370,10 +396,10 @@ TEST_F(KbrSources, InterpolatedSequenceLookupMethods) {
   b.arg("SampleTime", dstring("-1")).arg("LookUpMeth", dstring("Use Input Below")).arg("TimeValues", dstring("t"));
   err.clear();
   set_tag_counter(0);
-  EXPECT_EQ(error_of([&] { run(b); }),
-            missing +
-                "\"block I, with type Repeating Sequence Interpolated, simulink/Sources/Repeating\\nSequence\\nInterpolated\",\n    "
-                "block must have argument OutValues");
+  EXPECT_EQ(error_of([&] { run(b); }), missing +
+                                           "\"block I, with type Repeating Sequence Interpolated, "
+                                           "simulink/Sources/Repeating\\nSequence\\nInterpolated\",\n    "
+                                           "block must have argument OutValues");
   EXPECT_EQ(warnings(err).size(), 1u);
 }
 
@@ -494,16 +520,16 @@ TEST_F(KbrSources, PulseFromSamplesCountsModuloThePeriod) {
 
 TEST_F(KbrSources, PulseOnAnExternalTime) {
   const auto expected = [](const std::string& exx) {
-    return join({{"super blk", "diagram scsm0"},
-                 out_port("block_tag", 3, 1),
-                 expression(exx, "block_tag3", 2, 1),
-                 in_port("block_tag0", 0, 1),
-                 {"block blk0 system/MathOperations/Modulo",
-                  "params blk0: op=string Modulo externalActivation=int 0", "add  modulo block_tag2 (1,1) 2/1",
-                  "block blk0 system/SignalGenerators/Constant",
-                  "params blk0: C=expr 2 typ=string inherit externalActivation=int 0",
-                  "add constant block_tag1 (0,0) 0/1", "link block_tag3:1 block_tag:1", "link block_tag2:1 block_tag3:1",
-                  "link block_tag0:1 block_tag2:1", "link block_tag1:1 block_tag2:2", "fill blk scsm0"}});
+    return join(
+        {{"super blk", "diagram scsm0"},
+         out_port("block_tag", 3, 1),
+         expression(exx, "block_tag3", 2, 1),
+         in_port("block_tag0", 0, 1),
+         {"block blk0 system/MathOperations/Modulo", "params blk0: op=string Modulo externalActivation=int 0",
+          "add  modulo block_tag2 (1,1) 2/1", "block blk0 system/SignalGenerators/Constant",
+          "params blk0: C=expr 2 typ=string inherit externalActivation=int 0", "add constant block_tag1 (0,0) 0/1",
+          "link block_tag3:1 block_tag:1", "link block_tag2:1 block_tag3:1", "link block_tag0:1 block_tag2:1",
+          "link block_tag1:1 block_tag2:2", "fill blk scsm0"}});
   };
   EXPECT_EQ(dump(pulse("Time based", "Use external signal")), expected(time_exx));
   set_tag_counter(0);
@@ -540,9 +566,9 @@ TEST_F(KbrSources, DigitalClock) {
   // The time block's parameters follow its origin.
   const auto steps = Concat_list::list_of_clist(code);
   std::size_t time_at = 0;
-  while (time_at < steps.size() && !(std::holds_alternative<I::Instantiate_block>(steps[time_at]) &&
-                                     std::get<I::Instantiate_block>(steps[time_at]).block_type.block_type ==
-                                         "system/SignalGenerators/Time"))
+  while (time_at < steps.size() &&
+         !(std::holds_alternative<I::Instantiate_block>(steps[time_at]) &&
+           std::get<I::Instantiate_block>(steps[time_at]).block_type.block_type == "system/SignalGenerators/Time"))
     ++time_at;
   ASSERT_LT(time_at + 5, steps.size());
   EXPECT_TRUE(std::holds_alternative<I::Set_block_origin>(steps[time_at + 4]));
@@ -562,12 +588,13 @@ info_builder fcg(const char* sample_time) {
 
 TEST_F(KbrSources, FunctionCallGeneratorListsTheClockFirst) {
   const auto expected = [](const std::string& frequ) {
-    return join({{"super blk", "diagram scsm0"},
-                 clock(frequ, "block_tag1", 1, 1),
-                 {"block blk0 system/SignalGenerators/Constant",
-                  "params blk0: C=expr [] typ=string inherit externalActivation=int 1", "add const block_tag0 (1,0) 1/1"},
-                 out_port("block_tag", 2, 0),
-                 {"link block_tag0:1 block_tag:1", "event block_tag1:1 block_tag0:1", "fill blk scsm0"}});
+    return join(
+        {{"super blk", "diagram scsm0"},
+         clock(frequ, "block_tag1", 1, 1),
+         {"block blk0 system/SignalGenerators/Constant",
+          "params blk0: C=expr [] typ=string inherit externalActivation=int 1", "add const block_tag0 (1,0) 1/1"},
+         out_port("block_tag", 2, 0),
+         {"link block_tag0:1 block_tag:1", "event block_tag1:1 block_tag0:1", "fill blk scsm0"}});
   };
   EXPECT_EQ(dump(fcg("0.1").arg("numberOfIterations", dstring("1"))), expected("expr 0.1"));
   set_tag_counter(0);
@@ -584,10 +611,10 @@ TEST_F(KbrSources, FunctionCallGeneratorOtherCounts) {
                         " number of iterations required,\nonly 1 iteration is supported yet."));
     EXPECT_NE(std::find(d.begin(), d.end(), "icon blk 'Function-Call Generator?'"), d.end()) << n;
   }
-  EXPECT_EQ(error_of([&] { run(fcg("0.1")); }),
-            missing +
-                "\"block F, with type Function-Call Generator, simulink/Ports &\\nSubsystems/Function-Call\\nGenerator\",\n    block "
-                "must have argument numberOfIterations");
+  EXPECT_EQ(error_of([&] { run(fcg("0.1")); }), missing +
+                                                    "\"block F, with type Function-Call Generator, simulink/Ports "
+                                                    "&\\nSubsystems/Function-Call\\nGenerator\",\n    block "
+                                                    "must have argument numberOfIterations");
 }
 
 // ---- From Workspace ----
@@ -600,16 +627,16 @@ info_builder workspace(const char* sample_time) {
 }
 
 TEST_F(KbrSources, FromWorkspaceShapes) {
-  const std::string params = "varnam=string simin nout=int 1 externalActivation=int %d outevent=int 0 "
-                             "Method=string Linear Rightside=string Zero";
+  const std::string params =
+      "varnam=string simin nout=int 1 externalActivation=int %d outevent=int 0 "
+      "Method=string Linear Rightside=string Zero";
   const auto with = [&](const char* activation) {
     std::string p = params;
     p.replace(p.find("%d"), 2, activation);
     return p;
   };
   for (const char* t : {"-1", "0"})
-    EXPECT_EQ(dump(workspace(t)),
-              (lines{"block blk system/SignalImporters/SignalIn", "params blk: " + with("0")}))
+    EXPECT_EQ(dump(workspace(t)), (lines{"block blk system/SignalImporters/SignalIn", "params blk: " + with("0")}))
         << t;
   const auto sampled = [&](const std::string& frequ) {
     return join({{"super blk", "diagram scsm0"},
