@@ -1,17 +1,43 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_digital_clock.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_pulse_generator.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_from_workspace.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_function_call_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_initial_condition.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_random_number.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_interpolated.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_stair.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_table.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_signal_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_sin.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_uniform_random_number.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_band_limited_white_noise::entry();
+  Genr_scicos_pro_digital_clock::entry();
+  Genr_scicos_pro_discrete_pulse_generator::entry();
+  Genr_scicos_pro_from_workspace::entry();
+  Genr_scicos_pro_function_call_generator::entry();
   Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_initial_condition::entry();
+  Genr_scicos_pro_random_number::entry();
+  Genr_scicos_pro_repeating_sequence_interpolated::entry();
+  Genr_scicos_pro_repeating_sequence_stair::entry();
+  Genr_scicos_pro_repeating_table::entry();
+  Genr_scicos_pro_signal_generator::entry();
   Genr_scicos_pro_signum::entry();
+  Genr_scicos_pro_sin::entry();
+  Genr_scicos_pro_uniform_random_number::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

@@ -6,10 +6,14 @@
 #include <string_view>
 #include <utility>
 
+#include "basics/conversions.hpp"
+#include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "basics/unatural.hpp"
+#include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 
 namespace quillon::Genr_utilities_pro {
 
@@ -187,6 +191,38 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
   const std::string context = Format::asprintf("port size specifications in %s block", block_name);
   if (text.empty()) Say::fatal_error(Format::asprintf("Empty set of %s", context));
   return port_size_scanner(context, text).scan_port_size();
+Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries) {
+  Make_genr_utilities::parameter_specs specs;
+  specs.reserve(entries.size());
+  for (const auto& entry : entries)
+    specs.emplace_back(Make_genr_utilities::Parameter_spec{Ident::Ident{entry.first},
+                                                           Make_genr_utilities::Scicos_value{entry.second}});
+  return specs;
+}
+
+bool inherited_value(const std::string& sample_time) {
+  const std::size_t first = sample_time.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::size_t last = sample_time.find_last_not_of(" \t");
+  try {
+    return float_of_string(std::string_view(sample_time).substr(first, last - first + 1)) == -1.0;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+std::string clock_period_text(const std::string& sample_time) {
+  return inherited_value(sample_time) ? "0" : sample_time;
+}
+
+I::code_value clock_period(const std::string& sample_time) {
+  return Genr_utilities_common::code_out_expression(clock_period_text(sample_time));
+}
+
+I::code not_translated(const std::string& message, const I::host_block_ident& h,
+                       const Genr_block_types::genr_info& info) {
+  Configuration::warning(message);
+  return Genr_scicos_pro_not_yet_translated::genr(h, info);
 }
 
 }  // namespace quillon::Genr_utilities_pro

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
@@ -62,5 +64,22 @@ size_array size_array_of_int(std::size_t n);
 // sizes. An empty set, an empty item, a nested bracket or a count above the shared bound is a bare
 // Say::Error; a cell array warns, any other first character leaves a debug trace.
 std::optional<size_array> get_size_array(const std::string& block_name, const std::string& text);
+
+// ---- Clocked sources ----------------------------------------------------------------------------
+
+// (target parameter name, value) in the order given; the values are fixed before the block is made.
+Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries);
+
+// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0", blanks around it).
+bool inherited_value(const std::string& sample_time);
+// A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
+// Every other text is kept as written.
+std::string clock_period_text(const std::string& sample_time);
+// That text as an expression.
+I::code_value clock_period(const std::string& sample_time);
+
+// A configuration without a translation: the bare warning, then the kbr placeholder's code.
+I::code not_translated(const std::string& message, const I::host_block_ident& h,
+                       const Genr_block_types::genr_info& info);
 
 }  // namespace quillon::Genr_utilities_pro
