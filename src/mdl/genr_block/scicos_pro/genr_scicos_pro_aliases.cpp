@@ -75,7 +75,6 @@ const Ident::ident id_time = Ast_types::ident_from_string("Time");
 const Ident::ident id_value = Ast_types::ident_from_string("Value");
 const Ident::ident id_variable_delay_type = Ast_types::ident_from_string("VariableDelayType");
 const Ident::ident id_x0 = Ast_types::ident_from_string("X0");
-const Ident::ident id_x0_lower = Ast_types::ident_from_string("x0");
 const Ident::ident id_y0 = Ast_types::ident_from_string("Y0");
 const Ident::ident id_z0 = Ast_types::ident_from_string("z0");
 const Ident::ident id_zeros = Ast_types::ident_from_string("Zeros");
