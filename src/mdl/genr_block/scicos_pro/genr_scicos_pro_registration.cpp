@@ -1,6 +1,7 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_aliases.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_digital_clock.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_pulse_generator.hpp"
@@ -23,6 +24,7 @@ namespace quillon::Genr_scicos_pro_registration {
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_aliases::entry();
   Genr_scicos_pro_band_limited_white_noise::entry();
   Genr_scicos_pro_digital_clock::entry();
   Genr_scicos_pro_discrete_pulse_generator::entry();

@@ -191,6 +191,10 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
   const std::string context = Format::asprintf("port size specifications in %s block", block_name);
   if (text.empty()) Say::fatal_error(Format::asprintf("Empty set of %s", context));
   return port_size_scanner(context, text).scan_port_size();
+}
+
+// ---- Clocked sources ----------------------------------------------------------------------------
+
 Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries) {
   Make_genr_utilities::parameter_specs specs;
   specs.reserve(entries.size());

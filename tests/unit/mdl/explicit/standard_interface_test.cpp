@@ -11,6 +11,7 @@
 #include "mdl/explicit/mdl_basics_to_explicit_ast.hpp"
 #include "mdl/explicit/mdl_interface_to_explicit_ast.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 #include "mdl/translation/genr_block.hpp"
 
 namespace {
@@ -38,7 +39,8 @@ bool generated(const BE::explicit_block_type& key) {
 class StandardInterface : public test::ConfigurationTest {
  protected:
   static IE::explicit_interface shipped_;
-  // Every key the traditional Scicos translators are registered under, but the generated ones.
+  // Every key the traditional Scicos and the kbr translators are registered under, but the
+  // generated ones.
   static std::vector<BE::explicit_block_type> translated_;
 
   static void SetUpTestSuite() {
@@ -46,8 +48,10 @@ class StandardInterface : public test::ConfigurationTest {
     shipped_ = I::load_simulink_interface(Ident::ident{"quillon_pervasives"});
     Path::reset_search_path();
     Genr_scicos_registration::start_up();
-    for (const auto& [key, translator] : Genr_block::get_initializers(0))
-      if (!generated(key)) translated_.push_back(key);
+    Genr_scicos_pro_registration::start_up();
+    for (const int model_system : {0, 1})
+      for (const auto& [key, translator] : Genr_block::get_initializers(model_system))
+        if (!generated(key)) translated_.push_back(key);
   }
   static const IE::explicit_interface_block* row(const BE::explicit_block_type& key) {
     return shipped_.ei_table.find_ptr(key);
@@ -109,6 +113,14 @@ TEST_F(StandardInterface, ParametersAndBindings) {
        {"SampleTime", "tsamp", "sample_time", "samptime", "TimeValues", "OutValues"},
        {}},
       {library("CMBlock", "simulink/Model-Wide\nUtilities/Model Info"), {"DisplayStringWithTags"}, {}},
+      {regular(B::Product), {"Inputs", "Multiplication", "RndMeth", "SaturateOnIntegerOverflow", "DoSatur"}, {}},
+      {regular(B::Reshape), {"OutputDimensionality", "OutputDimensions"}, {}},
+      {regular(B::VariableTransportDelay), {"MaximumDelay", "InitialOutput", "MaximumPoints", "VariableDelayType"}, {}},
+      {library("Data Type Duplicate", "simulink/Signal\nAttributes/Data Type\nDuplicate"), {"NumInputPorts"}, {}},
+      {library("Transfer Function with Initial Outputs",
+               "simulink_extras/Additional\nLinear/Transfer Fcn\n(with initial outputs)"),
+       {"N", "D", "Y0"},
+       {}},
   };
   for (const auto& c : cases) {
     const std::string name = Genr_block::string_of_key(c.key);
