@@ -47,4 +47,31 @@ I::code single_or_sampled(const I::host_block_ident& h, const std::string& sampl
   return sampled_super_block(h, shape, Genr_utilities_common::code_out_expression(sample_time));
 }
 
+Make_genr_utilities::parameter_specs dollar_parameters(const I::code_value& init_cond, const I::code_value& activation) {
+  namespace M = Make_genr_utilities;
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return {M::Parameter_spec{Ident::Ident{"init_cond"}, M::Scicos_value{init_cond}},
+          M::Parameter_spec{Ident::Ident{"typ"}, M::Scicos_value{tk.code_inherit_data_type()}},
+          M::Parameter_spec{Ident::Ident{"externalActivation"}, M::Scicos_value{activation}}};
+}
+
+instructions dollar(const I::code_value& init_cond, const grid_position& cell, const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return tk.add_block_body_in_scsm0(
+      "dollar",
+      tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/Dynamical/DiscreteDelay"},
+                                                 dollar_parameters(init_cond, tk.code_zero), {}, tk.blk0, info),
+      {1, 1}, cell);
+}
+
+instructions extract_activation(const std::string& name, const grid_position& cell,
+                                const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return tk.add_block_body_in_scsm0(
+      name,
+      tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/ActivationOperations/ExtractActivation"}, {}, {},
+                                                 tk.blk0, info),
+      {1, 0}, cell);
+}
+
 }  // namespace quillon::Genr_utilities_pro

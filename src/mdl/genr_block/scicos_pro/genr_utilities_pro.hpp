@@ -48,4 +48,13 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 // expression.
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape);
 
+// The one-step delay "dollar": "init_cond" the initial value, "typ" inherit, then
+// "externalActivation".
+Make_genr_utilities::parameter_specs dollar_parameters(const I::code_value& init_cond, const I::code_value& activation);
+// "dollar" as a "system/Dynamical/DiscreteDelay" block, 1 input and 1 output, run by its input.
+instructions dollar(const I::code_value& init_cond, const grid_position& cell, const Genr_block_types::genr_info& info);
+// An ExtractActivation block (1 input, no output, no parameter step) under the name.
+instructions extract_activation(const std::string& name, const grid_position& cell,
+                                const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_utilities_pro
