@@ -2,11 +2,15 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_coulomb_viscous_friction.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_cross_product.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect_rise_and_fall.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_difference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_derivative.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_dot_product.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_hit_cross.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
@@ -19,11 +23,15 @@ void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
   Genr_scicos_pro_compare_to_constant::entry();
+  Genr_scicos_pro_coulomb_viscous_friction::entry();
+  Genr_scicos_pro_cross_product::entry();
   Genr_scicos_pro_detect::entry();
   Genr_scicos_pro_detect_rise_and_fall::entry();
   Genr_scicos_pro_difference::entry();
   Genr_scicos_pro_discrete_derivative::entry();
+  Genr_scicos_pro_dot_product::entry();
   Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_hit_cross::entry();
   Genr_scicos_pro_interval_test::entry();
   Genr_scicos_pro_pmio_port::entry();
   Genr_scicos_pro_signum::entry();

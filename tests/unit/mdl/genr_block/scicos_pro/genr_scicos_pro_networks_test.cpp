@@ -483,5 +483,172 @@ TEST_F(KbrNetworks, DetectorsWarnForTheDataTypeBeforeVinit) {
   }
 }
 
+// ---- Dot product, cross product ----------------------------------------------------------------------------
+
+TEST_F(KbrNetworks, DotProductInheritedAndSampled) {
+  info_builder b("P", regular(B::DotProduct));
+  b.arg("SampleTime", dstring("-1")).arg("SaturateOnIntegerOverflow", dbool(false));
+  const lines head = lines{"super blk", "diagram scsm0"} + in_port("in1", "block_tag", 0, 1) +
+                     in_port("in2", "block_tag0", 0, 0, 2) + out_port("out", "block_tag1", 3, 0);
+  const lines inherited =
+      head + lines{"block blk0 system/MathOperations/Sum",
+                   "params blk0: nin=int 1 in_ports={sgn=string +} satur=string Nothing externalActivation=int 0",
+                   "add sum block_tag3 (2,0) 1/1",
+                   "block blk0 system/MathOperations/Product",
+                   "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Nothing "
+                   "rmethod=string Floor externalActivation=int 0",
+                   "add product0 block_tag2 (1,0) 2/1",
+                   "link block_tag:1 block_tag2:1",
+                   "link block_tag0:1 block_tag2:2",
+                   "link block_tag2:1 block_tag3:1",
+                   "link block_tag3:1 block_tag1:1",
+                   "fill blk scsm0"};
+  EXPECT_EQ(ndump(b), inherited);
+  // The library block: the same code.
+  info_builder library_block("P", library("Dot Product", "simulink/Math\nOperations/Dot Product"));
+  library_block.arg("SampleTime", dstring("-1")).arg("SaturateOnIntegerOverflow", dbool(false));
+  EXPECT_EQ(ndump(library_block), inherited);
+  EXPECT_EQ(err, "");
+  info_builder sampled("P", regular(B::DotProduct));
+  sampled.arg("SampleTime", dstring("0.1")).arg("SaturateOnIntegerOverflow", dbool(true));
+  const lines expected_sampled =
+            head + lines{"block blk0 system/MathOperations/Sum",
+                         "params blk0: nin=int 1 in_ports={sgn=string +} satur=string Saturate externalActivation=int 0",
+                         "add sum block_tag2 (2,0) 1/1",
+                         "block blk0 system/MathOperations/Product",
+                         "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Saturate "
+                         "rmethod=string Floor externalActivation=int 1",
+                         "add product1 block_tag4 (1,0) 2/1",
+                         "block blk0 system/ActivationOperations/SampleClock",
+                         "params blk0: frequ=expr 0.1 offset=int 0",
+                         "add sample_clock block_tag3 (1,1) 0/0",
+                         "link block_tag:1 block_tag4:1",
+                         "link block_tag0:1 block_tag4:2",
+                         "link block_tag4:1 block_tag2:1",
+                         "link block_tag2:1 block_tag1:1",
+                         "event block_tag3:1 block_tag4:1",
+                         "fill blk scsm0"};
+  EXPECT_EQ(ndump(sampled), expected_sampled);
+}
+
+TEST_F(KbrNetworks, DotProductWarnsForTheSaturationTwice) {
+  info_builder b("P", regular(B::DotProduct));
+  b.arg("SampleTime", dstring("-1"));
+  ndump(b);
+  const auto w = warnings(err);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0], w[1]);
+  EXPECT_NE(w[0].find("SaturateOnIntegerOverflow nor DoSatur was found"), std::string::npos);
+}
+
+TEST_F(KbrNetworks, CrossProductIsOneFixedExpression) {
+  info_builder b("X", library("Cross Product", "aerospace/Axes\nTransformations/3x3 cross product"));
+  b.arg("SampleTime", dstring("0.1"));
+  const auto code = run(b);
+  const auto steps = Concat_list::list_of_clist(code);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(net_dump(code),
+            (lines{"block blk system/MatrixOperations/MatrixExpression",
+                   "params blk: nin=int 2 work=expr _fenv_ exx=string [u1(2)*u2(3)-u1(3)*u2(2);\n"
+                   " u1(3)*u2(1)-u1(1)*u2(3);\n u1(1)*u2(2)-u1(2)*u2(1)] externalActivation=int 0"}));
+  EXPECT_EQ(err, "");
+}
+
+// ---- HitCross -----------------------------------------------------------------------------------------------
+
+info_builder hit_cross(const char* direction, const char* offset, I::code_value show) {
+  info_builder b("H", regular(B::HitCross));
+  b.arg("HitCrossingDirection", dstring(direction)).arg("HitCrossingOffset", dstring(offset));
+  b.arg("ShowOutputPort", std::move(show));
+  return b;
+}
+
+TEST_F(KbrNetworks, HitCrossWithAndWithoutItsOutput) {
+  const lines bias{"block blk0 system/MathOperations/Bias", "params blk0: b=expr -(0) over=string Nothing",
+                   "add bias block_tag (1,0) 1/1"};
+  const lines shown =
+            lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag3", 0, 0) +
+                out_port("out", "block_tag2", 4, 1) +
+                lines{"block blk0 system/MathOperations/Abs",
+                      "params blk0: zcross=int 0 overflow=string Nothing externalActivation=int 0",
+                      "add abs block_tag1 (3,0) 1/1",
+                      "block blk0 system/ActivationOperations/EdgeTrigger",
+                      "params blk0: edge=string - to + showport=int 1",
+                      "add trigger block_tag0 (2,0) 1/1"} +
+                bias +
+                lines{"link block_tag3:1 block_tag:1", "link block_tag:1 block_tag0:1", "link block_tag0:1 block_tag1:1",
+                      "link block_tag1:1 block_tag2:1", "fill blk scsm0"};
+  EXPECT_EQ(ndump(hit_cross("rising", "0", dstring("on"))), shown);
+  const lines hidden =
+            lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag1", 0, 0) +
+                lines{"block blk0 system/ActivationOperations/EdgeTrigger",
+                      "params blk0: edge=string Zcross showport=int 0", "add trigger block_tag0 (2,0) 1/1"} +
+                bias + lines{"link block_tag1:1 block_tag:1", "link block_tag:1 block_tag0:1", "fill blk scsm0"};
+  EXPECT_EQ(ndump(hit_cross("either", "0", dbool(false))), hidden);
+  const lines falling = ndump(hit_cross("falling", "k+1", dbool(false)));
+  EXPECT_EQ(falling[6], "params blk0: edge=string + to - showport=int 0");
+  EXPECT_EQ(falling[9], "params blk0: b=expr -(k+1) over=string Nothing");
+}
+
+TEST_F(KbrNetworks, HitCrossRefusesAnUnknownDirectionFirst) {
+  info_builder b("H", regular(B::HitCross));
+  b.arg("HitCrossingDirection", dstring("Rising"));
+  EXPECT_EQ(fails(b), "during block translation,\n    HitCross block: unsupported direction \"Rising\"");
+  info_builder no_offset("H", regular(B::HitCross));
+  no_offset.arg("HitCrossingDirection", dstring("rising"));
+  EXPECT_EQ(fails(no_offset),
+            "during block translation,\n    \"block H, with type HitCross\",\n    block must have argument HitCrossingOffset");
+}
+
+// ---- Coulombic and Viscous Friction ----------------------------------------------------------------------------
+
+BE::explicit_block_type friction() {
+  return library("Coulombic and Viscous Friction", "simulink/Discontinuities/Coulomb &\nViscous Friction");
+}
+
+TEST_F(KbrNetworks, FrictionNetwork) {
+  info_builder b("F", friction());
+  b.arg("gain", dstring("2")).arg("offset", dstring("0.5")).arg("SampleTime", dstring("0.1"));
+  const lines expected =
+      lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag6", 0, 0) + split("split", "block_tag5", 1, 0) +
+      out_port("out", "block_tag4", 6, 1) +
+      lines{"block blk0 system/MathOperations/Abs",
+            "params blk0: zcross=int 1 overflow=string Nothing externalActivation=int 0",
+            "add abs block_tag3 (2,0) 1/1",
+            "block blk0 system/MathOperations/Sign",
+            "params blk0: nzz=int 1 externalActivation=int 0",
+            "add signum block_tag2 (2,1) 1/1",
+            "block blk0 system/MathOperations/Product",
+            "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Nothing rmethod=string Int "
+            "externalActivation=int 0",
+            "add product block_tag1 (5,1) 2/1",
+            "block blk0 system/MathOperations/Gain",
+            "params blk0: gain=expr 2 overflow=string Nothing externalActivation=int 0",
+            "add gain block_tag0 (3,0) 1/1",
+            "block blk0 system/MathOperations/Bias",
+            "params blk0: b=expr 0.5 over=string Nothing",
+            "add bias block_tag (4,0) 1/1",
+            "link block_tag6:1 block_tag5:1",
+            "link block_tag5:1 block_tag3:1",
+            "link block_tag5:2 block_tag2:1",
+            "link block_tag3:1 block_tag0:1",
+            "link block_tag2:1 block_tag1:1",
+            "link block_tag0:1 block_tag:1",
+            "link block_tag:1 block_tag1:2",
+            "link block_tag1:1 block_tag4:1",
+            "fill blk scsm0"};
+  EXPECT_EQ(ndump(b), expected);
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, FrictionReadsGainBeforeAnyBlock) {
+  const std::string head = "during block translation,\n    \"block F, with type Coulombic and Viscous Friction, "
+                           "simulink/Discontinuities/Coulomb &\\nViscous Friction\",\n    ";
+  info_builder b("F", friction());
+  EXPECT_EQ(fails(b), head + "block must have argument gain");
+  b.arg("gain", dstring("2"));
+  EXPECT_EQ(fails(b), head + "block must have argument offset");
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_networks
