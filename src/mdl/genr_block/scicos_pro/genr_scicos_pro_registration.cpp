@@ -11,11 +11,14 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_dot_product.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_hit_cross.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_integer_delay.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_rate_transition.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_stop.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_tapped_delay_line.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
@@ -32,10 +35,13 @@ void start_up() {
   Genr_scicos_pro_dot_product::entry();
   Genr_scicos_pro_gain::entry();
   Genr_scicos_pro_hit_cross::entry();
+  Genr_scicos_pro_integer_delay::entry();
   Genr_scicos_pro_interval_test::entry();
   Genr_scicos_pro_pmio_port::entry();
+  Genr_scicos_pro_rate_transition::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_stop::entry();
+  Genr_scicos_pro_tapped_delay_line::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

@@ -650,5 +650,170 @@ TEST_F(KbrNetworks, FrictionReadsGainBeforeAnyBlock) {
   EXPECT_EQ(fails(b), head + "block must have argument offset");
 }
 
+// ---- Integer Delay, Tapped Delay Line --------------------------------------------------------------------------
+
+info_builder integer_delay(const char* delays, const char* sample_time) {
+  info_builder b("D", library("Integer Delay", "simulink/Discrete/Integer Delay"));
+  b.arg("SampleTime", dstring(sample_time)).arg("vinit", dstring("v0")).arg("NumDelays", dstring(delays));
+  return b;
+}
+
+TEST_F(KbrNetworks, IntegerDelayChoosesItsBlockByText) {
+  EXPECT_EQ(ndump(integer_delay("1", "-1")),
+            (lines{"block blk system/Dynamical/DiscreteDelay",
+                   "params blk: init_cond=expr v0 typ=string inherit externalActivation=int 0"}));
+  for (const char* delays : {"3", "1.0", " 1"})
+    EXPECT_EQ(ndump(integer_delay(delays, "-1")),
+              (lines{"block blk system/Dynamical/ShiftRegister",
+                     std::string("params blk: K=expr ") + delays + " z0=expr v0 type=string inherit externalActivation=int 0"}))
+        << delays;
+  EXPECT_EQ(ndump(integer_delay("1", "0.2")),
+            (lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag", 0, 0) + out_port("out", "block_tag0", 2, 0) +
+                lines{"block blk0 system/Dynamical/DiscreteDelay",
+                      "params blk0: init_cond=expr v0 typ=string inherit externalActivation=int 1",
+                      "add dollar block_tag1 (1,0) 1/1",
+                      "block blk0 system/ActivationOperations/SampleClock",
+                      "params blk0: frequ=expr 0.2 offset=int 0",
+                      "add sample_clock block_tag2 (1,1) 0/0",
+                      "link block_tag:1 block_tag1:1",
+                      "link block_tag1:1 block_tag0:1",
+                      "event block_tag2:1 block_tag1:1",
+                      "fill blk scsm0"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, IntegerDelayReadsVinitBeforeNumDelays) {
+  info_builder b("D", library("Integer Delay", "simulink/Discrete/Integer Delay"));
+  b.arg("SampleTime", dstring("-1"));
+  EXPECT_NE(fails(b).find("block must have argument vinit"), std::string::npos);
+  b.arg("vinit", dstring("0"));
+  EXPECT_NE(fails(b).find("block must have argument NumDelays"), std::string::npos);
+}
+
+info_builder tapped(const char* order, const char* sample_time) {
+  info_builder b("T", library("Tapped Delay Line", "simulink/Discrete/Tapped Delay"));
+  b.arg("SampleTime", dstring(sample_time)).arg("DelayOrder", dstring(order)).arg("includeCurrent", dbool(false));
+  b.arg("NumDelays", dstring("4")).arg("vinit", dstring("0"));
+  return b;
+}
+
+TEST_F(KbrNetworks, TappedDelayLineInherited) {
+  const lines expected =
+      lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag", 0, 0) + split("split", "block_tag0", 1, 0) +
+      out_port("out", "block_tag2", 4, 0) +
+      lines{"block blk0 system/MatrixOperations/MatrixReshape",
+            "params blk0: outsize=expr [-1, 1] externalActivation=int 0",
+            "add Reshape block_tag4 (3,0) 1/1",
+            "block blk0 system/Buffers/Buffer",
+            "params blk0: bufferlength=expr 4 initialoutput=expr 0 reverseBuffer=int 1 circularBuffer=int 0 "
+            "feedthrough=int 0",
+            "add buffer block_tag3 (2,0) 1/1",
+            "block blk0 system/ActivationOperations/ExtractActivation",
+            "add extract_activation block_tag5 (2,2) 1/0",
+            "block blk0 system/Links/ActivationSplit",
+            "add event_split block_tag1 (2,1) 0/0",
+            "link block_tag:1 block_tag0:1",
+            "event block_tag5:1 block_tag1:1",
+            "link block_tag0:1 block_tag3:1",
+            "link block_tag0:2 block_tag5:1",
+            "link block_tag3:1 block_tag4:1",
+            "link block_tag4:1 block_tag2:1",
+            "event block_tag1:1 block_tag3:1",
+            "event block_tag1:2 block_tag3:2",
+            "fill blk scsm0"};
+  const lines got = ndump(tapped("Oldest", "-1"));
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(starting(got, "link ").size() + starting(got, "event ").size(), 8u);
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, TappedDelayLineSampled) {
+  const lines got = ndump(tapped("Newest", "0.1"));
+  EXPECT_EQ(starting(got, "link ").size() + starting(got, "event ").size(), 6u);
+  EXPECT_EQ(got[14], "params blk0: bufferlength=expr 4 initialoutput=expr 0 reverseBuffer=int 0 circularBuffer=int 0 "
+                     "feedthrough=int 0");
+  EXPECT_EQ(
+      lines(got.begin() + 16, got.begin() + 24),
+      (lines{"block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.1 offset=int 0",
+             "add sample_clock block_tag5 (2,2) 0/0", "block blk0 system/Links/ActivationSplit",
+             "add event_split block_tag1 (2,1) 0/0", "link block_tag:1 block_tag3:1", "event block_tag5:1 block_tag1:1",
+             "link block_tag3:1 block_tag4:1"}));
+  // The split is still there, unlinked.
+  EXPECT_EQ(got[6], "add split block_tag0 (1,0) 1/3");
+  for (const auto& l : starting(got, "link ")) EXPECT_EQ(l.find("block_tag0:"), std::string::npos) << l;
+}
+
+TEST_F(KbrNetworks, TappedDelayLineRefusesAnotherDelayOrderFirst) {
+  info_builder b("T", library("Tapped Delay Line", "simulink/Discrete/Tapped Delay"));
+  b.arg("SampleTime", dstring("-1")).arg("DelayOrder", dstring("oldest"));
+  EXPECT_EQ(fails(b), "Unsupported delay order oldest in tapped delay line");
+  b.arg("DelayOrder", dstring("Newest")).arg("includeCurrent", dstring("on"));
+  EXPECT_NE(fails(b).find("block must have argument"), std::string::npos);
+}
+
+// ---- RateTransition ---------------------------------------------------------------------------------------------
+
+info_builder rate(const char* option, const char* out_sample_time) {
+  info_builder b("R", regular(B::RateTransition));
+  if (option != nullptr) b.arg("OutPortSampleTimeOpt", dstring(option));
+  if (out_sample_time != nullptr) b.arg("OutPortSampleTime", dstring(out_sample_time));
+  b.arg("X0", dstring("x0")).arg("OutPortSampleTimeMultiple", dstring("2"));
+  return b;
+}
+
+TEST_F(KbrNetworks, RateTransitionPassesThrough) {
+  const lines pass = lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag", 0, 0) +
+                     out_port("out", "block_tag0", 3, 0) + lines{"link block_tag:1 block_tag0:1", "fill blk scsm0"};
+  EXPECT_EQ(ndump(rate("Inherit", "0.5")), pass);
+  EXPECT_EQ(ndump(rate(nullptr, "-1")), pass);
+  EXPECT_EQ(ndump(rate("Specify", "-1")), pass);
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, RateTransitionSampledHold) {
+  EXPECT_EQ(ndump(rate(nullptr, "0.5")),
+            (lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag", 0, 0) +
+                lines{"block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.5 offset=int 0",
+                      "add sample_clock block_tag1 (1,1) 0/0", "block blk0 system/Hybrid/SampleHold",
+                      "params blk0: typ=string inherit externalActivation=int 1", "add samphold block_tag2 (1,0) 1/1"} +
+                out_port("out", "block_tag0", 3, 0) +
+                lines{"link block_tag:1 block_tag2:1", "link block_tag2:1 block_tag0:1", "event block_tag1:1 block_tag2:1",
+                      "fill blk scsm0"}));
+}
+
+TEST_F(KbrNetworks, RateTransitionResampledDelay) {
+  EXPECT_EQ(ndump(rate("Multiple of input port sample time", "0.5")),
+            (lines{"super blk", "diagram scsm0"} + in_port("in", "block_tag", 0, 0) +
+                lines{"block blk0 system/ActivationOperations/ExtractActivation",
+                      "add extract_activation block_tag4 (2,2) 1/0",
+                      "block blk0 system/Dynamical/DiscreteDelay",
+                      "params blk0: init_cond=expr x0 typ=string inherit externalActivation=int 1",
+                      "add dollar block_tag2 (2,0) 1/1"} +
+                split("split", "block_tag1", 1, 0) +
+                lines{"block blk0 system/ActivationOperations/ReSampleClock", "params blk0: up=expr 2 down=int 1",
+                      "add resample block_tag3 (2,1) 1/0"} +
+                out_port("out", "block_tag0", 3, 0) +
+                lines{"link block_tag:1 block_tag1:1", "link block_tag1:1 block_tag2:1", "link block_tag1:2 block_tag4:1",
+                      "link block_tag2:1 block_tag0:1", "event block_tag4:1 block_tag3:1",
+                      "event block_tag3:1 block_tag2:1", "fill blk scsm0"}));
+}
+
+TEST_F(KbrNetworks, RateTransitionUnknownOptionAndMissingSampleTime) {
+  info_builder unknown = rate("inherit", "0.5");
+  unknown.ports(1, 1);
+  const lines placeholder = ndump(unknown);
+  EXPECT_EQ(err, "quillon warning:\n  RateTransition Simulink block translation: unknown configuration 'inherit'\n");
+  EXPECT_EQ(placeholder.front(), "super blk");
+  // The placeholder's ports come after the two tags "in" and "out" took.
+  EXPECT_EQ(starting(placeholder, "add "),
+            (lines{"add in1 block_tag1 (0,0) 0/1", "add out1 block_tag2 (5,0) 1/0"}));
+  for (const char* option : {"Inherit", "Specify"}) {
+    info_builder b = rate(option, nullptr);
+    EXPECT_EQ(fails(b), "during block translation,\n    \"block R, with type RateTransition\",\n    block must have "
+                        "argument OutPortSampleTime")
+        << option;
+  }
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_networks
