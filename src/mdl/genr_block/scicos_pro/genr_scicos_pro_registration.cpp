@@ -9,10 +9,16 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_difference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_derivative.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_dot_product.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_inductor.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_mechanical_sources.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_sensors.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_hit_cross.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_integer_delay.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_ideal_rotational_sensor.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_inertia.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_reference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_rate_transition.hpp"
@@ -33,10 +39,16 @@ void start_up() {
   Genr_scicos_pro_difference::entry();
   Genr_scicos_pro_discrete_derivative::entry();
   Genr_scicos_pro_dot_product::entry();
+  Genr_scicos_pro_electrical_inductor::entry();
+  Genr_scicos_pro_electrical_mechanical_sources::entry();
+  Genr_scicos_pro_electrical_sensors::entry();
   Genr_scicos_pro_gain::entry();
   Genr_scicos_pro_hit_cross::entry();
   Genr_scicos_pro_integer_delay::entry();
   Genr_scicos_pro_interval_test::entry();
+  Genr_scicos_pro_mechanical_ideal_rotational_sensor::entry();
+  Genr_scicos_pro_mechanical_rotational_inertia::entry();
+  Genr_scicos_pro_mechanical_rotational_reference::entry();
   Genr_scicos_pro_pmio_port::entry();
   Genr_scicos_pro_rate_transition::entry();
   Genr_scicos_pro_signum::entry();

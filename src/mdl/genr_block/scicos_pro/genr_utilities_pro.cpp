@@ -74,4 +74,33 @@ instructions extract_activation(const std::string& name, const grid_position& ce
       {1, 0}, cell);
 }
 
+const connection_ends& ends() {
+  namespace C = Genr_utilities_common;
+  static const connection_ends e{C::mdl_left_connection_port_1(Unatural::zero, Unatural::zero),
+                                 C::mdl_left_connection_port_2(Unatural::zero, Unatural::zero),
+                                 C::mdl_right_connection_port_1(Unatural::zero, Unatural::zero),
+                                 C::mdl_right_connection_port_2(Unatural::zero, Unatural::zero)};
+  return e;
+}
+
+Make_genr_utilities::parameter_spec start_value(const char* parameter, const Ident::ident& id,
+                                                const Genr_block_types::genr_info& info) {
+  namespace M = Make_genr_utilities;
+  namespace C = Genr_utilities_common;
+  // A name is either an argument or a binding, never both: test the argument first.
+  I::code_value fixed = C::code_zero;
+  I::code_value start = C::code_zero;
+  if (C::exists_argument(info, id)) {
+    fixed = C::code_one;
+    start = C::get_argument_value_expression(info, id);
+  } else if (C::exists_parameter(info, id)) {
+    fixed = C::code_one;
+    start = C::code_out_expression(C::get_parameter_value_string(info, id));
+  }
+  return M::Parameter_struct_spec{
+      Ident::Ident{parameter},
+      {M::parameter_field_spec{Ident::Ident{"fixed"}, {M::Scicos_value{fixed}}},
+       {M::parameter_field_spec{Ident::Ident{"start"}, {M::Scicos_value{start}}}}}};
+}
+
 }  // namespace quillon::Genr_utilities_pro

@@ -815,5 +815,128 @@ TEST_F(KbrNetworks, RateTransitionUnknownOptionAndMissingSampleTime) {
   }
 }
 
+// ---- Physical components --------------------------------------------------------------------------------------------
+
+lines implicit_in(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
+  return {"block blk0 system/Ports/ImplicitInput", "params blk0: portNumber=int " + std::to_string(port),
+          "add " + name + " " + tag + " " + cell(column, row) + " 0/1"};
+}
+lines implicit_out(const std::string& name, const std::string& tag, int column, int row, int port) {
+  return {"block blk0 system/Ports/ImplicitOutput", "params blk0: portNumber=int " + std::to_string(port),
+          "add " + name + " " + tag + " " + cell(column, row) + " 1/0"};
+}
+
+info_builder inductor() {
+  info_builder b("L", library("Inductor", "fl_lib/Electrical/Electrical Elements/Inductor"));
+  b.arg("l", dstring("1e-3"));
+  return b;
+}
+
+TEST_F(KbrNetworks, PhysicalStartValues) {
+  const auto with_i = [](const std::string& fixed, const std::string& start) {
+    return lines{"block blk Modelica 3.2.1/Electrical/Analog/Basic/Inductor",
+                 "params blk: L=expr 1e-3 i={fixed=int " + fixed + " start=" + start + "}"};
+  };
+  // Neither.
+  EXPECT_EQ(ndump(inductor()), with_i("0", "int 0"));
+  // The argument alone, from the arguments or the instance data.
+  info_builder argument = inductor();
+  argument.arg("i0", dstring("0.1"));
+  EXPECT_EQ(ndump(argument), with_i("1", "expr 0.1"));
+  info_builder instance = inductor();
+  instance.instance("i0", dstring("i_init"));
+  EXPECT_EQ(ndump(instance), with_i("1", "expr i_init"));
+  // The binding alone.
+  info_builder binding = inductor();
+  binding.binding("i0", dstring("ib"));
+  EXPECT_EQ(ndump(binding), with_i("1", "expr ib"));
+  // Both: the argument.
+  info_builder both = argument;
+  both.binding("i0", dstring("ib"));
+  EXPECT_EQ(ndump(both), with_i("1", "expr 0.1"));
+  EXPECT_EQ(err, "");
+  info_builder no_l("L", library("Inductor", "fl_lib/Electrical/Electrical Elements/Inductor"));
+  EXPECT_NE(fails(no_l).find("block must have argument l"), std::string::npos);
+}
+
+TEST_F(KbrNetworks, PhysicalReferenceAndInertia) {
+  info_builder reference("R", library("Mechanical\nRotational Reference",
+                                      "fl_lib/Mechanical/Rotational Elements/Mechanical\nRotational Reference"));
+  EXPECT_EQ(ndump(reference), (lines{"super blk", "diagram scsm0"} + implicit_in("in", "block_tag", 0, 0) +
+                                  lines{"block blk0 Modelica 3.2.1/Mechanics/Rotational/Components/Fixed",
+                                        "add fixed block_tag0 (1,0) 0/1", "connect block_tag:R1[0/0] block_tag0:R1[0/0]",
+                                        "fill blk scsm0"}));
+  info_builder inertia("J", library("Inertia", "fl_lib/Mechanical/Rotational Elements/Inertia"));
+  inertia.arg("inertia", dstring("0.01")).binding("initial_velocity", dstring("w0"));
+  EXPECT_EQ(ndump(inertia), (lines{"super blk", "diagram scsm0"} + implicit_in("in", "block_tag", 0, 0) +
+                                lines{"block blk0 Modelica 3.2.1/Mechanics/Rotational/Components/Inertia",
+                                      "params blk0: J=expr 0.01 w={fixed=int 1 start=expr w0}",
+                                      "add inertia block_tag0 (1,0) 1/1",
+                                      "connect block_tag:R1[0/0] block_tag0:L1[0/0]", "fill blk scsm0"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, PhysicalSourcesAndSensors) {
+  struct {
+    const char* mask;
+    const char* path;
+    const char* component;
+    const char* name;
+    const char* io;
+    const char* last_link;
+  } const cases[] = {
+      {"Controlled Voltage\nSource", "fl_lib/Electrical/Electrical Sources/Controlled Voltage\nSource",
+       "Modelica 3.2.1/Electrical/Analog/Sources/SignalVoltage", "source", "2/1", "L2"},
+      {"Controlled Current\nSource", "fl_lib/Electrical/Electrical Sources/Controlled Current\nSource",
+       "Modelica 3.2.1/Electrical/Analog/Sources/SignalCurrent", "source", "2/1", "L2"},
+      {"Ideal Torque Source", "fl_lib/Mechanical/Mechanical Sources/Ideal Torque Source",
+       "Modelica 3.2.1/Mechanics/Rotational/Sources/Torque2", "source", "2/1", "L2"},
+      {"Voltage Sensor", "fl_lib/Electrical/Electrical Sensors/Voltage Sensor",
+       "Modelica 3.2.1/Electrical/Analog/Sensors/VoltageSensor", "sensor", "1/2", "R2"},
+      {"Current Sensor", "fl_lib/Electrical/Electrical Sensors/Current Sensor",
+       "Modelica 3.2.1/Electrical/Analog/Sensors/CurrentSensor", "sensor", "1/2", "R2"},
+  };
+  for (const auto& c : cases) {
+    const lines expected = lines{"super blk", "diagram scsm0"} + implicit_in("in", "block_tag1", 0, 0) +
+                           lines{std::string("block blk0 ") + c.component,
+                                 std::string("add ") + c.name + " block_tag2 (1,0) " + c.io} +
+                           implicit_out("out1", "block_tag", 2, 0, 1) + implicit_out("out2", "block_tag0", 2, 1, 2) +
+                           lines{"connect block_tag1:R1[0/0] block_tag2:L1[0/0]",
+                                 "connect block_tag2:R1[0/0] block_tag0:L1[0/0]",
+                                 std::string("connect block_tag2:") + c.last_link + "[0/0] block_tag:L1[0/0]",
+                                 "fill blk scsm0"};
+    EXPECT_EQ(ndump(info_builder("P", library(c.mask, c.path))), expected) << c.mask;
+  }
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrNetworks, PhysicalIdealRotationalSensor) {
+  info_builder b("S", library("Ideal Rotational\nMotion Sensor",
+                              "fl_lib/Mechanical/Mechanical Sensors/Ideal Rotational\nMotion Sensor"));
+  const lines expected =
+      lines{"super blk", "diagram scsm0"} + implicit_in("in", "block_tag", 0, 0) +
+      implicit_out("out1", "block_tag4", 5, 2, 1) + implicit_out("out2", "block_tag5", 5, 1, 2) +
+      implicit_out("out3", "block_tag6", 5, 0, 3) +
+      lines{"block blk0 system/Links/ImplicitSplit", "add split1 block_tag0 (1,0) 1/3",
+            "block blk0 system/Links/ImplicitSplit", "add split2 block_tag1 (4,2) 1/3",
+            "block blk0 Modelica 3.2.1/Mechanics/Rotational/Sensors/RelAngleSensor",
+            "params blk0: phi_rel={fixed=int 0 start=int 0}", "add RelAngleSensor block_tag3 (2,0) 1/2",
+            "block blk0 Modelica 3.2.1/Mechanics/Rotational/Sensors/RelSpeedSensor",
+            "add RelSpeedSensor block_tag2 (2,1) 1/2",
+            "connect block_tag:R1[0/0] block_tag0:L1[0/0]",
+            "connect block_tag0:R1[0/0] block_tag2:L1[0/0]",
+            "connect block_tag0:R2[0/0] block_tag3:L1[0/0]",
+            // Both sensors end on right ports of split2.
+            "connect block_tag2:R1[0/0] block_tag1:R1[0/0]",
+            "connect block_tag3:R1[0/0] block_tag1:R2[0/0]",
+            "connect block_tag2:R2[0/0] block_tag5:L1[0/0]",
+            "connect block_tag3:R2[0/0] block_tag6:L1[0/0]",
+            "connect block_tag1:L1[0/0] block_tag4:L1[0/0]",
+            "fill blk scsm0"};
+  EXPECT_EQ(ndump(b), expected);
+  b.binding("offset", dstring("phi0"));
+  EXPECT_EQ(ndump(b)[19], "params blk0: phi_rel={fixed=int 1 start=expr phi0}");
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_networks
