@@ -1,4 +1,5 @@
-// Genr_scicos_pro_electrical_inductor: the Inductor library block as the Modelica inductor, one component.
+// Genr_scicos_pro_electrical_inductor: the Inductor library block as the Modelica inductor, one
+// component.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

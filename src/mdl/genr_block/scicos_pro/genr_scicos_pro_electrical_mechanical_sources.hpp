@@ -1,4 +1,5 @@
-// Genr_scicos_pro_electrical_mechanical_sources: the controlled voltage and current sources and the ideal torque source as Modelica sources between implicit ports.
+// Genr_scicos_pro_electrical_mechanical_sources: the controlled voltage and current sources and the
+// ideal torque source as Modelica sources between implicit ports.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

@@ -1,4 +1,5 @@
-// Genr_scicos_pro_electrical_sensors: the voltage and current sensors as Modelica sensors between implicit ports.
+// Genr_scicos_pro_electrical_sensors: the voltage and current sensors as Modelica sensors between
+// implicit ports.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

@@ -1,4 +1,5 @@
-// Genr_scicos_pro_mechanical_ideal_rotational_sensor: the Ideal Rotational Motion Sensor library block as Modelica relative speed and angle sensors sharing their flanges through implicit splits.
+// Genr_scicos_pro_mechanical_ideal_rotational_sensor: the Ideal Rotational Motion Sensor library
+// block as Modelica relative speed and angle sensors sharing their flanges through implicit splits.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

@@ -1,4 +1,5 @@
-// Genr_scicos_pro_mechanical_rotational_inertia: the Inertia library block as the Modelica inertia behind an implicit port.
+// Genr_scicos_pro_mechanical_rotational_inertia: the Inertia library block as the Modelica inertia
+// behind an implicit port.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

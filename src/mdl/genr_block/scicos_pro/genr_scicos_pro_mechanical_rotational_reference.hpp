@@ -1,4 +1,5 @@
-// Genr_scicos_pro_mechanical_rotational_reference: the Mechanical Rotational Reference library block as the Modelica fixed flange behind an implicit port.
+// Genr_scicos_pro_mechanical_rotational_reference: the Mechanical Rotational Reference library
+// block as the Modelica fixed flange behind an implicit port.
 #pragma once
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/translation/genr_block_types.hpp"

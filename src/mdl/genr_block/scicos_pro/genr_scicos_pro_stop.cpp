@@ -36,7 +36,7 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
   const I::code_value no_saturation = tk.variant().code_out_saturation(C::simulink_saturation::Saturation_off);
-  const M::parameter_specs abs_parameters{value("zcross", tk.code_zero), M::Parameter_spec{Ident::Ident{"overflow"}, M::Scicos_value{no_saturation}},
+  const M::parameter_specs abs_parameters{value("zcross", tk.code_zero), value("overflow", no_saturation),
                                           value("externalActivation", tk.code_zero)};
   const M::parameter_specs sum_parameters{
       value("nin", tk.code_one),
