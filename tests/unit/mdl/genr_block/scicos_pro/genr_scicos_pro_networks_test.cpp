@@ -938,5 +938,24 @@ TEST_F(KbrNetworks, PhysicalIdealRotationalSensor) {
   EXPECT_EQ(ndump(b)[19], "params blk0: phi_rel={fixed=int 1 start=expr phi0}");
 }
 
+// ---- Warnings off ----------------------------------------------------------------------------------------------
+
+TEST_F(KbrNetworks, WithWarningsOffTheCodeIsTheSameAndNothingIsPrinted) {
+  info_builder compare("C", compare_to_constant());
+  compare.arg("const", dstring("1")).arg("relop", dstring("<"));
+  info_builder products("P", regular(B::DotProduct));
+  info_builder unknown = rate("inherit", "0.5");
+  const lines warned_compare = ndump(compare);
+  const lines warned_products = ndump(products);
+  const lines warned_rate = ndump(unknown);
+  ASSERT_NE(err, "");
+  err.clear();
+  Configuration::set_no_warnings();
+  EXPECT_EQ(ndump(compare), warned_compare);
+  EXPECT_EQ(ndump(products), warned_products);
+  EXPECT_EQ(ndump(unknown), warned_rate);
+  EXPECT_EQ(err, "");
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_networks
