@@ -3,20 +3,41 @@
 
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_aliases.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_coulomb_viscous_friction.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_cross_product.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect_rise_and_fall.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_difference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_digital_clock.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_derivative.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_pulse_generator.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_dot_product.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_inductor.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_mechanical_sources.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_sensors.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_from_workspace.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_function_call_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_hit_cross.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_initial_condition.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_integer_delay.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_ideal_rotational_sensor.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_inertia.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_reference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_random_number.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_rate_transition.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_stair.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_table.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signal_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_sin.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_stop.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_tapped_delay_line.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_uniform_random_number.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
@@ -26,19 +47,40 @@ void start_up() {
   // The generators in the bytewise order of their module names.
   Genr_scicos_pro_aliases::entry();
   Genr_scicos_pro_band_limited_white_noise::entry();
+  Genr_scicos_pro_compare_to_constant::entry();
+  Genr_scicos_pro_coulomb_viscous_friction::entry();
+  Genr_scicos_pro_cross_product::entry();
+  Genr_scicos_pro_detect::entry();
+  Genr_scicos_pro_detect_rise_and_fall::entry();
+  Genr_scicos_pro_difference::entry();
   Genr_scicos_pro_digital_clock::entry();
+  Genr_scicos_pro_discrete_derivative::entry();
   Genr_scicos_pro_discrete_pulse_generator::entry();
+  Genr_scicos_pro_dot_product::entry();
+  Genr_scicos_pro_electrical_inductor::entry();
+  Genr_scicos_pro_electrical_mechanical_sources::entry();
+  Genr_scicos_pro_electrical_sensors::entry();
   Genr_scicos_pro_from_workspace::entry();
   Genr_scicos_pro_function_call_generator::entry();
   Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_hit_cross::entry();
   Genr_scicos_pro_initial_condition::entry();
+  Genr_scicos_pro_integer_delay::entry();
+  Genr_scicos_pro_interval_test::entry();
+  Genr_scicos_pro_mechanical_ideal_rotational_sensor::entry();
+  Genr_scicos_pro_mechanical_rotational_inertia::entry();
+  Genr_scicos_pro_mechanical_rotational_reference::entry();
+  Genr_scicos_pro_pmio_port::entry();
   Genr_scicos_pro_random_number::entry();
+  Genr_scicos_pro_rate_transition::entry();
   Genr_scicos_pro_repeating_sequence_interpolated::entry();
   Genr_scicos_pro_repeating_sequence_stair::entry();
   Genr_scicos_pro_repeating_table::entry();
   Genr_scicos_pro_signal_generator::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_sin::entry();
+  Genr_scicos_pro_stop::entry();
+  Genr_scicos_pro_tapped_delay_line::entry();
   Genr_scicos_pro_uniform_random_number::entry();
 }
 

@@ -229,4 +229,62 @@ I::code not_translated(const std::string& message, const I::host_block_ident& h,
   return Genr_scicos_pro_not_yet_translated::genr(h, info);
 }
 
+// ---- Fixed networks ------------------------------------------------------------------------------
+
+Make_genr_utilities::parameter_specs dollar_parameters(const I::code_value& init_cond, const I::code_value& activation) {
+  namespace M = Make_genr_utilities;
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return {M::Parameter_spec{Ident::Ident{"init_cond"}, M::Scicos_value{init_cond}},
+          M::Parameter_spec{Ident::Ident{"typ"}, M::Scicos_value{tk.code_inherit_data_type()}},
+          M::Parameter_spec{Ident::Ident{"externalActivation"}, M::Scicos_value{activation}}};
+}
+
+instructions dollar(const I::code_value& init_cond, const grid_position& cell, const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return tk.add_block_body_in_scsm0(
+      "dollar",
+      tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/Dynamical/DiscreteDelay"},
+                                                 dollar_parameters(init_cond, tk.code_zero), {}, tk.blk0, info),
+      {1, 1}, cell);
+}
+
+instructions extract_activation(const std::string& name, const grid_position& cell,
+                                const Genr_block_types::genr_info& info) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return tk.add_block_body_in_scsm0(
+      name,
+      tk.genr_instructions_for_scicos_block_type(I::Sbt{"system/ActivationOperations/ExtractActivation"}, {}, {},
+                                                 tk.blk0, info),
+      {1, 0}, cell);
+}
+
+const connection_ends& ends() {
+  namespace C = Genr_utilities_common;
+  static const connection_ends e{C::mdl_left_connection_port_1(Unatural::zero, Unatural::zero),
+                                 C::mdl_left_connection_port_2(Unatural::zero, Unatural::zero),
+                                 C::mdl_right_connection_port_1(Unatural::zero, Unatural::zero),
+                                 C::mdl_right_connection_port_2(Unatural::zero, Unatural::zero)};
+  return e;
+}
+
+Make_genr_utilities::parameter_spec start_value(const char* parameter, const Ident::ident& id,
+                                                const Genr_block_types::genr_info& info) {
+  namespace M = Make_genr_utilities;
+  namespace C = Genr_utilities_common;
+  // A name is either an argument or a binding, never both: test the argument first.
+  I::code_value fixed = C::code_zero;
+  I::code_value start = C::code_zero;
+  if (C::exists_argument(info, id)) {
+    fixed = C::code_one;
+    start = C::get_argument_value_expression(info, id);
+  } else if (C::exists_parameter(info, id)) {
+    fixed = C::code_one;
+    start = C::code_out_expression(C::get_parameter_value_string(info, id));
+  }
+  return M::Parameter_struct_spec{
+      Ident::Ident{parameter},
+      {M::parameter_field_spec{Ident::Ident{"fixed"}, {M::Scicos_value{fixed}}},
+       {M::parameter_field_spec{Ident::Ident{"start"}, {M::Scicos_value{start}}}}}};
+}
+
 }  // namespace quillon::Genr_utilities_pro

@@ -82,4 +82,26 @@ I::code_value clock_period(const std::string& sample_time);
 I::code not_translated(const std::string& message, const I::host_block_ident& h,
                        const Genr_block_types::genr_info& info);
 
+// ---- Fixed networks ------------------------------------------------------------------------------
+
+// The one-step delay "dollar": "init_cond" the initial value, "typ" inherit, then
+// "externalActivation".
+Make_genr_utilities::parameter_specs dollar_parameters(const I::code_value& init_cond, const I::code_value& activation);
+// "dollar" as a "system/Dynamical/DiscreteDelay" block, 1 input and 1 output, run by its input.
+instructions dollar(const I::code_value& init_cond, const grid_position& cell, const Genr_block_types::genr_info& info);
+// An ExtractActivation block (1 input, no output, no parameter step) under the name.
+instructions extract_activation(const std::string& name, const grid_position& cell,
+                                const Genr_block_types::genr_info& info);
+
+// The connection ports of physical components, both connector counts 0, made once.
+struct connection_ends {
+  Genr_utilities_common::connection_port l1, l2, r1, r2;
+};
+const connection_ends& ends();
+// A physical component's start value: the structure {fixed, start}. Present when the name is an
+// argument (then its text) or else a parameter binding (then the binding's text): fixed 1 and the
+// text as an expression; absent: fixed 0 and start 0.
+Make_genr_utilities::parameter_spec start_value(const char* parameter, const Ident::ident& id,
+                                                const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_utilities_pro
