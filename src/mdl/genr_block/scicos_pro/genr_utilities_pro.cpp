@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "basics/unatural.hpp"
+#include "configuration/configuration.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 
 namespace quillon::Genr_utilities_pro {
 
@@ -45,6 +47,43 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape) {
   if (sample_time == "-1") return single_block(h, shape.body);
   return sampled_super_block(h, shape, Genr_utilities_common::code_out_expression(sample_time));
+}
+
+Make_genr_utilities::parameter_specs trigger_detection_parameters(trigger_kind k) {
+  namespace M = Make_genr_utilities;
+  const char* edge = nullptr;
+  switch (k) {
+    case trigger_kind::Rising:
+      edge = "- to +";
+      break;
+    case trigger_kind::Falling:
+      edge = "+ to -";
+      break;
+    case trigger_kind::Either:
+      edge = "Zcross";
+      break;
+    case trigger_kind::Function_call:
+      return {};
+  }
+  return {M::Parameter_spec{Ident::Ident{"edge"}, M::Scicos_value{Genr_utilities_common::code_out_string(edge)}},
+          M::Parameter_spec{Ident::Ident{"showport"}, M::Scicos_value{Genr_utilities_common::code_one}}};
+}
+
+const I::scicos_block_type& if_then_else_type() {
+  static const I::scicos_block_type t{"system/ActivationOperations/IfThenElse"};
+  return t;
+}
+
+Make_genr_utilities::parameter_specs if_then_else_parameters(const I::code_value& activation) {
+  namespace M = Make_genr_utilities;
+  return {M::Parameter_spec{Ident::Ident{"externalActivation"}, M::Scicos_value{activation}},
+          M::Parameter_spec{Ident::Ident{"nmod"}, M::Scicos_value{Genr_utilities_common::code_out_expression("0")}}};
+}
+
+I::code not_translated(const std::string& message, const I::host_block_ident& h,
+                       const Genr_block_types::genr_info& info) {
+  Configuration::warning(message);
+  return Genr_scicos_pro_not_yet_translated::genr(h, info);
 }
 
 }  // namespace quillon::Genr_utilities_pro

@@ -48,4 +48,20 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 // expression.
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape);
 
+// ---- Activation blocks of the event generators ----
+
+// The trigger kinds, in the order in which both trigger modules queue their keys.
+enum class trigger_kind { Rising, Falling, Either, Function_call };
+// The detector's parameters: "edge" and "showport" for the edge kinds, none for function-call.
+Make_genr_utilities::parameter_specs trigger_detection_parameters(trigger_kind k);
+
+// "system/ActivationOperations/IfThenElse", which turns a data signal into events.
+const I::scicos_block_type& if_then_else_type();
+// "externalActivation" `activation`, then "nmod" the expression 0.
+Make_genr_utilities::parameter_specs if_then_else_parameters(const I::code_value& activation);
+
+// A configuration without a translation: the plain warning `message`, then the placeholder.
+I::code not_translated(const std::string& message, const I::host_block_ident& h,
+                       const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_utilities_pro
