@@ -2,6 +2,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_atomic_event_gen.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_integral.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_enable_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_if.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_if_action_event_gen.hpp"
@@ -17,6 +18,7 @@ void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
   Genr_scicos_pro_atomic_event_gen::entry();
+  Genr_scicos_pro_discrete_integral::entry();
   Genr_scicos_pro_enable_event_gen::entry();
   Genr_scicos_pro_if::entry();
   Genr_scicos_pro_if_action_event_gen::entry();
