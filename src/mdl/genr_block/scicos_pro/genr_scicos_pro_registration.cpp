@@ -2,6 +2,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_aliases.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_atomic_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_compare_to_constant.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_coulomb_viscous_friction.hpp"
@@ -11,17 +12,22 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_difference.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_digital_clock.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_derivative.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_integral.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_pulse_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_dot_product.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_inductor.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_mechanical_sources.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_electrical_sensors.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_enable_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_from_workspace.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_function_call_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_hit_cross.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_if.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_if_action_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_initial_condition.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_integer_delay.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_integrator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_ideal_rotational_sensor.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_inertia.hpp"
@@ -38,6 +44,8 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_sin.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_stop.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_tapped_delay_line.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigger_and_enable_event_gen.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigger_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_uniform_random_number.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
@@ -46,6 +54,7 @@ void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
   Genr_scicos_pro_aliases::entry();
+  Genr_scicos_pro_atomic_event_gen::entry();
   Genr_scicos_pro_band_limited_white_noise::entry();
   Genr_scicos_pro_compare_to_constant::entry();
   Genr_scicos_pro_coulomb_viscous_friction::entry();
@@ -55,17 +64,22 @@ void start_up() {
   Genr_scicos_pro_difference::entry();
   Genr_scicos_pro_digital_clock::entry();
   Genr_scicos_pro_discrete_derivative::entry();
+  Genr_scicos_pro_discrete_integral::entry();
   Genr_scicos_pro_discrete_pulse_generator::entry();
   Genr_scicos_pro_dot_product::entry();
   Genr_scicos_pro_electrical_inductor::entry();
   Genr_scicos_pro_electrical_mechanical_sources::entry();
   Genr_scicos_pro_electrical_sensors::entry();
+  Genr_scicos_pro_enable_event_gen::entry();
   Genr_scicos_pro_from_workspace::entry();
   Genr_scicos_pro_function_call_generator::entry();
   Genr_scicos_pro_gain::entry();
   Genr_scicos_pro_hit_cross::entry();
+  Genr_scicos_pro_if::entry();
+  Genr_scicos_pro_if_action_event_gen::entry();
   Genr_scicos_pro_initial_condition::entry();
   Genr_scicos_pro_integer_delay::entry();
+  Genr_scicos_pro_integrator::entry();
   Genr_scicos_pro_interval_test::entry();
   Genr_scicos_pro_mechanical_ideal_rotational_sensor::entry();
   Genr_scicos_pro_mechanical_rotational_inertia::entry();
@@ -81,6 +95,8 @@ void start_up() {
   Genr_scicos_pro_sin::entry();
   Genr_scicos_pro_stop::entry();
   Genr_scicos_pro_tapped_delay_line::entry();
+  Genr_scicos_pro_trigger_and_enable_event_gen::entry();
+  Genr_scicos_pro_trigger_event_gen::entry();
   Genr_scicos_pro_uniform_random_number::entry();
 }
 

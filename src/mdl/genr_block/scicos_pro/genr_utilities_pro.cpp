@@ -223,6 +223,39 @@ I::code_value clock_period(const std::string& sample_time) {
   return Genr_utilities_common::code_out_expression(clock_period_text(sample_time));
 }
 
+// ---- Activation blocks of the event generators ------------------------------------------------
+
+Make_genr_utilities::parameter_specs trigger_detection_parameters(trigger_kind k) {
+  namespace M = Make_genr_utilities;
+  const char* edge = nullptr;
+  switch (k) {
+    case trigger_kind::Rising:
+      edge = "- to +";
+      break;
+    case trigger_kind::Falling:
+      edge = "+ to -";
+      break;
+    case trigger_kind::Either:
+      edge = "Zcross";
+      break;
+    case trigger_kind::Function_call:
+      return {};
+  }
+  return {M::Parameter_spec{Ident::Ident{"edge"}, M::Scicos_value{Genr_utilities_common::code_out_string(edge)}},
+          M::Parameter_spec{Ident::Ident{"showport"}, M::Scicos_value{Genr_utilities_common::code_one}}};
+}
+
+const I::scicos_block_type& if_then_else_type() {
+  static const I::scicos_block_type t{"system/ActivationOperations/IfThenElse"};
+  return t;
+}
+
+Make_genr_utilities::parameter_specs if_then_else_parameters(const I::code_value& activation) {
+  namespace M = Make_genr_utilities;
+  return {M::Parameter_spec{Ident::Ident{"externalActivation"}, M::Scicos_value{activation}},
+          M::Parameter_spec{Ident::Ident{"nmod"}, M::Scicos_value{Genr_utilities_common::code_out_expression("0")}}};
+}
+
 I::code not_translated(const std::string& message, const I::host_block_ident& h,
                        const Genr_block_types::genr_info& info) {
   Configuration::warning(message);

@@ -104,4 +104,16 @@ const connection_ends& ends();
 Make_genr_utilities::parameter_spec start_value(const char* parameter, const Ident::ident& id,
                                                 const Genr_block_types::genr_info& info);
 
+// ---- Activation blocks of the event generators ----
+
+// The trigger kinds, in the order in which both trigger modules queue their keys.
+enum class trigger_kind { Rising, Falling, Either, Function_call };
+// The detector's parameters: "edge" and "showport" for the edge kinds, none for function-call.
+Make_genr_utilities::parameter_specs trigger_detection_parameters(trigger_kind k);
+
+// "system/ActivationOperations/IfThenElse", which turns a data signal into events.
+const I::scicos_block_type& if_then_else_type();
+// "externalActivation" `activation`, then "nmod" the expression 0.
+Make_genr_utilities::parameter_specs if_then_else_parameters(const I::code_value& activation);
+
 }  // namespace quillon::Genr_utilities_pro
