@@ -1,15 +1,25 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_logic.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_math.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_min_max.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mport_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_switch.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_logic::entry();
+  Genr_scicos_pro_math::entry();
+  Genr_scicos_pro_min_max::entry();
+  Genr_scicos_pro_mport_switch::entry();
   Genr_scicos_pro_signum::entry();
+  Genr_scicos_pro_switch::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

@@ -1,0 +1,311 @@
+// The kbr generators with several input ports: Math, MinMax, Logic, Switch and MultiPortSwitch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
+
+namespace quillon::test::kbr_multi_port {
+namespace {
+
+using B = Mdl_block_types::block_type;
+
+const char* const in_port_params = "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
+const char* const out_port_params = "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit";
+
+std::string in_params(int port) {
+  return "params blk0: portNumber=int " + std::to_string(port) +
+         " outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
+}
+
+// Only the lines that add blocks or links: the tags, cells and port counts.
+lines adds_and_links(const lines& d) {
+  lines out;
+  for (const auto& l : d)
+    if (l.starts_with("add ") || l.starts_with("link ") || l.starts_with("event ")) out.push_back(l);
+  return out;
+}
+
+// The framed fatal error with the block's identity.
+std::string with_identity(const std::string& name, const std::string& type, const std::string& message) {
+  return "during block translation,\n    \"block " + name + ", with type " + type + "\",\n    " + message;
+}
+
+// Each translation starts from a fresh tag table, as in a compilation.
+class KbrMultiPort : public KbrTest {
+ protected:
+  static I::code run(const Genr_block_types::genr_info& info) {
+    set_tag_counter(0);
+    return KbrTest::run(info);
+  }
+  static lines dump(const Genr_block_types::genr_info& info) {
+    set_tag_counter(0);
+    return KbrTest::dump(info);
+  }
+};
+
+// ---- Math ----
+
+info_builder math(const char* op, const char* st) {
+  return info_builder("M", regular(B::Math)).arg("SampleTime", dstring(st)).arg("Operator", dstring(op));
+}
+
+TEST_F(KbrMultiPort, MathInheritedRows) {
+  struct row {
+    const char* op;
+    lines expected;
+  };
+  const std::vector<row> rows{
+      {"10^u", {"block blk system/MathOperations/MathFunc", "params blk: func=string 10^u externalActivation=int 0"}},
+      {"conj", {"block blk system/MathOperations/MathFunc", "params blk: func=string conj externalActivation=int 0"}},
+      {"exp", {"block blk system/MathOperations/MathFunc", "params blk: func=string exp externalActivation=int 0"}},
+      {"log", {"block blk system/MathOperations/MathFunc", "params blk: func=string log externalActivation=int 0"}},
+      {"log10", {"block blk system/MathOperations/MathFunc", "params blk: func=string log10 externalActivation=int 0"}},
+      {"sqrt", {"block blk system/MathOperations/MathFunc", "params blk: func=string sqrt externalActivation=int 0"}},
+      {"magnitude^2",
+       {"block blk system/MathOperations/MathFunc", "params blk: func=string |u|^2 externalActivation=int 0"}},
+      {"reciprocal", {"block blk system/MathOperations/MathFunc", "params blk: func=string 1/u externalActivation=int 0"}},
+      {"square", {"block blk system/MathOperations/MathFunc", "params blk: func=string u^2 externalActivation=int 0"}},
+      {"hermitian",
+       {"block blk system/MatrixOperations/Transpose",
+        "params blk: rule=string Hermitian(Transpose-Conjugate) externalActivation=int 0"}},
+      {"transpose",
+       {"block blk system/MatrixOperations/Transpose", "params blk: rule=string Transpose externalActivation=int 0"}},
+      {"hypot", {"block blk system/MathOperations/Hypot", "params blk: externalActivation=int 0"}},
+      {"pow", {"block blk system/MathOperations/Pow", "params blk: externalActivation=int 0"}},
+      {"mod", {"block blk system/MathOperations/Modulo", "params blk: op=string Remainder externalActivation=int 0"}},
+      {"rem", {"block blk system/MathOperations/Modulo", "params blk: op=string Modulo externalActivation=int 0"}},
+  };
+  for (const row& r : rows) EXPECT_EQ(dump(math(r.op, "-1")), r.expected) << r.op;
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, MathOneInputTagsInOutClockMath) {
+  EXPECT_EQ(dump(math("exp", "0.5")),
+            (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input", in_port_params,
+                   "add in block_tag (0,0) 0/1", "block blk0 system/Ports/Output", out_port_params,
+                   "add out block_tag0 (2,0) 1/0", "block blk0 system/MathOperations/MathFunc",
+                   "params blk0: func=string exp externalActivation=int 1", "add math block_tag2 (1,0) 1/1",
+                   "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.5 offset=int 0",
+                   "add sample_clock block_tag1 (1,1) 0/0", "link block_tag:1 block_tag2:1",
+                   "link block_tag2:1 block_tag0:1", "event block_tag1:1 block_tag2:1", "fill blk scsm0"}));
+}
+
+TEST_F(KbrMultiPort, MathTwoInputsHaveASecondPort) {
+  EXPECT_EQ(dump(math("hypot", "0.5")),
+            (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input", in_port_params,
+                   "add in block_tag (0,0) 0/1", "block blk0 system/Ports/Input", in_params(2),
+                   "add in2 block_tag2 (0,1) 0/1", "block blk0 system/Ports/Output", out_port_params,
+                   "add out block_tag0 (2,0) 1/0", "block blk0 system/MathOperations/Hypot",
+                   "params blk0: externalActivation=int 1", "add math block_tag3 (1,0) 2/1",
+                   "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.5 offset=int 0",
+                   "add sample_clock block_tag1 (1,1) 0/0", "link block_tag:1 block_tag3:1",
+                   "link block_tag2:1 block_tag3:2", "link block_tag3:1 block_tag0:1",
+                   "event block_tag1:1 block_tag3:1", "fill blk scsm0"}));
+}
+
+TEST_F(KbrMultiPort, MathUnknownOperatorIsFatalInEveryShape) {
+  for (const char* st : {"-1", "0.5"})
+    EXPECT_EQ(error_of([&] { run(math("Exp", st)); }), "Math operator Exp is not supported") << st;
+  EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::Math)).arg("SampleTime", dstring("-1"))); }),
+            with_identity("M", "Math", "block must have argument Operator"));
+}
+
+// ---- MinMax ----
+
+info_builder min_max(const char* function, I::code_value inputs, const char* st) {
+  return info_builder("MM", regular(B::MinMax))
+      .arg("SampleTime", dstring(st))
+      .arg("ZeroCross", dbool(true))
+      .arg("Inputs", std::move(inputs))
+      .arg("Function", dstring(function));
+}
+
+TEST_F(KbrMultiPort, MinMaxInherited) {
+  EXPECT_EQ(dump(min_max("min", dint("3"), "-1")),
+            (lines{"block blk system/MathOperations/MaxMin",
+                   "params blk: mm=string Min nin=int 3 zc=int 1 externalActivation=int 0"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, MinMaxSampledTagsAndLinks) {
+  const lines d = dump(min_max("max", dint("2"), "0.1"));
+  EXPECT_EQ(d[2], "block blk0 system/Ports/Input");
+  EXPECT_EQ(d[8], "block blk0 system/ActivationOperations/SampleClock");
+  EXPECT_EQ(d[14], "block blk0 system/MathOperations/MaxMin");
+  EXPECT_EQ(d[15], "params blk0: mm=string Max nin=int 2 zc=int 1 externalActivation=int 1");
+  EXPECT_EQ(adds_and_links(d), (lines{"add in1 block_tag2 (0,1) 0/1", "add in2 block_tag3 (0,0) 0/1",
+                                      "add sample_clock block_tag (1,1) 0/0", "add out block_tag0 (2,0) 1/0",
+                                      "add max_min block_tag1 (1,0) 2/1", "link block_tag3:1 block_tag1:2",
+                                      "link block_tag2:1 block_tag1:1", "link block_tag1:1 block_tag0:1",
+                                      "event block_tag:1 block_tag1:1"}));
+}
+
+TEST_F(KbrMultiPort, MinMaxWithoutInputs) {
+  EXPECT_EQ(adds_and_links(dump(min_max("max", dint("0"), "0.1"))),
+            (lines{"add sample_clock block_tag (1,1) 0/0", "add out block_tag0 (2,0) 1/0",
+                   "add max_min block_tag1 (1,0) 0/1", "link block_tag1:1 block_tag0:1",
+                   "event block_tag:1 block_tag1:1"}));
+}
+
+TEST_F(KbrMultiPort, MinMaxOtherFunctionWarnsAndGivesThePlaceholder) {
+  const lines d = dump(min_max("Max", dint("2"), "-1").ports(2, 1));
+  EXPECT_NE(std::find(d.begin(), d.end(), "icon blk 'MinMax?'"), d.end());
+  EXPECT_NE(err.find("quillon warning: MinMax block with Function Max not yet supported\n"), std::string::npos) << err;
+  for (const char* st : {"-1", "0.1"})
+    EXPECT_EQ(failure_of([&] { run(min_max("max", dint("-1"), st)); }), "Unatural.of_int: negative argument") << st;
+}
+
+// ---- Logic ----
+
+info_builder logic(const char* op, const char* st) {
+  return info_builder("L", regular(B::Logic))
+      .arg("OutDataTypeStr", dstring("boolean"))
+      .arg("SampleTime", dstring(st))
+      .arg("Operator", dstring(op));
+}
+
+TEST_F(KbrMultiPort, LogicNotNeedsNoInputs) {
+  EXPECT_EQ(dump(logic("NOT", "-1"))[1],
+            "params blk: nin=expr 1 rule=string NOT Datatype=string boolean tp=int 0 externalActivation=int 0");
+  EXPECT_EQ(adds_and_links(dump(logic("NOT", "0.2"))),
+            (lines{"add in1 block_tag (0,0) 0/1", "add sample_clock block_tag0 (1,1) 0/0",
+                   "add logic block_tag1 (1,0) 1/1", "add out_port block_tag2 (2,0) 1/0",
+                   "link block_tag:1 block_tag1:1", "link block_tag1:1 block_tag2:1",
+                   "event block_tag0:1 block_tag1:1"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, LogicInputsLinkedLastFirst) {
+  EXPECT_EQ(adds_and_links(dump(logic("AND", "0.2").arg("Inputs", dstring("3")))),
+            (lines{"add in1 block_tag (0,2) 0/1", "add in2 block_tag0 (0,1) 0/1", "add in3 block_tag1 (0,0) 0/1",
+                   "add sample_clock block_tag2 (1,1) 0/0", "add logic block_tag3 (1,0) 3/1",
+                   "add out_port block_tag4 (2,0) 1/0", "link block_tag1:1 block_tag3:3",
+                   "link block_tag0:1 block_tag3:2", "link block_tag:1 block_tag3:1",
+                   "link block_tag3:1 block_tag4:1", "event block_tag2:1 block_tag3:1"}));
+}
+
+TEST_F(KbrMultiPort, LogicInputsReading) {
+  EXPECT_EQ(dump(logic("OR", "-1").arg("Inputs", dint("2")))[1],
+            "params blk: nin=expr 2 rule=string OR Datatype=string boolean tp=int 0 externalActivation=int 0");
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Implicit coercion of int ``2'' to a string for ident \"Inputs\""}));
+  EXPECT_EQ(failure_of([&] { run(logic("OR", "-1").arg("Inputs", dstring("x"))); }), "int_of_string");
+  EXPECT_EQ(failure_of([&] { run(logic("OR", "-1").arg("Inputs", dstring("-2"))); }),
+            "Unatural.of_int: negative argument");
+  EXPECT_EQ(error_of([&] { run(logic("and", "-1").arg("Inputs", dstring("2"))); }),
+            "during block translation,\n    Logic block: unsupported logical operator \"and\"");
+  EXPECT_EQ(error_of([&] { run(logic("OR", "-1")); }), with_identity("L", "Logic", "block must have argument Inputs"));
+}
+
+// ---- Switch ----
+
+info_builder switch_block(const char* criteria, const char* st) {
+  return info_builder("SW", regular(B::Switch))
+      .arg("SampleTime", dstring(st))
+      .arg("ZeroCross", dbool(false))
+      .arg("Criteria", dstring(criteria));
+}
+
+TEST_F(KbrMultiPort, SwitchCriteria) {
+  struct row {
+    const char* criteria;
+    const char* params;
+  };
+  const std::vector<row> rows{
+      {"u2 >= Threshold", "params blk: u2typ=string inherit rule=string u2>=a thra=expr 0.5 nzz=int 0 "
+                          "externalActivation=int 0"},
+      {"u2 > Threshold", "params blk: u2typ=string inherit rule=string u2>a thra=expr 0.5 nzz=int 0 "
+                         "externalActivation=int 0"},
+      {"u2 ~= 0", "params blk: u2typ=string inherit rule=string u2~=a thra=float 0. nzz=int 0 "
+                  "externalActivation=int 0"},
+      {"u2>=Threshold", "params blk: u2typ=string inherit rule=string u2>=a thra=expr 0.5 nzz=int 0 "
+                        "externalActivation=int 0"},
+  };
+  for (const row& r : rows)
+    EXPECT_EQ(dump(switch_block(r.criteria, "-1").arg("Threshold", dstring("0.5"))),
+              (lines{"block blk system/Routing/ConditionalSelect", r.params}))
+        << r.criteria;
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Unsupported criterion in Switch block: using ``u2 >= "
+                                                     "Threshold'' instead of ``u2>=Threshold''."}));
+  // Only "u2 ~= 0" does without a threshold.
+  EXPECT_EQ(dump(switch_block("u2 ~= 0", "-1"))[0], "block blk system/Routing/ConditionalSelect");
+  EXPECT_EQ(error_of([&] { run(switch_block("u2>=Threshold", "-1")); }),
+            with_identity("SW", "Switch", "block must have argument Threshold"));
+}
+
+TEST_F(KbrMultiPort, SwitchSampled) {
+  const lines d = dump(switch_block("u2 > Threshold", "0.01").arg("Threshold", dstring("0.5")));
+  EXPECT_EQ(d[12], "params blk0: frequ=expr 0.01 offset=int 0");
+  EXPECT_EQ(d[15], "params blk0: u2typ=string inherit rule=string u2>a thra=expr 0.5 nzz=int 0 externalActivation=int 1");
+  EXPECT_EQ(adds_and_links(d),
+            (lines{"add in1 block_tag (0,2) 0/1", "add in2 block_tag0 (0,1) 0/1", "add in3 block_tag1 (0,0) 0/1",
+                   "add sample_clock block_tag2 (1,1) 0/0", "add sw block_tag3 (1,0) 3/1",
+                   "add out block_tag4 (2,0) 1/0", "link block_tag:1 block_tag3:1", "link block_tag0:1 block_tag3:2",
+                   "link block_tag1:1 block_tag3:3", "link block_tag3:1 block_tag4:1",
+                   "event block_tag2:1 block_tag3:1"}));
+}
+
+// ---- MultiPortSwitch ----
+
+info_builder mport_switch(I::code_value inputs, const char* method, bool zero_index, const char* st) {
+  return info_builder("MP", regular(B::MultiPortSwitch))
+      .arg("SampleTime", dstring(st))
+      .arg("Inputs", std::move(inputs))
+      .arg("RndMeth", dstring(method))
+      .arg("zeroidx", dbool(zero_index));
+}
+
+TEST_F(KbrMultiPort, MultiPortSwitchRoundingRules) {
+  struct row {
+    const char* method;
+    const char* rule;
+  };
+  const std::vector<row> rows{{"Ceiling", "ceil"}, {"Floor", "floor"}, {"Round", "round"}, {"Zero", "int"},
+                              {"Nearest", "round"}};
+  for (const row& r : rows)
+    EXPECT_EQ(dump(mport_switch(dint("3"), r.method, false, "-1")),
+              (lines{"block blk system/Routing/ConditionalNSelect",
+                     std::string("params blk: nin=int 3 base=int 1 rule=string ") + r.rule +
+                         " externalActivation=int 0"}))
+        << r.method;
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Rounding rule Nearest not supported; Round used instead."}));
+  EXPECT_EQ(dump(mport_switch(dint("3"), "Floor", true, "-1"))[1],
+            "params blk: nin=int 3 base=int 0 rule=string floor externalActivation=int 0");
+}
+
+TEST_F(KbrMultiPort, MultiPortSwitchSampled) {
+  EXPECT_EQ(adds_and_links(dump(mport_switch(dint("3"), "Floor", false, "0.5"))),
+            (lines{"add in1 block_tag (0,3) 0/1", "add in2 block_tag0 (0,2) 0/1", "add in3 block_tag1 (0,1) 0/1",
+                   "add in4 block_tag2 (0,0) 0/1", "add sample_clock block_tag3 (1,1) 0/0",
+                   "add out block_tag4 (2,0) 1/0", "add mport_switch block_tag5 (1,0) 4/1",
+                   "link block_tag2:1 block_tag5:4", "link block_tag1:1 block_tag5:3",
+                   "link block_tag0:1 block_tag5:2", "link block_tag:1 block_tag5:1",
+                   "event block_tag3:1 block_tag5:1", "link block_tag5:1 block_tag4:1"}));
+  const lines none = dump(mport_switch(dint("0"), "Floor", false, "0.5"));
+  EXPECT_EQ(adds_and_links(none)[0], "add in1 block_tag (0,0) 0/1");
+  EXPECT_NE(std::find(none.begin(), none.end(),
+                      "params blk0: nin=int 0 base=int 1 rule=string floor externalActivation=int 1"),
+            none.end());
+}
+
+TEST_F(KbrMultiPort, InputCountBounds) {
+  const std::string bound = "Inputs should be a natural number of at most 100000, not 100001";
+  EXPECT_EQ(error_of([&] { run(mport_switch(dint("100001"), "Floor", false, "0.5")); }),
+            with_identity("MP", "MultiPortSwitch", bound));
+  EXPECT_EQ(error_of([&] { run(min_max("max", dint("100001"), "0.5")); }), with_identity("MM", "MinMax", bound));
+  EXPECT_EQ(error_of([&] { run(logic("OR", "0.5").arg("Inputs", dstring("100001"))); }),
+            with_identity("L", "Logic", bound));
+  // The inherited shape makes no block per input.
+  EXPECT_EQ(dump(mport_switch(dint("100001"), "Floor", false, "-1")).size(), 2u);
+  // The bound itself is accepted.
+  EXPECT_EQ(error_of([&] { Genr_utilities_pro::check_input_count(logic("OR", "0.5"), Unatural::of_int(100000)); }),
+            "<no error>");
+  EXPECT_EQ(failure_of([&] { run(mport_switch(dint("-1"), "Floor", false, "-1")); }),
+            "Unatural.of_int: negative argument");
+}
+
+}  // namespace
+}  // namespace quillon::test::kbr_multi_port
