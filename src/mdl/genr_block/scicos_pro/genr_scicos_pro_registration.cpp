@@ -1,6 +1,8 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_complex_to_coordinates.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_coordinates_to_complex.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_logic.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_math.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_min_max.hpp"
@@ -8,18 +10,22 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_switch.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_to_workspace.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_complex_to_coordinates::entry();
+  Genr_scicos_pro_coordinates_to_complex::entry();
   Genr_scicos_pro_logic::entry();
   Genr_scicos_pro_math::entry();
   Genr_scicos_pro_min_max::entry();
   Genr_scicos_pro_mport_switch::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_switch::entry();
+  Genr_scicos_pro_to_workspace::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

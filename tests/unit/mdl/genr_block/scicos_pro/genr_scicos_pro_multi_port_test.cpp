@@ -307,5 +307,110 @@ TEST_F(KbrMultiPort, InputCountBounds) {
             "Unatural.of_int: negative argument");
 }
 
+// ---- Complex conversions ----
+
+info_builder complex_block(B type, const char* arg, const char* option, const char* st) {
+  return info_builder("CX", regular(type)).arg(arg, dstring(option)).arg("SampleTime", dstring(st));
+}
+
+TEST_F(KbrMultiPort, ComplexToCoordinatesShapes) {
+  EXPECT_EQ(dump(complex_block(B::ComplexToMagnitudeAngle, "Output", "Magnitude and angle", "-1")),
+            (lines{"block blk system/SignalConversions/ComplexToPolar",
+                   "params blk: decomptyp=expr CtoP externalActivation=int 0"}));
+  const lines imag = dump(complex_block(B::ComplexToRealImag, "Output", "Imag", "-1"));
+  EXPECT_EQ(imag[8], "block blk0 system/SignalConversions/ComplexDecomposition");
+  EXPECT_EQ(imag[9], "params blk0: decomptyp=expr CtoR externalActivation=int 0");
+  EXPECT_EQ(adds_and_links(imag), (lines{"add in block_tag (0,0) 0/1", "add out1 block_tag0 (2,0) 1/0",
+                                         "add ctri block_tag1 (1,0) 1/2", "link block_tag:1 block_tag1:1",
+                                         "link block_tag1:2 block_tag0:1"}));
+  const lines magnitude = dump(complex_block(B::ComplexToMagnitudeAngle, "Output", "Magnitude", "0.01"));
+  EXPECT_EQ(magnitude[9], "params blk0: decomptyp=expr CtoP externalActivation=int 1");
+  EXPECT_EQ(adds_and_links(magnitude),
+            (lines{"add in block_tag (0,0) 0/1", "add out1 block_tag0 (2,0) 1/0", "add ctri block_tag1 (1,0) 1/2",
+                   "add sample_clock block_tag2 (1,1) 0/0", "link block_tag:1 block_tag1:1",
+                   "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1"}));
+  EXPECT_EQ(adds_and_links(dump(complex_block(B::ComplexToRealImag, "Output", "Real and imag", "0.01"))),
+            (lines{"add in block_tag (0,0) 0/1", "add out1 block_tag0 (2,0) 1/0", "add out2 block_tag1 (2,1) 1/0",
+                   "add ctri block_tag2 (1,0) 1/2", "add sample_clock block_tag3 (1,1) 0/0",
+                   "link block_tag:1 block_tag2:1", "link block_tag2:1 block_tag0:1", "link block_tag2:2 block_tag1:1",
+                   "event block_tag3:1 block_tag2:1"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, ComplexToCoordinatesOtherOptionWarnsAndKeepsBothOutputs) {
+  EXPECT_EQ(dump(complex_block(B::ComplexToMagnitudeAngle, "Output", "Real", "-1"))[0],
+            "block blk system/SignalConversions/ComplexToPolar");
+  EXPECT_EQ(err, "quillon warning:\n  Complex to Magnitude and angle Simulink block translation: Option Real not "
+                 "supported.\n");
+  EXPECT_EQ(error_of([&] { run(info_builder("CX", regular(B::ComplexToRealImag))); }),
+            with_identity("CX", "ComplexToRealImag", "block must have argument Output"));
+}
+
+TEST_F(KbrMultiPort, CoordinatesToComplexShapes) {
+  EXPECT_EQ(dump(complex_block(B::MagnitudeAngleToComplex, "Input", "Magnitude and angle", "-1")),
+            (lines{"block blk system/SignalConversions/ComplexToPolar",
+                   "params blk: decomptyp=expr PtoC externalActivation=int 0"}));
+  const lines d = dump(complex_block(B::RealImagToComplex, "Input", "Real and imag", "0.1"));
+  EXPECT_EQ(d[11], "block blk0 system/SignalConversions/ComplexDecomposition");
+  EXPECT_EQ(d[12], "params blk0: decomptyp=expr RtoC externalActivation=int 1");
+  EXPECT_EQ(adds_and_links(d),
+            (lines{"add in1 block_tag (0,0) 0/1", "add in2 block_tag0 (0,1) 0/1", "add out block_tag1 (2,1) 1/0",
+                   "add ritc block_tag2 (1,0) 2/1", "add sample_clock block_tag3 (1,1) 0/0",
+                   "link block_tag:1 block_tag2:1", "link block_tag0:1 block_tag2:2", "link block_tag2:1 block_tag1:1",
+                   "event block_tag3:1 block_tag2:1"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, CoordinatesToComplexOtherOptionGivesThePlaceholder) {
+  for (const char* st : {"-1", "0.1"}) {
+    const lines d = dump(complex_block(B::MagnitudeAngleToComplex, "Input", "Angle", st).ports(2, 1));
+    EXPECT_NE(std::find(d.begin(), d.end(), "icon blk 'MagnitudeAngleToComplex?'"), d.end()) << st;
+  }
+  EXPECT_EQ(dump(complex_block(B::MagnitudeAngleToComplex, "Input", "Real and imag", "-1").ports(2, 1))[0],
+            "super blk");
+  const std::string angle =
+      "quillon warning:\n  \"Magnitude and angle\" to complex Simulink block translation: unsupported option "
+      "\"Angle\"\n";
+  EXPECT_EQ(err, angle + angle +
+                     "quillon warning:\n  \"Magnitude and angle\" to complex Simulink block translation: "
+                     "unsupported option \"Real and imag\"\n");
+}
+
+// ---- To Workspace ----
+
+info_builder to_workspace(const char* decimation, const char* st) {
+  return info_builder("TW", regular(B::ToWorkspace))
+      .arg("SampleTime", dstring(st))
+      .arg("VariableName", dstring("simout"))
+      .arg("MaxDataPoints", dstring("inf"))
+      .arg("Decimation", dstring(decimation));
+}
+
+TEST_F(KbrMultiPort, ToWorkspaceShapes) {
+  EXPECT_EQ(dump(to_workspace("1", "-1")),
+            (lines{"block blk system/SignalExporters/SignalOut",
+                   "params blk: nin=int 1 varname=string simout externalActivation=int 0 buffsize=expr inf"}));
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(dump(to_workspace("1", "0")),
+            (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input", in_port_params,
+                   "add in block_tag (0,0) 0/1", "block blk0 system/SignalExporters/SignalOut",
+                   "params blk0: nin=int 1 varname=string simout externalActivation=int 1 buffsize=expr inf",
+                   "add to_workspace block_tag0 (1,0) 1/0", "block blk0 system/ActivationOperations/SampleClock",
+                   "params blk0: frequ=expr 0 offset=int 0", "add sample_clock block_tag1 (1,1) 0/0",
+                   "link block_tag:1 block_tag0:1", "event block_tag1:1 block_tag0:1", "fill blk scsm0"}));
+}
+
+TEST_F(KbrMultiPort, ToWorkspaceDecimationWarns) {
+  EXPECT_EQ(dump(to_workspace("2", "-1"))[0], "block blk system/SignalExporters/SignalOut");
+  EXPECT_EQ(err, "quillon warning:\n  genr_to_workspace: decimation factor ``2'' not supported, set to 1\n");
+  EXPECT_EQ(error_of([&] {
+              run(info_builder("TW", regular(B::ToWorkspace))
+                      .arg("SampleTime", dstring("-1"))
+                      .arg("VariableName", dstring("simout"))
+                      .arg("Decimation", dstring("1")));
+            }),
+            with_identity("TW", "ToWorkspace", "block must have argument MaxDataPoints"));
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_multi_port
