@@ -412,5 +412,83 @@ TEST_F(KbrMultiPort, ToWorkspaceDecimationWarns) {
             with_identity("TW", "ToWorkspace", "block must have argument MaxDataPoints"));
 }
 
+// ---- RelationalOperator ----
+
+info_builder relational(const char* op, bool same_type, const char* st) {
+  return info_builder("R", regular(B::RelationalOperator))
+      .arg("Operator", dstring(op))
+      .arg("InputSameDT", dbool(same_type))
+      .arg("ZeroCross", dbool(true))
+      .arg("OutDataTypeStr", dstring("boolean"))
+      .arg("SampleTime", dstring(st));
+}
+
+// Blocks and links only, with the parameters of the relational and conversion blocks.
+lines relational_outline(const lines& d) {
+  lines out;
+  for (const auto& l : d)
+    if (l.starts_with("add ") || l.starts_with("link ") || l.starts_with("event ") ||
+        l.find("rule=") != std::string::npos || l.find("satur=") != std::string::npos)
+      out.push_back(l);
+  return out;
+}
+
+TEST_F(KbrMultiPort, RelationalOperatorCases) {
+  const std::string sampled_rule =
+      "params blk0: rule=string >= zcr=int 1 typei=string inherit typeo=string boolean externalActivation=int 1";
+  const std::string inherited_rule =
+      "params blk0: rule=string >= zcr=int 1 typei=string inherit typeo=string boolean externalActivation=int 0";
+  const std::string convert =
+      "params blk0: it=string inherit ot=string inherit satur=string Nothing rmethod=string Floor "
+      "externalActivation=int 0";
+  struct row {
+    const char* name;
+    bool same_type;
+    const char* st;
+    lines expected;
+  };
+  const std::vector<row> rows{
+      {"A", true, "0.5",
+       {"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add out block_tag1 (3,1) 1/0", sampled_rule,
+        "add relational_op block_tag2 (2,1) 2/1", "add sample_clock block_tag3 (2,2) 0/0",
+        "link block_tag:1 block_tag2:1", "link block_tag0:1 block_tag2:2", "link block_tag2:1 block_tag1:1",
+        "event block_tag3:1 block_tag2:1"}},
+      {"B", false, "0.5",
+       {"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add out block_tag1 (3,1) 1/0", sampled_rule,
+        "add relational_op block_tag3 (2,1) 2/1", convert, "add convert block_tag2 (1,1) 1/1",
+        "add sample_clock block_tag4 (2,2) 0/0", "link block_tag:1 block_tag2:1", "link block_tag2:1 block_tag3:1",
+        "link block_tag0:1 block_tag3:2", "link block_tag3:1 block_tag1:1", "event block_tag4:1 block_tag3:1"}},
+      {"C", true, "-1",
+       {"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add out block_tag1 (3,1) 1/0", inherited_rule,
+        "add relational_op block_tag2 (2,1) 2/1", "link block_tag:1 block_tag2:1", "link block_tag0:1 block_tag2:2",
+        "link block_tag2:1 block_tag1:1"}},
+      {"D", false, "-1",
+       {"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add out block_tag1 (3,1) 1/0", inherited_rule,
+        "add relational_op block_tag3 (2,1) 2/1", convert, "add convert block_tag2 (1,1) 1/1",
+        "link block_tag:1 block_tag2:1", "link block_tag2:1 block_tag3:1", "link block_tag0:1 block_tag3:2",
+        "link block_tag3:1 block_tag1:1"}},
+  };
+  for (const row& r : rows) {
+    const lines d = dump(relational(">=", r.same_type, r.st));
+    EXPECT_EQ(d.front(), "super blk") << r.name;
+    EXPECT_EQ(relational_outline(d), r.expected) << r.name;
+  }
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, RelationalOperatorErrors) {
+  EXPECT_EQ(error_of([&] { run(relational("!=", true, "-1")); }),
+            with_identity("R", "RelationalOperator", "unknown comparison operator ``!=''"));
+  EXPECT_EQ(dump(relational("~=", true, "-1"))[0], "super blk");
+  EXPECT_EQ(error_of([&] {
+              run(info_builder("R", regular(B::RelationalOperator))
+                      .arg("Operator", dstring("<"))
+                      .arg("ZeroCross", dbool(true))
+                      .arg("OutDataTypeStr", dstring("boolean"))
+                      .arg("SampleTime", dstring("-1")));
+            }),
+            with_identity("R", "RelationalOperator", "block must have argument InputSameDT"));
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_multi_port
