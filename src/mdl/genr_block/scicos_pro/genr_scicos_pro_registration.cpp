@@ -12,6 +12,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_to_workspace.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigonometry.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
@@ -28,6 +29,7 @@ void start_up() {
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_switch::entry();
   Genr_scicos_pro_to_workspace::entry();
+  Genr_scicos_pro_trigonometry::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

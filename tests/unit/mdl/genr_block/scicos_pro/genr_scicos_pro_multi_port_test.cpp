@@ -490,5 +490,77 @@ TEST_F(KbrMultiPort, RelationalOperatorErrors) {
             with_identity("R", "RelationalOperator", "block must have argument InputSameDT"));
 }
 
+// ---- Trigonometry ----
+
+info_builder trigonometry(const char* op, const char* st) {
+  return info_builder("T", regular(B::Trigonometry)).arg("SampleTime", dstring(st)).arg("Operator", dstring(op));
+}
+
+// Blocks, their parameters (ports aside), and links.
+lines outline(const lines& d) {
+  lines out;
+  for (const auto& l : d)
+    if (!l.starts_with("params blk0: portNumber") && l != "block blk0 system/Ports/Input" &&
+        l != "block blk0 system/Ports/Output")
+      out.push_back(l);
+  return out;
+}
+
+TEST_F(KbrMultiPort, TrigonometryTableA) {
+  EXPECT_EQ(dump(trigonometry("sin", "-1")),
+            (lines{"block blk system/MathOperations/TrigFunc", "params blk: func=string sin externalActivation=int 0"}));
+  EXPECT_EQ(dump(trigonometry("Sin", "-1"))[1], "params blk: func=string Sin externalActivation=int 0");
+  EXPECT_EQ(dump(trigonometry("atan2", "-1")),
+            (lines{"block blk system/MathOperations/Atan2", "params blk: externalActivation=int 0"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrMultiPort, TrigonometryTablesBToE) {
+  struct row {
+    const char* op;
+    const char* st;
+    lines expected;
+  };
+  const std::vector<row> rows{
+      {"sincos", "-1",
+       {"super blk", "diagram scsm0", "add in block_tag (0,0) 0/1", "add out block_tag0 (3,0) 1/0",
+        "add out2 block_tag1 (3,1) 1/0", "block blk0 system/MathOperations/TrigFunc",
+        "params blk0: func=string sin externalActivation=int 0", "add sinop block_tag2 (2,0) 1/1",
+        "block blk0 system/MathOperations/TrigFunc", "params blk0: func=string cos externalActivation=int 0",
+        "add cosop block_tag3 (2,1) 1/1", "block blk0 system/Links/Split", "add split block_tag4 (1,0) 1/3",
+        "link block_tag:1 block_tag4:1", "link block_tag4:1 block_tag2:1", "link block_tag4:2 block_tag3:1",
+        "link block_tag2:1 block_tag0:1", "link block_tag3:1 block_tag1:1", "fill blk scsm0"}},
+      {"atan2", "0.1",
+       {"super blk", "diagram scsm0", "add in block_tag (0,0) 0/1", "add in2 block_tag2 (0,1) 0/1",
+        "add out block_tag0 (2,0) 1/0", "block blk0 system/MathOperations/Atan2",
+        "params blk0: externalActivation=int 1", "add atan2 block_tag3 (1,0) 2/1",
+        "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.1 offset=int 0",
+        "add sample_clock block_tag1 (1,2) 0/0", "link block_tag:1 block_tag3:1", "link block_tag2:1 block_tag3:2",
+        "link block_tag3:1 block_tag0:1", "event block_tag1:1 block_tag3:1", "fill blk scsm0"}},
+      {"sincos", "0.1",
+       {"super blk", "diagram scsm0", "add in block_tag (0,0) 0/1", "add out block_tag0 (2,0) 1/0",
+        "add out2 block_tag2 (3,1) 1/0", "block blk0 system/MathOperations/TrigFunc",
+        "params blk0: func=string sin externalActivation=int 1", "add sinop block_tag3 (2,0) 1/1",
+        "block blk0 system/MathOperations/TrigFunc", "params blk0: func=string cos externalActivation=int 1",
+        "add cosop block_tag4 (2,1) 1/1", "block blk0 system/Links/Split", "add split block_tag5 (1,0) 1/3",
+        "block blk0 system/Links/ActivationSplit", "add event_split block_tag6 (1,1) 0/0",
+        "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.1 offset=int 0",
+        "add sample_clock block_tag1 (1,2) 0/0", "link block_tag:1 block_tag5:1", "link block_tag5:1 block_tag3:1",
+        "link block_tag5:2 block_tag4:1", "link block_tag3:1 block_tag0:1", "link block_tag4:1 block_tag2:1",
+        "event block_tag1:1 block_tag6:1", "event block_tag6:1 block_tag3:1", "event block_tag6:2 block_tag4:1",
+        "fill blk scsm0"}},
+      {"sin", "0",
+       {"super blk", "diagram scsm0", "add in block_tag (0,0) 0/1", "add out block_tag0 (2,0) 1/0",
+        "block blk0 system/MathOperations/TrigFunc", "params blk0: func=string sin externalActivation=int 1",
+        "add trigonometry block_tag2 (1,0) 1/1", "block blk0 system/ActivationOperations/SampleClock",
+        "params blk0: frequ=expr 0 offset=int 0", "add sample_clock block_tag1 (1,2) 0/0",
+        "link block_tag:1 block_tag2:1", "link block_tag2:1 block_tag0:1", "event block_tag1:1 block_tag2:1",
+        "fill blk scsm0"}},
+  };
+  for (const row& r : rows) EXPECT_EQ(outline(dump(trigonometry(r.op, r.st))), r.expected) << r.op << " " << r.st;
+  EXPECT_EQ(error_of([&] { run(info_builder("T", regular(B::Trigonometry)).arg("SampleTime", dstring("-1"))); }),
+            with_identity("T", "Trigonometry", "block must have argument Operator"));
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_multi_port
