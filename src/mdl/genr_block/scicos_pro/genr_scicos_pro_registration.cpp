@@ -9,6 +9,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mport_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_relational_operator.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_scope.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_to_workspace.hpp"
@@ -26,6 +27,7 @@ void start_up() {
   Genr_scicos_pro_min_max::entry();
   Genr_scicos_pro_mport_switch::entry();
   Genr_scicos_pro_relational_operator::entry();
+  Genr_scicos_pro_scope::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_switch::entry();
   Genr_scicos_pro_to_workspace::entry();

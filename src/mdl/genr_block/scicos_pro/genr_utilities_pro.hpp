@@ -57,14 +57,16 @@ namespace quillon::Genr_utilities_pro {
 void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n);
 
 // The sampled super block of a block with n inputs: the toolkit's input column "in1" .. "inN"
-// (port i at row n - i), one output port block, the target block with (n, 1) ports and a sample
-// clock. The generators differ in the creation and listing orders and in the order of the links.
+// (port i at row n - i), an output port block unless the orders leave it out, the target block
+// with (n, outputs) ports and a sample clock. The generators differ in the creation and listing
+// orders and in the order of the links.
 enum class column_piece { Inputs, Out, Block, Clock };
 enum class column_link { Inputs, Out, Event };
 struct column_shape {
   std::string name;
   block_instructions body;
   Ast_types::natural inputs;
+  std::int64_t outputs = 1;
   std::string out_name = "out";
   grid_position out_at = at(2, 0);
   grid_position block_at = at(1, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_scope.hpp"
 #include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
 
 namespace quillon::test::kbr_multi_port {
@@ -560,6 +561,144 @@ TEST_F(KbrMultiPort, TrigonometryTablesBToE) {
   for (const row& r : rows) EXPECT_EQ(outline(dump(trigonometry(r.op, r.st))), r.expected) << r.op << " " << r.st;
   EXPECT_EQ(error_of([&] { run(info_builder("T", regular(B::Trigonometry)).arg("SampleTime", dstring("-1"))); }),
             with_identity("T", "Trigonometry", "block must have argument Operator"));
+}
+
+// ---- Scope ----
+
+// The parameters of every block that has a "winNam", structures shown field by field.
+lines viewer_params(const I::code& code) {
+  const dump_form form{.floats = true, .diagrams = true};
+  lines out;
+  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+    const auto* p = std::get_if<I::Set_block_parameters>(&i);
+    if (p == nullptr) continue;
+    std::string line;
+    bool viewer = false;
+    for (const auto& b : Ulist1::to_list(p->parameters)) {
+      viewer = viewer || b.bound_ident.name == "winNam";
+      line += (line.empty() ? "" : " ") + b.bound_ident.name + "=";
+      if (const auto* v = std::get_if<I::Parameter_value>(&b.bound_value)) {
+        line += value_text(v->value, form);
+        continue;
+      }
+      std::string fields;
+      for (const auto& f : Ulist1::to_list(std::get<I::Parameter_struct>(b.bound_value).fields)) {
+        std::string values;
+        for (const auto& v : f.bound_value) values += (values.empty() ? "" : ", ") + value_text(v, form);
+        fields += (fields.empty() ? "" : " ") + f.bound_ident.name + "=[" + values + "]";
+      }
+      line += "{" + fields + "}";
+    }
+    if (viewer) out.push_back(line);
+  }
+  return out;
+}
+
+info_builder scope(const char* ymin, const char* ymax, const char* st) {
+  return info_builder("S", regular(B::Scope))
+      .arg("NumInputPorts", dint("2"))
+      .arg("YMin", dstring(ymin))
+      .arg("YMax", dstring(ymax))
+      .arg("SampleTime", dstring(st));
+}
+
+const char* const scope_2 =
+    "nin=expr 2 externalActivation=int 0 winSize=expr [ 200; 200 ] winPos=expr [ 0; 0 ] useSubplot=int 1 "
+    "winNam=string S win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string , "
+    "string ]}";
+
+TEST_F(KbrMultiPort, ScopeInheritedAndZero) {
+  for (const char* st : {"-1", "0"}) {
+    const I::code code = run(scope("-5~-10", "5~10", st));
+    EXPECT_EQ(Concat_list::list_of_clist(code).size(), 2u) << st;
+    EXPECT_EQ(viewer_params(code), (lines{scope_2})) << st;
+  }
+  EXPECT_EQ(err, "");
+}
+
+// The structural dump without the parameters that hold a structure.
+lines skeleton(const I::code& code) {
+  std::vector<I::instruction> kept;
+  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+    const auto* p = std::get_if<I::Set_block_parameters>(&i);
+    bool structured = false;
+    if (p != nullptr)
+      for (const auto& b : Ulist1::to_list(p->parameters))
+        structured = structured || std::holds_alternative<I::Parameter_struct>(b.bound_value);
+    if (!structured) kept.push_back(i);
+  }
+  return structure_dump(Concat_list::list(std::move(kept)), {.floats = true, .diagrams = true});
+}
+
+TEST_F(KbrMultiPort, ScopeSampled) {
+  const lines d = skeleton(run(scope("-5~-10", "5~10", "0.01")));
+  EXPECT_EQ(adds_and_links(d),
+            (lines{"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add sample_clock block_tag1 (1,1) 0/0",
+                   "add scope block_tag2 (1,0) 2/0", "link block_tag0:1 block_tag2:2", "link block_tag:1 block_tag2:1",
+                   "event block_tag1:1 block_tag2:1"}));
+  EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: frequ=expr 0.01 offset=int 0"), d.end());
+}
+
+TEST_F(KbrMultiPort, ScopeReadings) {
+  struct row {
+    const char* name;
+    info_builder block;
+    const char* params;
+  };
+  auto titled = scope("-5~-10", "5~10", "-1").arg(
+      "AxesTitles", I::code_value{Box<DB::Deep_bindings>(DB::Deep_bindings{
+                        {{Ident::Ident{"axes1"}, dstring("%<SignalLabel>")}, {Ident::Ident{"axes3"}, dstring("x")},
+                         {Ident::Ident{"axes2"}, dstring("Speed")}}})});
+  auto untitled = scope("-5~-10", "5~10", "-1").arg(
+      "AxesTitles", I::code_value{Box<DB::Deep_bindings>(DB::Deep_bindings{{{Ident::Ident{"axes1"}, dstring("A")}}})});
+  const std::vector<row> rows{
+      {"specification", scope("-5~-10", "5~10", "-1").binding("ScopeSpecificationString", dstring("x")),
+       "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ]] title=[string , string ]}"},
+      {"titles", titled, "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string , string Speed]}"},
+      {"missing axes2", untitled,
+       "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string A, string ]}"},
+      {"empty limits", scope("", "", "-1"), "win_s={xRefresh=[expr 20] yInterval=[] title=[string , string ]}"},
+      {"~a", scope("~a", "~b", "-1"),
+       "win_s={xRefresh=[expr 20] yInterval=[expr [ ;  ], expr [ a; b ]] title=[string , string ]}"},
+      {"a~", scope("a~", " b~", "-1"), "win_s={xRefresh=[expr 20] yInterval=[expr [ a;  b ]] title=[string , string ]}"},
+      {"time range", scope("-5", "5", "-1").arg("TimeRange", dstring("auto")),
+       "win_s={xRefresh=[expr auto] yInterval=[expr [ -5; 5 ]] title=[string , string ]}"},
+  };
+  for (const row& r : rows) {
+    const lines p = viewer_params(run(r.block));
+    ASSERT_EQ(p.size(), 1u) << r.name;
+    EXPECT_EQ(p[0].substr(p[0].find("win_s=")), r.params) << r.name;
+  }
+  const lines located = viewer_params(run(scope("-5", "5", "-1").arg(
+      "Location", dvector({dint("10"), dint("20"), dint("410"), dint("320")}))));
+  EXPECT_NE(located[0].find("winSize=expr [ 400; 300 ] winPos=expr [ 10; 20 ]"), std::string::npos) << located[0];
+  // Without NumInputPorts, the block's inputs.
+  const lines ported = viewer_params(run(info_builder("S", regular(B::Scope))
+                                             .ports(3, 0)
+                                             .arg("YMin", dstring("-5"))
+                                             .arg("YMax", dstring("5"))
+                                             .arg("SampleTime", dstring("-1"))));
+  EXPECT_EQ(ported[0].substr(0, 10), "nin=expr 3");
+  EXPECT_NE(ported[0].find("title=[string , string , string ]"), std::string::npos);
+}
+
+TEST_F(KbrMultiPort, ScopeErrors) {
+  EXPECT_EQ(error_of([&] {
+              run(scope("-5", "5", "-1").arg("Location", dvector({dint("0"), dint("0"), dint("100")})));
+            }),
+            with_identity("S", "Scope", "Location should hold four integers, not 3"));
+  EXPECT_EQ(error_of([&] { run(scope("-5~-10", "5", "-1")); }),
+            with_identity("S", "Scope", "YMin and YMax should hold the same number of limits, not 2 and 1"));
+  EXPECT_EQ(error_of([&] { run(scope("-5", "5", "-1").arg("AxesTitles", dstring("t"))); }),
+            "Deep phase: in Simulink file -, Wrong deep value for AxesTitles");
+  EXPECT_EQ(error_of([&] { run(scope("-5", "5", "0.1").arg("NumInputPorts", dint("100001"))); }),
+            with_identity("S", "Scope", "NumInputPorts should be a natural number of at most 100000, not 100001"));
+  EXPECT_EQ(error_of([&] { Genr_scicos_pro_scope::check_input_count(scope("-5", "5", "-1"), 100000); }),
+            "<no error>");
+  EXPECT_EQ(failure_of([&] { run(scope("-5", "5", "-1").arg("NumInputPorts", dint("-1"))); }),
+            "Unatural.of_int: negative argument");
+  EXPECT_EQ(error_of([&] { run(info_builder("S", regular(B::Scope)).arg("NumInputPorts", dint("1"))); }),
+            with_identity("S", "Scope", "block must have argument YMin"));
 }
 
 }  // namespace
