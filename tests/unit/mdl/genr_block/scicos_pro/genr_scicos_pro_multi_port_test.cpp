@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kbr_runner.hpp"
+#include "mdl/dast/mdl_deep_basics.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_scope.hpp"
 #include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
 
@@ -28,6 +29,10 @@ lines adds_and_links(const lines& d) {
   for (const auto& l : d)
     if (l.starts_with("add ") || l.starts_with("link ") || l.starts_with("event ")) out.push_back(l);
   return out;
+}
+
+BE::explicit_block_type reference(const std::string& name, const std::string& path) {
+  return BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)};
 }
 
 // The framed fatal error with the block's identity.
@@ -699,6 +704,90 @@ TEST_F(KbrMultiPort, ScopeErrors) {
             "Unatural.of_int: negative argument");
   EXPECT_EQ(error_of([&] { run(info_builder("S", regular(B::Scope)).arg("NumInputPorts", dint("1"))); }),
             with_identity("S", "Scope", "block must have argument YMin"));
+}
+
+// ---- TimeScope, XY Graph, MultiPlot Graph ----
+
+TEST_F(KbrMultiPort, TimeScopeFixedValues) {
+  auto time_scope = [](const char* st) {
+    return info_builder("TS", regular(B::TimeScope))
+        .arg("NumInputPorts", dint("1"))
+        .arg("YMin", dstring("-1"))
+        .arg("YMax", dstring("1"))
+        .arg("TimeRange", dstring("7"))
+        .arg("SampleTime", dstring(st));
+  };
+  const std::string fixed =
+      "nin=expr 1 externalActivation=int 0 winSize=expr [ 300; 300 ] winPos=expr [ 100; 100 ] useSubplot=int 1 "
+      "winNam=string TS win_s={xRefresh=[expr 30] yInterval=[expr [ -5; 5 ]]}";
+  for (const char* st : {"-1", "0"}) {
+    const I::code code = run(time_scope(st));
+    EXPECT_EQ(Concat_list::list_of_clist(code).size(), 2u) << st;
+    EXPECT_EQ(viewer_params(code), (lines{fixed})) << st;
+  }
+  EXPECT_EQ(adds_and_links(skeleton(run(time_scope("0.1")))),
+            (lines{"add in1 block_tag (0,0) 0/1", "add sample_clock block_tag0 (1,1) 0/0",
+                   "add timescope block_tag1 (1,0) 1/0", "link block_tag:1 block_tag1:1",
+                   "event block_tag0:1 block_tag1:1"}));
+  EXPECT_EQ(error_of([&] { run(info_builder("TS", regular(B::TimeScope)).arg("SampleTime", dstring("-1"))); }),
+            with_identity("TS", "TimeScope", "block must have argument NumInputPorts"));
+  EXPECT_EQ(error_of([&] { run(time_scope("-1").arg("NumInputPorts", dint("100001"))); }),
+            with_identity("TS", "TimeScope", "NumInputPorts should be a natural number of at most 100000, not 100001"));
+  EXPECT_EQ(failure_of([&] { run(time_scope("0.1").arg("NumInputPorts", dint("-2"))); }),
+            "Unatural.of_int: negative argument");
+}
+
+TEST_F(KbrMultiPort, XyGraph) {
+  auto xy = [](const char* st) {
+    return info_builder("XY", reference("XY scope.", "simulink/Sinks/XY Graph"))
+        .arg("xmin", dstring("-1"))
+        .arg("xmax", dstring("1"))
+        .arg("ymin", dstring("-2"))
+        .arg("ymax", dstring("2"))
+        .arg("st", dstring(st));
+  };
+  EXPECT_EQ(dump(xy("-1")),
+            (lines{"block blk system/SignalViewers/ScopeXY",
+                   "params blk: externalActivation=int 0 winNam=string XY xInterval=expr [ -1, 1 ] yInterval=expr [ -2, 2 ]"}));
+  const lines d = dump(xy("0"));
+  EXPECT_EQ(adds_and_links(d),
+            (lines{"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add cscopxy block_tag1 (1,0) 2/0",
+                   "add sample_clock block_tag2 (1,1) 0/0", "link block_tag:1 block_tag1:1",
+                   "link block_tag0:1 block_tag1:2", "event block_tag2:1 block_tag1:1"}));
+  EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: frequ=expr 0 offset=int 0"), d.end());
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(error_of([&] {
+              run(info_builder("XY", reference("XY scope.", "simulink/Sinks/XY Graph"))
+                      .arg("xmin", dstring("-1"))
+                      .arg("xmax", dstring("1"))
+                      .arg("ymin", dstring("-2"))
+                      .arg("ymax", dstring("2"))
+                      .arg("SampleTime", dstring("-1")));
+            }),
+            with_identity("XY", "XY scope., simulink/Sinks/XY Graph", "block must have argument st"));
+}
+
+TEST_F(KbrMultiPort, MultiPlotGraph) {
+  auto graph = [](const char* ymin, const char* st) {
+    return info_builder("G", reference("MultiPlot Graph", "RCTblocks/MultiPlot Graph"))
+        .arg("ymin", dstring(ymin))
+        .arg("ymax", dstring("1~2"))
+        .arg("titleString", dstring("Results"))
+        .arg("SampleTime", dstring(st));
+  };
+  EXPECT_EQ(viewer_params(run(graph("-1~-2", "-1"))),
+            (lines{"nin=int 1 externalActivation=int 0 useSubplot=int 0 winNam=string G win_s={xRefresh=[expr 20] "
+                   "yInterval=[expr [ -1; 1 ], expr [ -2; 2 ]] title=[string Results]}"}));
+  EXPECT_NE(viewer_params(run(graph("-1~-2", "0").arg("tmax", dstring("50"))))[0].find("xRefresh=[expr 50]"),
+            std::string::npos);
+  EXPECT_EQ(adds_and_links(skeleton(run(graph("-1~-2", "0.2")))),
+            (lines{"add in1 block_tag (0,0) 0/1", "add sample_clock block_tag0 (1,1) 0/0",
+                   "add scope block_tag1 (1,0) 1/0", "link block_tag:1 block_tag1:1",
+                   "event block_tag0:1 block_tag1:1"}));
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(error_of([&] { run(graph("-1", "-1")); }),
+            with_identity("G", "MultiPlot Graph, RCTblocks/MultiPlot Graph",
+                          "ymin and ymax should hold the same number of limits, not 1 and 2"));
 }
 
 }  // namespace
