@@ -72,7 +72,8 @@ bool two_inputs(const std::string& op) { return op == "hypot" || op == "mod" || 
 block_type_params get_block_type_params(const std::string& op) {
   for (const row& r : table()) {
     if (op != r.op) continue;
-    if (!r.type && !math_type()) throw Failure("Genr_scicos_pro_math.get_block_type_params: the module is not registered");
+    if (!r.type && !math_type())
+      throw Failure("Genr_scicos_pro_math.get_block_type_params: the module is not registered");
     return {r.type ? I::Sbt{r.type} : *math_type(), r.name, r.value ? r.value : op};
   }
   Say::fatal_error(Format::sprintf("Math operator %s is not supported", op));

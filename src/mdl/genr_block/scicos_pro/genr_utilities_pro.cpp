@@ -79,7 +79,8 @@ I::code column_super_block(const I::host_block_ident& h, const column_shape& sha
         slot = tk.out_port(shape.out_name, tk.mdl_port_1, shape.out_at);
         break;
       case column_piece::Block:
-        slot = tk.add_block_body_in_scsm0(shape.name, shape.body(tk.blk0, tk.code_one), {n, shape.outputs}, shape.block_at);
+        slot = tk.add_block_body_in_scsm0(shape.name, shape.body(tk.blk0, tk.code_one), {n, shape.outputs},
+                                          shape.block_at);
         break;
       case column_piece::Clock:
         slot = tk.sample_clock("sample_clock", frequ, shape.clock_at);

@@ -15,7 +15,8 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 
-const char* const in_port_params = "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
+const char* const in_port_params =
+    "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
 const char* const out_port_params = "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit";
 
 std::string in_params(int port) {
@@ -73,7 +74,8 @@ TEST_F(KbrMultiPort, MathInheritedRows) {
       {"sqrt", {"block blk system/MathOperations/MathFunc", "params blk: func=string sqrt externalActivation=int 0"}},
       {"magnitude^2",
        {"block blk system/MathOperations/MathFunc", "params blk: func=string |u|^2 externalActivation=int 0"}},
-      {"reciprocal", {"block blk system/MathOperations/MathFunc", "params blk: func=string 1/u externalActivation=int 0"}},
+      {"reciprocal",
+       {"block blk system/MathOperations/MathFunc", "params blk: func=string 1/u externalActivation=int 0"}},
       {"square", {"block blk system/MathOperations/MathFunc", "params blk: func=string u^2 externalActivation=int 0"}},
       {"hermitian",
        {"block blk system/MatrixOperations/Transpose",
@@ -197,7 +199,8 @@ TEST_F(KbrMultiPort, LogicInputsLinkedLastFirst) {
 TEST_F(KbrMultiPort, LogicInputsReading) {
   EXPECT_EQ(dump(logic("OR", "-1").arg("Inputs", dint("2")))[1],
             "params blk: nin=expr 2 rule=string OR Datatype=string boolean tp=int 0 externalActivation=int 0");
-  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Implicit coercion of int ``2'' to a string for ident \"Inputs\""}));
+  EXPECT_EQ(warnings(err),
+            (std::vector<std::string>{"Implicit coercion of int ``2'' to a string for ident \"Inputs\""}));
   EXPECT_EQ(failure_of([&] { run(logic("OR", "-1").arg("Inputs", dstring("x"))); }), "int_of_string");
   EXPECT_EQ(failure_of([&] { run(logic("OR", "-1").arg("Inputs", dstring("-2"))); }),
             "Unatural.of_int: negative argument");
@@ -245,7 +248,8 @@ TEST_F(KbrMultiPort, SwitchCriteria) {
 TEST_F(KbrMultiPort, SwitchSampled) {
   const lines d = dump(switch_block("u2 > Threshold", "0.01").arg("Threshold", dstring("0.5")));
   EXPECT_EQ(d[12], "params blk0: frequ=expr 0.01 offset=int 0");
-  EXPECT_EQ(d[15], "params blk0: u2typ=string inherit rule=string u2>a thra=expr 0.5 nzz=int 0 externalActivation=int 1");
+  EXPECT_EQ(d[15],
+            "params blk0: u2typ=string inherit rule=string u2>a thra=expr 0.5 nzz=int 0 externalActivation=int 1");
   EXPECT_EQ(adds_and_links(d),
             (lines{"add in1 block_tag (0,2) 0/1", "add in2 block_tag0 (0,1) 0/1", "add in3 block_tag1 (0,0) 0/1",
                    "add sample_clock block_tag2 (1,1) 0/0", "add sw block_tag3 (1,0) 3/1",
@@ -513,8 +517,8 @@ lines outline(const lines& d) {
 }
 
 TEST_F(KbrMultiPort, TrigonometryTableA) {
-  EXPECT_EQ(dump(trigonometry("sin", "-1")),
-            (lines{"block blk system/MathOperations/TrigFunc", "params blk: func=string sin externalActivation=int 0"}));
+  EXPECT_EQ(dump(trigonometry("sin", "-1")), (lines{"block blk system/MathOperations/TrigFunc",
+                                                    "params blk: func=string sin externalActivation=int 0"}));
   EXPECT_EQ(dump(trigonometry("Sin", "-1"))[1], "params blk: func=string Sin externalActivation=int 0");
   EXPECT_EQ(dump(trigonometry("atan2", "-1")),
             (lines{"block blk system/MathOperations/Atan2", "params blk: externalActivation=int 0"}));
@@ -637,10 +641,10 @@ lines skeleton(const I::code& code) {
 
 TEST_F(KbrMultiPort, ScopeSampled) {
   const lines d = skeleton(run(scope("-5~-10", "5~10", "0.01")));
-  EXPECT_EQ(adds_and_links(d),
-            (lines{"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add sample_clock block_tag1 (1,1) 0/0",
-                   "add scope block_tag2 (1,0) 2/0", "link block_tag0:1 block_tag2:2", "link block_tag:1 block_tag2:1",
-                   "event block_tag1:1 block_tag2:1"}));
+  EXPECT_EQ(adds_and_links(d), (lines{"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1",
+                                      "add sample_clock block_tag1 (1,1) 0/0", "add scope block_tag2 (1,0) 2/0",
+                                      "link block_tag0:1 block_tag2:2", "link block_tag:1 block_tag2:1",
+                                      "event block_tag1:1 block_tag2:1"}));
   EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: frequ=expr 0.01 offset=int 0"), d.end());
 }
 
@@ -659,13 +663,15 @@ TEST_F(KbrMultiPort, ScopeReadings) {
   const std::vector<row> rows{
       {"specification", scope("-5~-10", "5~10", "-1").binding("ScopeSpecificationString", dstring("x")),
        "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ]] title=[string , string ]}"},
-      {"titles", titled, "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string , string Speed]}"},
+      {"titles", titled,
+       "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string , string Speed]}"},
       {"missing axes2", untitled,
        "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string A, string ]}"},
       {"empty limits", scope("", "", "-1"), "win_s={xRefresh=[expr 20] yInterval=[] title=[string , string ]}"},
       {"~a", scope("~a", "~b", "-1"),
        "win_s={xRefresh=[expr 20] yInterval=[expr [ ;  ], expr [ a; b ]] title=[string , string ]}"},
-      {"a~", scope("a~", " b~", "-1"), "win_s={xRefresh=[expr 20] yInterval=[expr [ a;  b ]] title=[string , string ]}"},
+      {"a~", scope("a~", " b~", "-1"),
+       "win_s={xRefresh=[expr 20] yInterval=[expr [ a;  b ]] title=[string , string ]}"},
       {"time range", scope("-5", "5", "-1").arg("TimeRange", dstring("auto")),
        "win_s={xRefresh=[expr auto] yInterval=[expr [ -5; 5 ]] title=[string , string ]}"},
   };
@@ -746,9 +752,11 @@ TEST_F(KbrMultiPort, XyGraph) {
         .arg("ymax", dstring("2"))
         .arg("st", dstring(st));
   };
-  EXPECT_EQ(dump(xy("-1")),
-            (lines{"block blk system/SignalViewers/ScopeXY",
-                   "params blk: externalActivation=int 0 winNam=string XY xInterval=expr [ -1, 1 ] yInterval=expr [ -2, 2 ]"}));
+  EXPECT_EQ(
+      dump(xy("-1")),
+      (lines{
+          "block blk system/SignalViewers/ScopeXY",
+          "params blk: externalActivation=int 0 winNam=string XY xInterval=expr [ -1, 1 ] yInterval=expr [ -2, 2 ]"}));
   const lines d = dump(xy("0"));
   EXPECT_EQ(adds_and_links(d),
             (lines{"add in1 block_tag (0,1) 0/1", "add in2 block_tag0 (0,0) 0/1", "add cscopxy block_tag1 (1,0) 2/0",
