@@ -5,6 +5,8 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_atomic_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_compare_to_constant.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_complex_to_coordinates.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_coordinates_to_complex.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_coulomb_viscous_friction.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_cross_product.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect.hpp"
@@ -29,24 +31,36 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_integer_delay.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_integrator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_logic.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_math.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_ideal_rotational_sensor.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_inertia.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_reference.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_min_max.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mport_switch.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_multi_plot_graph.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_random_number.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_rate_transition.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_relational_operator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_interpolated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_sequence_stair.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_table.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_scope.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signal_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_sin.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_stop.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_tapped_delay_line.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_time_scope.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_to_workspace.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigger_and_enable_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigger_event_gen.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigonometry.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_uniform_random_number.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_xy_scope.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
 
@@ -57,6 +71,8 @@ void start_up() {
   Genr_scicos_pro_atomic_event_gen::entry();
   Genr_scicos_pro_band_limited_white_noise::entry();
   Genr_scicos_pro_compare_to_constant::entry();
+  Genr_scicos_pro_complex_to_coordinates::entry();
+  Genr_scicos_pro_coordinates_to_complex::entry();
   Genr_scicos_pro_coulomb_viscous_friction::entry();
   Genr_scicos_pro_cross_product::entry();
   Genr_scicos_pro_detect::entry();
@@ -81,23 +97,35 @@ void start_up() {
   Genr_scicos_pro_integer_delay::entry();
   Genr_scicos_pro_integrator::entry();
   Genr_scicos_pro_interval_test::entry();
+  Genr_scicos_pro_logic::entry();
+  Genr_scicos_pro_math::entry();
   Genr_scicos_pro_mechanical_ideal_rotational_sensor::entry();
   Genr_scicos_pro_mechanical_rotational_inertia::entry();
   Genr_scicos_pro_mechanical_rotational_reference::entry();
+  Genr_scicos_pro_min_max::entry();
+  Genr_scicos_pro_mport_switch::entry();
+  Genr_scicos_pro_multi_plot_graph::entry();
   Genr_scicos_pro_pmio_port::entry();
   Genr_scicos_pro_random_number::entry();
   Genr_scicos_pro_rate_transition::entry();
+  Genr_scicos_pro_relational_operator::entry();
   Genr_scicos_pro_repeating_sequence_interpolated::entry();
   Genr_scicos_pro_repeating_sequence_stair::entry();
   Genr_scicos_pro_repeating_table::entry();
+  Genr_scicos_pro_scope::entry();
   Genr_scicos_pro_signal_generator::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_sin::entry();
   Genr_scicos_pro_stop::entry();
+  Genr_scicos_pro_switch::entry();
   Genr_scicos_pro_tapped_delay_line::entry();
+  Genr_scicos_pro_time_scope::entry();
+  Genr_scicos_pro_to_workspace::entry();
   Genr_scicos_pro_trigger_and_enable_event_gen::entry();
   Genr_scicos_pro_trigger_event_gen::entry();
+  Genr_scicos_pro_trigonometry::entry();
   Genr_scicos_pro_uniform_random_number::entry();
+  Genr_scicos_pro_xy_scope::entry();
 }
 
 }  // namespace quillon::Genr_scicos_pro_registration

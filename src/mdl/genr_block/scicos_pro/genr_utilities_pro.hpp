@@ -117,3 +117,34 @@ const I::scicos_block_type& if_then_else_type();
 Make_genr_utilities::parameter_specs if_then_else_parameters(const I::code_value& activation);
 
 }  // namespace quillon::Genr_utilities_pro
+
+namespace quillon::Genr_utilities_pro {
+
+// Inputs counts from model text become one block each: more than max_model_count stops the
+// translation with the block's identity.
+void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n);
+
+// The sampled super block of a block with n inputs: the toolkit's input column "in1" .. "inN"
+// (port i at row n - i), an output port block unless the orders leave it out, the target block
+// with (n, outputs) ports and a sample clock. The generators differ in the creation and listing
+// orders and in the order of the links.
+enum class column_piece { Inputs, Out, Block, Clock };
+enum class column_link { Inputs, Out, Event };
+struct column_shape {
+  std::string name;
+  block_instructions body;
+  Ast_types::natural inputs;
+  std::int64_t outputs = 1;
+  std::string out_name = "out";
+  grid_position out_at = at(2, 0);
+  grid_position block_at = at(1, 0);
+  grid_position clock_at = at(1, 1);
+  std::vector<column_piece> creation;
+  std::vector<column_piece> listing;
+  std::vector<column_link> links;
+  // Input links from the last port down to port 1 (the toolkit's reversed mapping), or upwards.
+  bool input_links_descending = true;
+};
+I::code column_super_block(const I::host_block_ident& h, const column_shape& shape, const I::code_value& frequ);
+
+}  // namespace quillon::Genr_utilities_pro
