@@ -47,4 +47,10 @@ I::code single_or_sampled(const I::host_block_ident& h, const std::string& sampl
   return sampled_super_block(h, shape, Genr_utilities_common::code_out_expression(sample_time));
 }
 
+I::code single_or_sampled_float(const I::host_block_ident& h, const std::string& sample_time,
+                                const sampled_shape& shape) {
+  if (sample_time == "-1") return single_block(h, shape.body);
+  return sampled_super_block(h, shape, Genr_utilities_common::string_to_float_value(sample_time));
+}
+
 }  // namespace quillon::Genr_utilities_pro
