@@ -10,6 +10,7 @@
 #include "infra/ast_types.hpp"
 #include "kbr_runner.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_conversion.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_fcn.hpp"
 
 namespace quillon::test::kbr_sampled_single {
 namespace {
@@ -133,6 +134,13 @@ std::vector<sampled_case> sampled_cases() {
        },
        {"block blk system/Hybrid/Backlash", "params blk: ini=expr 0 gap=expr w zcr=int 0 externalActivation=int 0"},
        "backlash"},
+      {"MATLABFcn",
+       [] {
+         return info_builder("X", regular(B::MATLABFcn)).arg("OutputDimensions", dstring("3")).arg("MATLABFcn", dstring("sin"));
+       },
+       {"block blk system/MathOperations/ClvExpression",
+        "params blk: nin=int 1 exx=string sin(u) outsz=expr [ 3, 1] outtp=int 0 externalActivation=int 0"},
+       "clv"},
       {"DegreesToRadians",
        [] {
          return info_builder("X", library("DegreesToRadians", "simulink_extras/Transformations/Degrees to\nRadians"));
@@ -241,7 +249,7 @@ TEST_F(KbrSampledSingle, AbsDeadZoneAndBacklashListTheClockFirst) {
                         "fill blk scsm0"}));
   for (const auto& c : sampled_cases()) {
     const std::string label = c.label;
-    if (label != "DeadZone" && label != "Backlash") continue;
+    if (label != "DeadZone" && label != "Backlash" && label != "MATLABFcn") continue;
     set_tag_counter(0);
     EXPECT_EQ(adds(dump(c.make().arg("SampleTime", dstring("0.1")))),
               (lines{"add in block_tag (0,0) 0/1", "add sample_clock block_tag2 (1,1) 0/0",
@@ -403,6 +411,301 @@ TEST_F(KbrSampledSingle, ConversionKeyDropsCarriageReturns) {
   c.library_path = "simulink_extras/Transformations/Celsius to\r\nFahrenheit";
   const lines d = dump(info_builder("C", Genr_scicos_pro_conversion::simulink_block_of_conversion(c)));
   EXPECT_EQ(d[0], "block blk system/SignalConversions/UnitConversion");
+}
+
+// ---- ZeroOrderHold ----
+
+TEST_F(KbrSampledSingle, ZeroOrderHoldShapes) {
+  const auto hold = [](const char* t) { return info_builder("Z", regular(B::ZeroOrderHold)).arg("SampleTime", dstring(t)); };
+  EXPECT_EQ(dump(hold("-1")),
+            (lines{"block blk system/Hybrid/SampleHold", "params blk: typ=string inherit externalActivation=int 0"}));
+  // The toolkit's hold, one column further right.
+  EXPECT_EQ(dump(hold("0.01")),
+            (lines{"super blk",
+                   "diagram scsm0",
+                   "block blk0 system/Ports/Input",
+                   "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+                   "add in block_tag (0,0) 0/1",
+                   "block blk0 system/Ports/Output",
+                   "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+                   "add out block_tag0 (3,0) 1/0",
+                   "block blk0 system/Hybrid/SampleHold",
+                   "params blk0: typ=string inherit externalActivation=int 1",
+                   "add samphold block_tag1 (2,0) 1/1",
+                   "block blk0 system/ActivationOperations/SampleClock",
+                   "params blk0: frequ=expr 0.01 offset=int 0",
+                   "add sample_clock block_tag2 (2,1) 0/0",
+                   "link block_tag:1 block_tag1:1",
+                   "link block_tag1:1 block_tag0:1",
+                   "event block_tag2:1 block_tag1:1",
+                   "fill blk scsm0"}));
+  // Its parameters come after its origin.
+  std::vector<std::string> steps;
+  bool in_hold = false;
+  set_tag_counter(0);
+  for (const I::instruction& i : Concat_list::list_of_clist(run(hold("0.01")))) {
+    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) in_hold = n->block_type.block_type == "system/Hybrid/SampleHold";
+    if (!in_hold) continue;
+    if (std::holds_alternative<I::Instantiate_block>(i)) steps.push_back("instantiate");
+    if (std::holds_alternative<I::Set_block_nin>(i)) steps.push_back("nin");
+    if (std::holds_alternative<I::Set_block_nout>(i)) steps.push_back("nout");
+    if (std::holds_alternative<I::Set_block_flip>(i)) steps.push_back("flip");
+    if (std::holds_alternative<I::Set_block_origin>(i)) steps.push_back("origin");
+    if (std::holds_alternative<I::Set_block_parameters>(i)) steps.push_back("parameters");
+    if (std::holds_alternative<I::Add_block>(i)) {
+      steps.push_back("add");
+      in_hold = false;
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"instantiate", "nin", "nout", "flip", "origin", "parameters", "add"}));
+  EXPECT_EQ(err, "");
+}
+
+// ---- DataTypeConversion ----
+
+TEST_F(KbrSampledSingle, DataTypeConversionOutputTypes) {
+  const auto convert = [](const char* type) {
+    return info_builder("T", regular(B::DataTypeConversion))
+        .arg("SampleTime", dstring("-1"))
+        .arg("OutDataTypeStr", dstring(type))
+        .arg("SaturateOnIntegerOverflow", dbool(true))
+        .arg("RndMeth", dstring("Nearest"));
+  };
+  EXPECT_EQ(dump(convert("int16")),
+            (lines{"block blk system/SignalConversions/DatatypeConversion",
+                   "params blk: it=string inherit ot=string int16 satur=string Saturate rmethod=string Floor "
+                   "externalActivation=int 0"}));
+  for (const char* inherit : {"Inherit: auto", "Inherit", "Inherit: Inherit via back propagation"})
+    EXPECT_EQ(dump(convert(inherit))[1],
+              "params blk: it=string inherit ot=string inherit satur=string Saturate rmethod=string Floor "
+              "externalActivation=int 0")
+        << inherit;
+  EXPECT_EQ(err, "");
+  const std::pair<const char*, const char*> refused[] = {
+      {"single", "out data type single is not supported, double is used instead."},
+      {"inherit", "out data type ``inherit'' is not supported, using double instead."},
+      {"fixdt(1,16)", "out data type ``fixdt(1,16)'' is not supported, using double instead."}};
+  for (const auto& [type, message] : refused) {
+    err.clear();
+    EXPECT_EQ(dump(convert(type))[1],
+              "params blk: it=string inherit ot=string double satur=string Saturate rmethod=string Floor "
+              "externalActivation=int 0")
+        << type;
+    EXPECT_EQ(warnings(err), (std::vector<std::string>{message})) << type;
+  }
+}
+
+TEST_F(KbrSampledSingle, DataTypeConversionSampledListsAsItCreates) {
+  const lines d = dump(info_builder("T", regular(B::DataTypeConversion))
+                           .arg("SampleTime", dstring("0.1"))
+                           .arg("OutDataTypeStr", dstring("uint8"))
+                           .arg("DoSatur", dbool(false)));
+  EXPECT_EQ(adds(d), (lines{"add in block_tag (0,0) 0/1", "add sample_clock block_tag0 (1,1) 0/0",
+                            "add convert block_tag1 (1,0) 1/1", "add out_port block_tag2 (2,0) 1/0"}));
+  EXPECT_EQ(lines(d.end() - 4, d.end()), (lines{"link block_tag:1 block_tag1:1", "link block_tag1:1 block_tag2:1",
+                                                 "event block_tag0:1 block_tag1:1", "fill blk scsm0"}));
+  EXPECT_NE(std::find(d.begin(), d.end(),
+                      "params blk0: it=string inherit ot=string uint8 satur=string Nothing rmethod=string Floor "
+                      "externalActivation=int 1"),
+            d.end());
+}
+
+TEST_F(KbrSampledSingle, DataTypeConversionReadsTheTypeBeforeTheSampleTime) {
+  dump(info_builder("T", regular(B::DataTypeConversion)).arg("DoSatur", dbool(false)));
+  const auto w = warnings(err);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_TRUE(w[0].find("OutDataTypeStr was not found") != std::string::npos) << w[0];
+  EXPECT_TRUE(w[1].find("Neither SampleTime") != std::string::npos) << w[1];
+}
+
+// ---- The dynamic blocks' wiring ----
+
+TEST_F(KbrSampledSingle, SaturationDynamicWiring) {
+  const lines d = dump(info_builder("S", library("Saturation Dynamic", "simulink/Discontinuities/Saturation\nDynamic"))
+                           .arg("SampleTime", dstring("0.1")));
+  EXPECT_EQ(d, (lines{"super blk",
+                      "diagram scsm0",
+                      "block blk0 system/Ports/Output",
+                      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+                      "add out block_tag2 (2,1) 1/0",
+                      "block blk0 system/Ports/Input",
+                      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+                      "add lo block_tag1 (0,2) 0/1",
+                      "block blk0 system/Ports/Input",
+                      "params blk0: portNumber=int 3 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+                      "add up block_tag (0,0) 0/1",
+                      "block blk0 system/Ports/Input",
+                      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+                      "add u block_tag0 (0,1) 0/1",
+                      "block blk0 system/Hybrid/ControlledSaturation",
+                      "add satur block_tag3 (1,1) 3/1",
+                      "link block_tag1:1 block_tag3:1",
+                      "link block_tag0:1 block_tag3:2",
+                      "link block_tag:1 block_tag3:3",
+                      "link block_tag3:1 block_tag2:1",
+                      "fill blk scsm0"}));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrSampledSingle, DeadZoneDynamicWiring) {
+  const lines d = dump(info_builder("D", library("Dead Zone Dynamic", "simulink/Discontinuities/Dead Zone\nDynamic")));
+  EXPECT_EQ(adds(d), (lines{"add out block_tag3 (2,1) 1/0", "add lo block_tag2 (0,2) 0/1", "add up block_tag1 (0,0) 0/1",
+                            "add u block_tag0 (0,1) 0/1", "add deadzone block_tag (1,1) 3/1"}));
+  EXPECT_EQ(lines(d.end() - 5, d.end()),
+            (lines{"link block_tag2:1 block_tag:1", "link block_tag0:1 block_tag:2", "link block_tag1:1 block_tag:3",
+                   "link block_tag:1 block_tag3:1", "fill blk scsm0"}));
+  EXPECT_NE(std::find(d.begin(), d.end(), "block blk0 system/Hybrid/ControlledDeadzone"), d.end());
+  EXPECT_EQ(err, "");
+}
+
+// ---- Counter Limited ----
+
+TEST_F(KbrSampledSingle, CounterLimitedIsAlwaysClocked) {
+  const auto counter = [] { return info_builder("N", library("Counter Limited", "simulink/Sources/Counter\nLimited")); };
+  for (const auto& [t, period] : std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "-1.0"}}) {
+    set_tag_counter(0);
+    EXPECT_EQ(dump(counter().arg("uplimit", dstring("7")).arg("SampleTime", dstring(t))),
+              (lines{"super blk",
+                     "diagram scsm0",
+                     "block blk0 system/Ports/Output",
+                     "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+                     "add out block_tag (2,0) 1/0",
+                     "block blk0 system/SignalGenerators/ModuloCounter",
+                     "params blk0: ini_state=int 0 base=expr 7+1 step=int 1 typ=string uint32",
+                     "add counteri block_tag0 (1,0) 0/1",
+                     "block blk0 system/ActivationOperations/SampleClock",
+                     std::string("params blk0: frequ=expr ") + period + " offset=int 0",
+                     "add sample_clock block_tag1 (1,1) 0/0",
+                     "link block_tag0:1 block_tag:1",
+                     "event block_tag1:1 block_tag0:1",
+                     "fill blk scsm0"}))
+        << t;
+  }
+  set_tag_counter(0);
+  EXPECT_EQ(dump(counter().arg("uplimit", dstring("N - 1")).arg("SampleTime", dstring("1")))[6],
+            "params blk0: ini_state=int 0 base=expr N - 1+1 step=int 1 typ=string uint32");
+  EXPECT_EQ(err, "");
+  // The limit is read before the sample time.
+  EXPECT_EQ(error_of([&] { run(counter()); }),
+            "during block translation,\n    \"block N, with type Counter Limited, simulink/Sources/Counter\\nLimited\",\n"
+            "    block must have argument uplimit");
+  EXPECT_EQ(err, "");
+}
+
+// ---- Delay ----
+
+info_builder delay(const char* length, const char* t = "-1") {
+  return info_builder("L", regular(B::Delay))
+      .arg("InitialConditionSource", dstring("Dialog"))
+      .arg("DelayLengthSource", dstring("Dialog"))
+      .arg("SampleTime", dstring(t))
+      .arg("InitialCondition", dstring("x0"))
+      .arg("ShowEnablePort", dbool(false))
+      .arg("UseCircularBuffer", dbool(false))
+      .arg("ExternalReset", dstring("None"))
+      .arg("DelayLength", dstring(length));
+}
+
+TEST_F(KbrSampledSingle, DelayLengthChoosesTheBlock) {
+  const std::pair<const char*, lines> rows[] = {
+      {"1",
+       {"block blk system/Dynamical/DiscreteDelay",
+        "params blk: init_cond=expr x0 typ=string inherit externalActivation=int 0"}},
+      {"3",
+       {"block blk system/Dynamical/ShiftRegister",
+        "params blk: K=expr 3 z0=expr x0 type=string inherit externalActivation=int 0"}},
+      {"N",
+       {"block blk system/Dynamical/ShiftRegister",
+        "params blk: K=expr N z0=expr x0 type=string inherit externalActivation=int 0"}},
+      {"1.0",
+       {"block blk system/Dynamical/ShiftRegister",
+        "params blk: K=expr 1.0 z0=expr x0 type=string inherit externalActivation=int 0"}},
+  };
+  for (const auto& [length, expected] : rows) EXPECT_EQ(dump(delay(length)), expected) << length;
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrSampledSingle, DelaySampledTagsFollowItsCreationOrder) {
+  const lines d = dump(delay("1", "0.1"));
+  EXPECT_EQ(adds(d), (lines{"add in block_tag (0,0) 0/1", "add out block_tag2 (2,0) 1/0",
+                            "add dollar block_tag0 (1,0) 1/1", "add sample_clock block_tag1 (1,1) 0/0"}));
+  EXPECT_EQ(lines(d.end() - 4, d.end()), (lines{"link block_tag:1 block_tag0:1", "link block_tag0:1 block_tag2:1",
+                                                 "event block_tag1:1 block_tag0:1", "fill blk scsm0"}));
+  EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: init_cond=expr x0 typ=string inherit externalActivation=int 1"),
+            d.end());
+  EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: frequ=expr 0.1 offset=int 0"), d.end());
+}
+
+TEST_F(KbrSampledSingle, UnsupportedDelayWarnsAndGivesThePlaceholder) {
+  const std::pair<const char*, I::code_value> changes[] = {{"ExternalReset", dstring("Rising")},
+                                                           {"ExternalReset", dstring("none")},
+                                                           {"InitialConditionSource", dstring("Input port")},
+                                                           {"DelayLengthSource", dstring("Input port")},
+                                                           {"ShowEnablePort", dbool(true)},
+                                                           {"UseCircularBuffer", dstring("on")}};
+  for (const auto& [name, value] : changes) {
+    err.clear();
+    set_tag_counter(0);
+    // A later binding of the same name replaces the first.
+    const lines d = dump(delay("1").arg(name, value));
+    EXPECT_EQ(d[0], "super blk") << name;
+    EXPECT_NE(std::find(d.begin(), d.end(), "icon blk 'Delay?'"), d.end()) << name;
+    EXPECT_NE(err.find("quillon warning:\n  Delay Simulink block translation: configuration not yet supported.\n"),
+              std::string::npos)
+        << name << err;
+  }
+}
+
+TEST_F(KbrSampledSingle, DelayReadingOrder) {
+  // Without ShowEnablePort: its warning, then the usual translation.
+  auto b = info_builder("L", regular(B::Delay))
+               .arg("InitialConditionSource", dstring("Dialog"))
+               .arg("DelayLengthSource", dstring("Dialog"))
+               .arg("SampleTime", dstring("-1"))
+               .arg("InitialCondition", dstring("0"))
+               .arg("UseCircularBuffer", dbool(false))
+               .arg("ExternalReset", dstring("None"))
+               .arg("DelayLength", dstring("2"));
+  EXPECT_EQ(dump(b)[0], "block blk system/Dynamical/ShiftRegister");
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"\"block L, with type Delay\",\n    ShowEnablePort was not found in "
+                                                     "the integrator block arguments,\n    using default (false)"}));
+  // The first missing argument is named, before the configuration is tested.
+  EXPECT_EQ(error_of([&] {
+              run(info_builder("L", regular(B::Delay)).arg("DelayLengthSource", dstring("x")).arg("ExternalReset", dstring("x")));
+            }),
+            "during block translation,\n    \"block L, with type Delay\",\n    block must have argument "
+            "InitialConditionSource");
+}
+
+// ---- MATLAB Fcn ----
+
+TEST_F(KbrSampledSingle, MatlabFcnCompletesABareName) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"sin", "sin(u)"}, {"123", "123(u)"}, {"", "(u)"}, {"u_2", "u_2(u)"}, {"2*u", "2*u"}, {"u(1)*2", "u(1)*2"}, {"sin(u)", "sin(u)"}};
+  for (const auto& [text, expected] : rows) EXPECT_EQ(Genr_scicos_pro_matlab_fcn::add_arg_if_needed(text), expected) << text;
+}
+
+TEST_F(KbrSampledSingle, MatlabFcnExpression) {
+  const auto fcn = [](const char* text) {
+    return info_builder("M", regular(B::MATLABFcn))
+        .arg("SampleTime", dstring("-1"))
+        .arg("OutputDimensions", dstring("-1"))
+        .arg("MATLABFcn", dstring(text));
+  };
+  EXPECT_EQ(dump(fcn(" sin "))[1],
+            "params blk: nin=int 1 exx=string sin(u) outsz=expr [ -1, 1] outtp=int 0 externalActivation=int 0");
+  EXPECT_EQ(dump(fcn("u(1) * 2"))[1],
+            "params blk: nin=int 1 exx=string u(1)*2 outsz=expr [ -1, 1] outtp=int 0 externalActivation=int 0");
+  // Blanks go also inside quoted texts.
+  EXPECT_EQ(dump(fcn("strcat(u, 'a b')"))[1],
+            "params blk: nin=int 1 exx=string strcat(u,'ab') outsz=expr [ -1, 1] outtp=int 0 externalActivation=int 0");
+  EXPECT_EQ(err, "");
+  // OutputDimensions is read first.
+  EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::MATLABFcn))); }),
+            "during block translation,\n    \"block M, with type MATLABFcn\",\n    block must have argument OutputDimensions");
+  EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::MATLABFcn)).arg("OutputDimensions", dstring("1"))); }),
+            "during block translation,\n    \"block M, with type MATLABFcn\",\n    block must have argument MATLABFcn");
+  EXPECT_EQ(err, "");
 }
 
 }  // namespace
