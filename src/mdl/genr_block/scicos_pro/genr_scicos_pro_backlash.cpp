@@ -21,7 +21,8 @@ struct module_values {
 
 const module_values& values() {
   static const module_values v{Genr_utils::simulink_block_type(Mdl_block_types::block_type::Backlash),
-                               Ast_types::ident_from_string("InitialOutput"), Ast_types::ident_from_string("BacklashWidth")};
+                               Ast_types::ident_from_string("InitialOutput"),
+                               Ast_types::ident_from_string("BacklashWidth")};
   return v;
 }
 

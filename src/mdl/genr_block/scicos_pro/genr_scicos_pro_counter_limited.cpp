@@ -19,9 +19,10 @@ struct module_values {
 };
 
 const module_values& values() {
-  static const module_values v{Genr_utils::simulink_block_reference_type(
-                                   "Counter Limited", Ast_types::crlf_normalization("simulink/Sources/Counter\nLimited")),
-                               Ast_types::ident_from_string("uplimit")};
+  static const module_values v{
+      Genr_utils::simulink_block_reference_type("Counter Limited",
+                                                Ast_types::crlf_normalization("simulink/Sources/Counter\nLimited")),
+      Ast_types::ident_from_string("uplimit")};
   return v;
 }
 

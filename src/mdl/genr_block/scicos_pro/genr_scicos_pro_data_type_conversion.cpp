@@ -42,9 +42,10 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const I::code_value out_data_type = tk.get_simulink_out_data_type_value(info);
   const std::string sample_time = tk.get_sample_time(info);
-  if (sample_time == "-1") return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
-    return scicos_basic_block_instructions(b, out_data_type, a, info);
-  });
+  if (sample_time == "-1")
+    return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
+      return scicos_basic_block_instructions(b, out_data_type, a, info);
+    });
   // The clock before the block and the output port, named "out_port", last: in both orders.
   M::instructions in = tk.in_port("in", tk.mdl_port_1, U::at(0, 0));
   M::instructions clock = tk.sample_clock("sample_clock", tk.code_out_expression(sample_time), U::at(1, 1));

@@ -23,8 +23,7 @@ struct module_values {
 const module_values& values() {
   static const module_values v{Genr_utils::simulink_block_type(Mdl_block_types::block_type::DiscreteTransferFcn),
                                Genr_utils::simulink_block_type(Mdl_block_types::block_type::DiscreteFilter),
-                               Ast_types::ident_from_string("Numerator"),
-                               Ast_types::ident_from_string("Denominator")};
+                               Ast_types::ident_from_string("Numerator"), Ast_types::ident_from_string("Denominator")};
   return v;
 }
 

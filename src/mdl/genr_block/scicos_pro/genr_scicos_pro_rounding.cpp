@@ -48,8 +48,8 @@ M::parameter_specs scicos_block_parameters(const std::string& func, const I::cod
 M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const std::string& func,
                                                 const I::code_value& activation,
                                                 const Genr_block_types::genr_info& info) {
-  return Genr_utilities_scicos_pro::get().genr_instructions_for(key())(scicos_block_parameters(func, activation), {},
-                                                                       b, info);
+  return Genr_utilities_scicos_pro::get().genr_instructions_for(key())(scicos_block_parameters(func, activation), {}, b,
+                                                                       info);
 }
 
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }

@@ -13,8 +13,7 @@ namespace I = Instructions;
 std::string get_block_param(const std::string& op);
 // "func" the function name, then "externalActivation".
 Make_genr_utilities::parameter_specs scicos_block_parameters(const std::string& func, const I::code_value& activation);
-Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_block_ident& b,
-                                                                  const std::string& func,
+Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const std::string& func,
                                                                   const I::code_value& activation,
                                                                   const Genr_block_types::genr_info& info);
 void entry();

@@ -20,8 +20,7 @@ struct module_values {
 
 const module_values& values() {
   static const module_values v{Genr_utils::simulink_block_type(Mdl_block_types::block_type::UnitDelay),
-                               Ast_types::ident_from_string("X0"),
-                               Ast_types::ident_from_string("InitialCondition")};
+                               Ast_types::ident_from_string("X0"), Ast_types::ident_from_string("InitialCondition")};
   return v;
 }
 

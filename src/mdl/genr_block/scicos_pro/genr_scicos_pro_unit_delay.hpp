@@ -10,7 +10,8 @@ namespace quillon::Genr_scicos_pro_unit_delay {
 namespace I = Instructions;
 
 // "init_cond" the initial condition as an expression, "typ" inherited, "externalActivation".
-Make_genr_utilities::parameter_specs scicos_block_parameters(const std::string& initial, const I::code_value& activation);
+Make_genr_utilities::parameter_specs scicos_block_parameters(const std::string& initial,
+                                                             const I::code_value& activation);
 Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_block_ident& b,
                                                                   const std::string& initial,
                                                                   const I::code_value& activation,

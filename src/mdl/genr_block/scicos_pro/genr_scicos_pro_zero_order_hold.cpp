@@ -36,9 +36,10 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
-  if (sample_time == "-1") return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
-    return scicos_basic_block_instructions(b, a, info);
-  });
+  if (sample_time == "-1")
+    return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
+      return scicos_basic_block_instructions(b, a, info);
+    });
   // Each piece in its own statement: the order fixes the block tags.
   M::instructions in = tk.in_port("in", tk.mdl_port_1, U::at(0, 0));
   M::instructions out = tk.out_port("out", tk.mdl_port_1, U::at(3, 0));

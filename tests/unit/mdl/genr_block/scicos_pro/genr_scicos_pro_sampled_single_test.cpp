@@ -123,7 +123,8 @@ std::vector<sampled_case> sampled_cases() {
              .arg("UpperValue", dstring("1"))
              .arg("LowerValue", dstring("-1"));
        },
-       {"block blk system/Hybrid/Deadzone", "params blk: upper=expr 1 lower=expr -1 zeroc=int 1 externalActivation=int 0"},
+       {"block blk system/Hybrid/Deadzone",
+        "params blk: upper=expr 1 lower=expr -1 zeroc=int 1 externalActivation=int 0"},
        "dz"},
       {"Backlash",
        [] {
@@ -136,7 +137,9 @@ std::vector<sampled_case> sampled_cases() {
        "backlash"},
       {"MATLABFcn",
        [] {
-         return info_builder("X", regular(B::MATLABFcn)).arg("OutputDimensions", dstring("3")).arg("MATLABFcn", dstring("sin"));
+         return info_builder("X", regular(B::MATLABFcn))
+             .arg("OutputDimensions", dstring("3"))
+             .arg("MATLABFcn", dstring("sin"));
        },
        {"block blk system/MathOperations/ClvExpression",
         "params blk: nin=int 1 exx=string sin(u) outsz=expr [ 3, 1] outtp=int 0 externalActivation=int 0"},
@@ -187,9 +190,9 @@ TEST_F(KbrSampledSingle, EveryOtherTextIsTheSampledSuperBlock) {
       ASSERT_GE(d.size(), 18u) << c.label << " " << t;
       EXPECT_EQ(d[0], "super blk") << c.label;
       // The block itself, now blk0 and fired by the clock.
-      const lines inner{replace(c.single[0], "blk", "blk0"),
-                        replace(replace(c.single[1], "blk:", "blk0:"), "externalActivation=int 0",
-                                "externalActivation=int 1")};
+      const lines inner{
+          replace(c.single[0], "blk", "blk0"),
+          replace(replace(c.single[1], "blk:", "blk0:"), "externalActivation=int 0", "externalActivation=int 1")};
       const auto at = std::search(d.begin(), d.end(), inner.begin(), inner.end());
       EXPECT_NE(at, d.end()) << c.label << " " << t;
       const std::string numeric = t == std::string("Ts") ? "expr " : "float ";
@@ -216,37 +219,31 @@ TEST_F(KbrSampledSingle, MissingSampleTimeWarnsThenGivesTheSingleBlock) {
     err.clear();
     set_tag_counter(0);
     EXPECT_EQ(dump(c.make()), c.single) << c.label;
-    EXPECT_EQ(warnings(err), (std::vector<std::string>{
-                                 "\"block X, with type " + std::string(c.label == std::string("Unary Minus")
-                                                                           ? "Unary Minus, simulink/Math\\nOperations/Unary Minus"
-                                                                           : c.label) +
-                                 "\",\n    Neither SampleTime, nor tsamp, nor sample_time was found\n"
-                                 "    in the block arguments, using default (\"Inherit\" mode)"}))
+    EXPECT_EQ(warnings(err),
+              (std::vector<std::string>{"\"block X, with type " +
+                                        std::string(c.label == std::string("Unary Minus")
+                                                        ? "Unary Minus, simulink/Math\\nOperations/Unary Minus"
+                                                        : c.label) +
+                                        "\",\n    Neither SampleTime, nor tsamp, nor sample_time was found\n"
+                                        "    in the block arguments, using default (\"Inherit\" mode)"}))
         << c.label;
   }
 }
 
 // Tags in the usual order, but the clock listed before the block and the output port last.
 TEST_F(KbrSampledSingle, AbsDeadZoneAndBacklashListTheClockFirst) {
-  const lines abs = dump(info_builder("A", regular(B::Abs)).arg("SampleTime", dstring("0.1")).arg("ZeroCross", dbool(true)));
-  EXPECT_EQ(abs, (lines{"super blk",
-                        "diagram scsm0",
-                        "block blk0 system/Ports/Input",
+  const lines abs =
+      dump(info_builder("A", regular(B::Abs)).arg("SampleTime", dstring("0.1")).arg("ZeroCross", dbool(true)));
+  EXPECT_EQ(abs, (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input",
                         "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                        "add in block_tag (0,0) 0/1",
-                        "block blk0 system/ActivationOperations/SampleClock",
-                        "params blk0: frequ=expr 0.1 offset=int 0",
-                        "add sample_clock block_tag2 (1,1) 0/0",
+                        "add in block_tag (0,0) 0/1", "block blk0 system/ActivationOperations/SampleClock",
+                        "params blk0: frequ=expr 0.1 offset=int 0", "add sample_clock block_tag2 (1,1) 0/0",
                         "block blk0 system/MathOperations/Abs",
                         "params blk0: zcross=int 1 overflow=string Nothing externalActivation=int 1",
-                        "add absi block_tag1 (1,0) 1/1",
-                        "block blk0 system/Ports/Output",
+                        "add absi block_tag1 (1,0) 1/1", "block blk0 system/Ports/Output",
                         "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                        "add out block_tag0 (2,0) 1/0",
-                        "link block_tag:1 block_tag1:1",
-                        "link block_tag1:1 block_tag0:1",
-                        "event block_tag2:1 block_tag1:1",
-                        "fill blk scsm0"}));
+                        "add out block_tag0 (2,0) 1/0", "link block_tag:1 block_tag1:1",
+                        "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"}));
   for (const auto& c : sampled_cases()) {
     const std::string label = c.label;
     if (label != "DeadZone" && label != "Backlash" && label != "MATLABFcn") continue;
@@ -261,22 +258,27 @@ TEST_F(KbrSampledSingle, AbsDeadZoneAndBacklashListTheClockFirst) {
 // ---- Reading orders ----
 
 TEST_F(KbrSampledSingle, MissingLimitsNameTheSecondEntryFirst) {
-  const auto saturate = info_builder("S", regular(B::Saturate)).arg("SampleTime", dstring("-1")).arg("ZeroCross", dbool(false));
+  const auto saturate =
+      info_builder("S", regular(B::Saturate)).arg("SampleTime", dstring("-1")).arg("ZeroCross", dbool(false));
   EXPECT_EQ(error_of([&] { run(saturate.get()); }),
             "during block translation,\n    \"block S, with type Saturate\",\n    block must have argument LowerLimit");
-  auto upper_only = info_builder("S", regular(B::Saturate)).arg("ZeroCross", dbool(false)).arg("LowerLimit", dstring("0"));
+  auto upper_only =
+      info_builder("S", regular(B::Saturate)).arg("ZeroCross", dbool(false)).arg("LowerLimit", dstring("0"));
   EXPECT_EQ(error_of([&] { run(upper_only.arg("SampleTime", dstring("0.1")).get()); }),
             "during block translation,\n    \"block S, with type Saturate\",\n    block must have argument UpperLimit");
-  const auto dead_zone = info_builder("D", regular(B::DeadZone)).arg("SampleTime", dstring("-1")).arg("ZeroCross", dbool(false));
+  const auto dead_zone =
+      info_builder("D", regular(B::DeadZone)).arg("SampleTime", dstring("-1")).arg("ZeroCross", dbool(false));
   EXPECT_EQ(error_of([&] { run(dead_zone.get()); }),
             "during block translation,\n    \"block D, with type DeadZone\",\n    block must have argument LowerValue");
   EXPECT_EQ(err, "");
 }
 
 TEST_F(KbrSampledSingle, BacklashWarnsAboutZeroCrossBeforeNamingInitialOutput) {
-  const auto b = info_builder("K", regular(B::Backlash)).arg("SampleTime", dstring("-1")).arg("BacklashWidth", dstring("1"));
-  EXPECT_EQ(error_of([&] { run(b.get()); }),
-            "during block translation,\n    \"block K, with type Backlash\",\n    block must have argument InitialOutput");
+  const auto b =
+      info_builder("K", regular(B::Backlash)).arg("SampleTime", dstring("-1")).arg("BacklashWidth", dstring("1"));
+  EXPECT_EQ(
+      error_of([&] { run(b.get()); }),
+      "during block translation,\n    \"block K, with type Backlash\",\n    block must have argument InitialOutput");
   EXPECT_EQ(warnings(err), (std::vector<std::string>{"\"block K, with type Backlash\",\n    ZeroCross was not found in "
                                                      "the block arguments,\n    using default (no zero crossing)"}));
 }
@@ -293,22 +295,27 @@ TEST_F(KbrSampledSingle, QuantizerNeverReadsZeroCross) {
 // ---- Rounding ----
 
 TEST_F(KbrSampledSingle, RoundingFunctions) {
-  const std::pair<const char*, const char*> rows[] = {{"ceil", "ceil"}, {"fix", "int"}, {"floor", "floor"}, {"round", "round"}};
+  const std::pair<const char*, const char*> rows[] = {
+      {"ceil", "ceil"}, {"fix", "int"}, {"floor", "floor"}, {"round", "round"}};
   for (const auto& [op, func] : rows)
-    EXPECT_EQ(dump(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dstring(op)))[1],
-              std::string("params blk: func=string ") + func + " externalActivation=int 0")
+    EXPECT_EQ(
+        dump(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dstring(op)))[1],
+        std::string("params blk: func=string ") + func + " externalActivation=int 0")
         << op;
   EXPECT_EQ(err, "");
 }
 
 TEST_F(KbrSampledSingle, RoundingCoercesAnIdentifierAndRefusesOtherTexts) {
-  EXPECT_EQ(dump(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dident("fix")))[1],
-            "params blk: func=string int externalActivation=int 0");
-  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Implicit coercion of ident ``fix'' to a string for ident \"Operator\""}));
-  EXPECT_EQ(error_of([&] {
-              run(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dstring("Round")));
-            }),
-            "Rounding operator Round is not supported");
+  EXPECT_EQ(
+      dump(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dident("fix")))[1],
+      "params blk: func=string int externalActivation=int 0");
+  EXPECT_EQ(warnings(err),
+            (std::vector<std::string>{"Implicit coercion of ident ``fix'' to a string for ident \"Operator\""}));
+  EXPECT_EQ(
+      error_of([&] {
+        run(info_builder("R", regular(B::Rounding)).arg("SampleTime", dstring("-1")).arg("Operator", dstring("Round")));
+      }),
+      "Rounding operator Round is not supported");
   err.clear();
   // The sample time is read first.
   EXPECT_EQ(error_of([&] { run(info_builder("R", regular(B::Rounding))); }),
@@ -327,9 +334,10 @@ TEST_F(KbrSampledSingle, UnitDelayInitialCondition) {
   EXPECT_EQ(dump(delay().instance("X0", dstring("x")).binding("InitialCondition", dstring("ic")))[1],
             "params blk: init_cond=expr x typ=string inherit externalActivation=int 0");
   EXPECT_EQ(err, "");
-  EXPECT_EQ(error_of([&] { run(delay()); }),
-            "during block translation,\n    \"block UD, with type UnitDelay\",\n    block must have parameter binding for "
-            "InitialCondition");
+  EXPECT_EQ(
+      error_of([&] { run(delay()); }),
+      "during block translation,\n    \"block UD, with type UnitDelay\",\n    block must have parameter binding for "
+      "InitialCondition");
 }
 
 // ---- ElementaryMath ----
@@ -348,12 +356,15 @@ TEST_F(KbrSampledSingle, ElementaryMathRows) {
   };
   for (const auto& [op, expected] : rows)
     // Any sample time: always one block.
-    EXPECT_EQ(dump(info_builder("E", regular(B::ElementaryMath)).arg("SampleTime", dstring("0.1")).arg("Operator", dstring(op))),
+    EXPECT_EQ(dump(info_builder("E", regular(B::ElementaryMath))
+                       .arg("SampleTime", dstring("0.1"))
+                       .arg("Operator", dstring(op))),
               expected)
         << op;
   EXPECT_EQ(err, "");
-  EXPECT_EQ(error_of([&] { run(info_builder("E", regular(B::ElementaryMath))); }),
-            "during block translation,\n    \"block E, with type ElementaryMath\",\n    block must have argument Operator");
+  EXPECT_EQ(
+      error_of([&] { run(info_builder("E", regular(B::ElementaryMath))); }),
+      "during block translation,\n    \"block E, with type ElementaryMath\",\n    block must have argument Operator");
 }
 
 // ---- Discrete linear systems ----
@@ -374,10 +385,11 @@ TEST_F(KbrSampledSingle, DiscreteFilterIsTranslatedAsDiscreteTransferFcn) {
 }
 
 TEST_F(KbrSampledSingle, StateSpaceNamesTheFirstMissingMatrix) {
-  EXPECT_EQ(error_of([&] {
-              run(info_builder("S", regular(B::DiscreteStateSpace)).arg("SampleTime", dstring("-1")).arg("A", dstring("1")));
-            }),
-            "during block translation,\n    \"block S, with type DiscreteStateSpace\",\n    block must have argument B");
+  EXPECT_EQ(
+      error_of([&] {
+        run(info_builder("S", regular(B::DiscreteStateSpace)).arg("SampleTime", dstring("-1")).arg("A", dstring("1")));
+      }),
+      "during block translation,\n    \"block S, with type DiscreteStateSpace\",\n    block must have argument B");
 }
 
 // ---- Unit conversions ----
@@ -391,16 +403,19 @@ TEST_F(KbrSampledSingle, ConversionsReadOnlySystemSampleTime) {
        "params blk: ucategory=expr Temperature PI_Temperature=string fahrenheit PO_Temperature=string celsius "
        "externalActivation=int 0"},
       {"block blk system/SignalConversions/UnitConversion",
-       "params blk: ucategory=expr Rotation PI_Rotation=string degrees PO_Rotation=string radians externalActivation=int 0"},
+       "params blk: ucategory=expr Rotation PI_Rotation=string degrees PO_Rotation=string radians "
+       "externalActivation=int 0"},
       {"block blk system/SignalConversions/UnitConversion",
-       "params blk: ucategory=expr Rotation PI_Rotation=string radians PO_Rotation=string degrees externalActivation=int 0"},
+       "params blk: ucategory=expr Rotation PI_Rotation=string radians PO_Rotation=string degrees "
+       "externalActivation=int 0"},
   };
   const auto& conversions = Genr_scicos_pro_conversion::conversions();
   ASSERT_EQ(conversions.size(), expected.size());
   for (std::size_t i = 0; i < conversions.size(); ++i) {
     const auto& c = conversions[i];
     // SampleTime is not a sample time of these blocks; none at all gives no warning.
-    EXPECT_EQ(dump(info_builder("C", library(c.mask_type, c.library_path)).arg("SampleTime", dstring("0.1"))), expected[i])
+    EXPECT_EQ(dump(info_builder("C", library(c.mask_type, c.library_path)).arg("SampleTime", dstring("0.1"))),
+              expected[i])
         << c.mask_type;
   }
   EXPECT_EQ(err, "");
@@ -416,35 +431,29 @@ TEST_F(KbrSampledSingle, ConversionKeyDropsCarriageReturns) {
 // ---- ZeroOrderHold ----
 
 TEST_F(KbrSampledSingle, ZeroOrderHoldShapes) {
-  const auto hold = [](const char* t) { return info_builder("Z", regular(B::ZeroOrderHold)).arg("SampleTime", dstring(t)); };
+  const auto hold = [](const char* t) {
+    return info_builder("Z", regular(B::ZeroOrderHold)).arg("SampleTime", dstring(t));
+  };
   EXPECT_EQ(dump(hold("-1")),
             (lines{"block blk system/Hybrid/SampleHold", "params blk: typ=string inherit externalActivation=int 0"}));
   // The toolkit's hold, one column further right.
   EXPECT_EQ(dump(hold("0.01")),
-            (lines{"super blk",
-                   "diagram scsm0",
-                   "block blk0 system/Ports/Input",
+            (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input",
                    "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                   "add in block_tag (0,0) 0/1",
-                   "block blk0 system/Ports/Output",
+                   "add in block_tag (0,0) 0/1", "block blk0 system/Ports/Output",
                    "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                   "add out block_tag0 (3,0) 1/0",
-                   "block blk0 system/Hybrid/SampleHold",
-                   "params blk0: typ=string inherit externalActivation=int 1",
-                   "add samphold block_tag1 (2,0) 1/1",
-                   "block blk0 system/ActivationOperations/SampleClock",
-                   "params blk0: frequ=expr 0.01 offset=int 0",
-                   "add sample_clock block_tag2 (2,1) 0/0",
-                   "link block_tag:1 block_tag1:1",
-                   "link block_tag1:1 block_tag0:1",
-                   "event block_tag2:1 block_tag1:1",
-                   "fill blk scsm0"}));
+                   "add out block_tag0 (3,0) 1/0", "block blk0 system/Hybrid/SampleHold",
+                   "params blk0: typ=string inherit externalActivation=int 1", "add samphold block_tag1 (2,0) 1/1",
+                   "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.01 offset=int 0",
+                   "add sample_clock block_tag2 (2,1) 0/0", "link block_tag:1 block_tag1:1",
+                   "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"}));
   // Its parameters come after its origin.
   std::vector<std::string> steps;
   bool in_hold = false;
   set_tag_counter(0);
   for (const I::instruction& i : Concat_list::list_of_clist(run(hold("0.01")))) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) in_hold = n->block_type.block_type == "system/Hybrid/SampleHold";
+    if (const auto* n = std::get_if<I::Instantiate_block>(&i))
+      in_hold = n->block_type.block_type == "system/Hybrid/SampleHold";
     if (!in_hold) continue;
     if (std::holds_alternative<I::Instantiate_block>(i)) steps.push_back("instantiate");
     if (std::holds_alternative<I::Set_block_nin>(i)) steps.push_back("nin");
@@ -503,7 +512,7 @@ TEST_F(KbrSampledSingle, DataTypeConversionSampledListsAsItCreates) {
   EXPECT_EQ(adds(d), (lines{"add in block_tag (0,0) 0/1", "add sample_clock block_tag0 (1,1) 0/0",
                             "add convert block_tag1 (1,0) 1/1", "add out_port block_tag2 (2,0) 1/0"}));
   EXPECT_EQ(lines(d.end() - 4, d.end()), (lines{"link block_tag:1 block_tag1:1", "link block_tag1:1 block_tag2:1",
-                                                 "event block_tag0:1 block_tag1:1", "fill blk scsm0"}));
+                                                "event block_tag0:1 block_tag1:1", "fill blk scsm0"}));
   EXPECT_NE(std::find(d.begin(), d.end(),
                       "params blk0: it=string inherit ot=string uint8 satur=string Nothing rmethod=string Floor "
                       "externalActivation=int 1"),
@@ -549,8 +558,9 @@ TEST_F(KbrSampledSingle, SaturationDynamicWiring) {
 
 TEST_F(KbrSampledSingle, DeadZoneDynamicWiring) {
   const lines d = dump(info_builder("D", library("Dead Zone Dynamic", "simulink/Discontinuities/Dead Zone\nDynamic")));
-  EXPECT_EQ(adds(d), (lines{"add out block_tag3 (2,1) 1/0", "add lo block_tag2 (0,2) 0/1", "add up block_tag1 (0,0) 0/1",
-                            "add u block_tag0 (0,1) 0/1", "add deadzone block_tag (1,1) 3/1"}));
+  EXPECT_EQ(adds(d),
+            (lines{"add out block_tag3 (2,1) 1/0", "add lo block_tag2 (0,2) 0/1", "add up block_tag1 (0,0) 0/1",
+                   "add u block_tag0 (0,1) 0/1", "add deadzone block_tag (1,1) 3/1"}));
   EXPECT_EQ(lines(d.end() - 5, d.end()),
             (lines{"link block_tag2:1 block_tag:1", "link block_tag0:1 block_tag:2", "link block_tag1:1 block_tag:3",
                    "link block_tag:1 block_tag3:1", "fill blk scsm0"}));
@@ -561,24 +571,21 @@ TEST_F(KbrSampledSingle, DeadZoneDynamicWiring) {
 // ---- Counter Limited ----
 
 TEST_F(KbrSampledSingle, CounterLimitedIsAlwaysClocked) {
-  const auto counter = [] { return info_builder("N", library("Counter Limited", "simulink/Sources/Counter\nLimited")); };
-  for (const auto& [t, period] : std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "-1.0"}}) {
+  const auto counter = [] {
+    return info_builder("N", library("Counter Limited", "simulink/Sources/Counter\nLimited"));
+  };
+  for (const auto& [t, period] :
+       std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "-1.0"}}) {
     set_tag_counter(0);
     EXPECT_EQ(dump(counter().arg("uplimit", dstring("7")).arg("SampleTime", dstring(t))),
-              (lines{"super blk",
-                     "diagram scsm0",
-                     "block blk0 system/Ports/Output",
+              (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Output",
                      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                     "add out block_tag (2,0) 1/0",
-                     "block blk0 system/SignalGenerators/ModuloCounter",
+                     "add out block_tag (2,0) 1/0", "block blk0 system/SignalGenerators/ModuloCounter",
                      "params blk0: ini_state=int 0 base=expr 7+1 step=int 1 typ=string uint32",
-                     "add counteri block_tag0 (1,0) 0/1",
-                     "block blk0 system/ActivationOperations/SampleClock",
+                     "add counteri block_tag0 (1,0) 0/1", "block blk0 system/ActivationOperations/SampleClock",
                      std::string("params blk0: frequ=expr ") + period + " offset=int 0",
-                     "add sample_clock block_tag1 (1,1) 0/0",
-                     "link block_tag0:1 block_tag:1",
-                     "event block_tag1:1 block_tag0:1",
-                     "fill blk scsm0"}))
+                     "add sample_clock block_tag1 (1,1) 0/0", "link block_tag0:1 block_tag:1",
+                     "event block_tag1:1 block_tag0:1", "fill blk scsm0"}))
         << t;
   }
   set_tag_counter(0);
@@ -586,9 +593,10 @@ TEST_F(KbrSampledSingle, CounterLimitedIsAlwaysClocked) {
             "params blk0: ini_state=int 0 base=expr N - 1+1 step=int 1 typ=string uint32");
   EXPECT_EQ(err, "");
   // The limit is read before the sample time.
-  EXPECT_EQ(error_of([&] { run(counter()); }),
-            "during block translation,\n    \"block N, with type Counter Limited, simulink/Sources/Counter\\nLimited\",\n"
-            "    block must have argument uplimit");
+  EXPECT_EQ(
+      error_of([&] { run(counter()); }),
+      "during block translation,\n    \"block N, with type Counter Limited, simulink/Sources/Counter\\nLimited\",\n"
+      "    block must have argument uplimit");
   EXPECT_EQ(err, "");
 }
 
@@ -630,7 +638,7 @@ TEST_F(KbrSampledSingle, DelaySampledTagsFollowItsCreationOrder) {
   EXPECT_EQ(adds(d), (lines{"add in block_tag (0,0) 0/1", "add out block_tag2 (2,0) 1/0",
                             "add dollar block_tag0 (1,0) 1/1", "add sample_clock block_tag1 (1,1) 0/0"}));
   EXPECT_EQ(lines(d.end() - 4, d.end()), (lines{"link block_tag:1 block_tag0:1", "link block_tag0:1 block_tag2:1",
-                                                 "event block_tag1:1 block_tag0:1", "fill blk scsm0"}));
+                                                "event block_tag1:1 block_tag0:1", "fill blk scsm0"}));
   EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: init_cond=expr x0 typ=string inherit externalActivation=int 1"),
             d.end());
   EXPECT_NE(std::find(d.begin(), d.end(), "params blk0: frequ=expr 0.1 offset=int 0"), d.end());
@@ -667,11 +675,14 @@ TEST_F(KbrSampledSingle, DelayReadingOrder) {
                .arg("ExternalReset", dstring("None"))
                .arg("DelayLength", dstring("2"));
   EXPECT_EQ(dump(b)[0], "block blk system/Dynamical/ShiftRegister");
-  EXPECT_EQ(warnings(err), (std::vector<std::string>{"\"block L, with type Delay\",\n    ShowEnablePort was not found in "
-                                                     "the integrator block arguments,\n    using default (false)"}));
+  EXPECT_EQ(warnings(err),
+            (std::vector<std::string>{"\"block L, with type Delay\",\n    ShowEnablePort was not found in "
+                                      "the integrator block arguments,\n    using default (false)"}));
   // The first missing argument is named, before the configuration is tested.
   EXPECT_EQ(error_of([&] {
-              run(info_builder("L", regular(B::Delay)).arg("DelayLengthSource", dstring("x")).arg("ExternalReset", dstring("x")));
+              run(info_builder("L", regular(B::Delay))
+                      .arg("DelayLengthSource", dstring("x"))
+                      .arg("ExternalReset", dstring("x")));
             }),
             "during block translation,\n    \"block L, with type Delay\",\n    block must have argument "
             "InitialConditionSource");
@@ -680,9 +691,11 @@ TEST_F(KbrSampledSingle, DelayReadingOrder) {
 // ---- MATLAB Fcn ----
 
 TEST_F(KbrSampledSingle, MatlabFcnCompletesABareName) {
-  const std::pair<const char*, const char*> rows[] = {
-      {"sin", "sin(u)"}, {"123", "123(u)"}, {"", "(u)"}, {"u_2", "u_2(u)"}, {"2*u", "2*u"}, {"u(1)*2", "u(1)*2"}, {"sin(u)", "sin(u)"}};
-  for (const auto& [text, expected] : rows) EXPECT_EQ(Genr_scicos_pro_matlab_fcn::add_arg_if_needed(text), expected) << text;
+  const std::pair<const char*, const char*> rows[] = {{"sin", "sin(u)"},   {"123", "123(u)"}, {"", "(u)"},
+                                                      {"u_2", "u_2(u)"},   {"2*u", "2*u"},    {"u(1)*2", "u(1)*2"},
+                                                      {"sin(u)", "sin(u)"}};
+  for (const auto& [text, expected] : rows)
+    EXPECT_EQ(Genr_scicos_pro_matlab_fcn::add_arg_if_needed(text), expected) << text;
 }
 
 TEST_F(KbrSampledSingle, MatlabFcnExpression) {
@@ -702,7 +715,8 @@ TEST_F(KbrSampledSingle, MatlabFcnExpression) {
   EXPECT_EQ(err, "");
   // OutputDimensions is read first.
   EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::MATLABFcn))); }),
-            "during block translation,\n    \"block M, with type MATLABFcn\",\n    block must have argument OutputDimensions");
+            "during block translation,\n    \"block M, with type MATLABFcn\",\n    block must have argument "
+            "OutputDimensions");
   EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::MATLABFcn)).arg("OutputDimensions", dstring("1"))); }),
             "during block translation,\n    \"block M, with type MATLABFcn\",\n    block must have argument MATLABFcn");
   EXPECT_EQ(err, "");
