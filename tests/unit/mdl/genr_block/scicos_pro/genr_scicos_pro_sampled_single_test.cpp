@@ -688,6 +688,31 @@ TEST_F(KbrSampledSingle, DelayReadingOrder) {
             "InitialConditionSource");
 }
 
+// ---- The shapes the table above leaves out ----
+
+TEST_F(KbrSampledSingle, OwnLayoutsAreSampledForEveryOtherText) {
+  const std::pair<const char*, std::function<info_builder(const char*)>> makers[] = {
+      {"ZeroOrderHold",
+       [](const char* t) { return info_builder("Z", regular(B::ZeroOrderHold)).arg("SampleTime", dstring(t)); }},
+      {"DataTypeConversion",
+       [](const char* t) {
+         return info_builder("T", regular(B::DataTypeConversion))
+             .arg("SampleTime", dstring(t))
+             .arg("OutDataTypeStr", dstring("int8"))
+             .arg("DoSatur", dbool(true));
+       }},
+      {"Delay", [](const char* t) { return delay("2", t); }}};
+  for (const auto& [label, make] : makers)
+    for (const char* t : {"-1.0", " -1", "0", "Ts"}) {
+      set_tag_counter(0);
+      const lines d = dump(make(t));
+      EXPECT_EQ(d[0], "super blk") << label << " " << t;
+      EXPECT_NE(std::find(d.begin(), d.end(), std::string("params blk0: frequ=expr ") + t + " offset=int 0"), d.end())
+          << label << " " << t;
+    }
+  EXPECT_EQ(err, "");
+}
+
 // ---- MATLAB Fcn ----
 
 TEST_F(KbrSampledSingle, MatlabFcnCompletesABareName) {
