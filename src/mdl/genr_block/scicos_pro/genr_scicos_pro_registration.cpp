@@ -14,6 +14,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_transfer_fcn.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_discrete_zero_pole.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_elementary_math.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_fcn.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_fcn.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_quantizer.hpp"
@@ -44,6 +45,7 @@ void start_up() {
   Genr_scicos_pro_discrete_transfer_fcn::entry();
   Genr_scicos_pro_discrete_zero_pole::entry();
   Genr_scicos_pro_elementary_math::entry();
+  Genr_scicos_pro_fcn::entry();
   Genr_scicos_pro_matlab_fcn::entry();
   Genr_scicos_pro_quantizer::entry();
   Genr_scicos_pro_rounding::entry();
