@@ -385,4 +385,10 @@ I::code column_super_block(const I::host_block_ident& h, const column_shape& sha
   return tk.super_block_in(h, inner);
 }
 
+I::code single_or_sampled_float(const I::host_block_ident& h, const std::string& sample_time,
+                                const sampled_shape& shape) {
+  if (sample_time == "-1") return single_block(h, shape.body);
+  return sampled_super_block(h, shape, Genr_utilities_common::string_to_float_value(sample_time));
+}
+
 }  // namespace quillon::Genr_utilities_pro

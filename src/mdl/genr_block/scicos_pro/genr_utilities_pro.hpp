@@ -52,6 +52,9 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 // Exactly "-1": the single block; any other text: the super block clocked by the text as an
 // expression.
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape);
+// The same, but the clock's period is a float when the whole text reads as one.
+I::code single_or_sampled_float(const I::host_block_ident& h, const std::string& sample_time,
+                                const sampled_shape& shape);
 
 // Port sizes, first port first: a free size is a negative Deep_int (distinct numbers are settled
 // independently), a given size the item's text as an expression.

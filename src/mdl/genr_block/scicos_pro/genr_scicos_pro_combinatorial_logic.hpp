@@ -1,0 +1,18 @@
+// Genr_scicos_pro_combinatorial_logic: the CombinatorialLogic block as the kbr TruthTable block,
+// alone or, with a sample time of its own, in a super block fired by a sample clock.
+#pragma once
+#include "mdl/genr_block/common/make_genr_utilities.hpp"
+
+namespace quillon::Genr_scicos_pro_combinatorial_logic {
+
+namespace I = Instructions;
+
+// "nin" 1, "nout" 1, "mat" the TruthTable as an expression, then "externalActivation".
+Make_genr_utilities::parameter_specs scicos_block_parameters(const I::code_value& activation);
+Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_block_ident& b,
+                                                                  const I::code_value& activation,
+                                                                  const Genr_block_types::genr_info& info);
+void entry();
+I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info);
+
+}  // namespace quillon::Genr_scicos_pro_combinatorial_logic

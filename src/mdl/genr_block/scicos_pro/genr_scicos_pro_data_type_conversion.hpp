@@ -1,0 +1,22 @@
+// Genr_scicos_pro_data_type_conversion: the DataTypeConversion block as the kbr DatatypeConversion
+// block, alone or, with a sample time of its own, in a super block fired by a sample clock.
+#pragma once
+#include "mdl/genr_block/common/make_genr_utilities.hpp"
+
+namespace quillon::Genr_scicos_pro_data_type_conversion {
+
+namespace I = Instructions;
+
+// "it" inherited, "ot" the output type, "satur" the block's saturation, "rmethod" always "Floor",
+// then "externalActivation".
+Make_genr_utilities::parameter_specs scicos_block_parameters(const I::code_value& out_data_type,
+                                                             const I::code_value& activation);
+Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_block_ident& b,
+                                                                  const I::code_value& out_data_type,
+                                                                  const I::code_value& activation,
+                                                                  const Genr_block_types::genr_info& info);
+void entry();
+// Reads the output data type, then the sample time.
+I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info);
+
+}  // namespace quillon::Genr_scicos_pro_data_type_conversion

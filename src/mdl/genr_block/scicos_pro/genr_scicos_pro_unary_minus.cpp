@@ -1,0 +1,57 @@
+// Genr_scicos_pro_unary_minus: UnaryMinus and "Unary Minus" as "system/MathOperations/Negate".
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_unary_minus.hpp"
+
+#include "infra/ast_types.hpp"
+#include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
+#include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
+#include "mdl/translation/genr_utils.hpp"
+
+namespace quillon::Genr_scicos_pro_unary_minus {
+
+namespace {
+
+namespace M = Make_genr_utilities;
+
+const M::registry_key& key() {
+  static const M::registry_key k = Genr_utils::simulink_block_type(Mdl_block_types::block_type::UnaryMinus);
+  return k;
+}
+
+const M::registry_key& library_key() {
+  static const M::registry_key k = Genr_utils::simulink_block_reference_type(
+      "Unary Minus", Ast_types::crlf_normalization("simulink/Math\nOperations/Unary Minus"));
+  return k;
+}
+
+}  // namespace
+
+M::parameter_specs scicos_block_parameters(const I::code_value& activation) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  return {M::Parameter_spec{Ident::Ident{"overflow"}, M::Scicos_value{tk.variant().code_out_saturation(
+                                                          Genr_utilities_common::simulink_saturation::Saturation_off)}},
+          M::Parameter_spec{Ident::Ident{"externalActivation"}, M::Scicos_value{activation}}};
+}
+
+M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const I::code_value& activation,
+                                                const Genr_block_types::genr_info& info) {
+  return Genr_utilities_scicos_pro::get().genr_instructions_for(key())(scicos_block_parameters(activation), {}, b,
+                                                                       info);
+}
+
+void entry() {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  tk.add_initializer(key(), genr);
+  tk.add_initializer(library_key(), genr);
+}
+
+I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
+  const std::string sample_time = Genr_utilities_scicos_pro::get().get_sample_time(info);
+  Genr_utilities_pro::sampled_shape shape;
+  shape.name = "unary_minus";
+  shape.body = [&](const I::host_block_ident& b, const I::code_value& activation) {
+    return scicos_basic_block_instructions(b, activation, info);
+  };
+  return Genr_utilities_pro::single_or_sampled(h, sample_time, shape);
+}
+
+}  // namespace quillon::Genr_scicos_pro_unary_minus
