@@ -1,7 +1,13 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_c_m_block.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_concatenate.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_demux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matrix_concatenation.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_merge.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 
@@ -10,7 +16,13 @@ namespace quillon::Genr_scicos_pro_registration {
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_c_m_block::entry();
+  Genr_scicos_pro_concatenate::entry();
+  Genr_scicos_pro_demux::entry();
   Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_matrix_concatenation::entry();
+  Genr_scicos_pro_merge::entry();
+  Genr_scicos_pro_mux::entry();
   Genr_scicos_pro_signum::entry();
 }
 

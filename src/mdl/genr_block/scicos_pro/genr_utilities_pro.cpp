@@ -6,8 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "basics/conversions.hpp"
 #include "basics/format.hpp"
 #include "basics/unatural.hpp"
+#include "configuration/configuration.hpp"
 #include "configuration/say.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
 
@@ -187,6 +189,36 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
   const std::string context = Format::asprintf("port size specifications in %s block", block_name);
   if (text.empty()) Say::fatal_error(Format::asprintf("Empty set of %s", context));
   return port_size_scanner(context, text).scan_port_size();
+}
+
+std::int64_t concatenation_count(const Genr_block_types::genr_info& info, const Ident::ident& id) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  const std::string text = tk.get_argument_value_string(info, id);
+  std::int64_t k = 0;
+  try {
+    k = int_of_string(text);
+  } catch (const Failure&) {
+    Configuration::warning("Concatenate block translation: number of inputs not specifed as an integer.");
+    k = Unatural::to_int(info.block_ports_description.number_of_regular_ports.port_nin);
+  }
+  if (k < 1) concatenation_error(Format::asprintf("number of inputs %d is not positive", k));
+  if (k > Genr_utilities_common::max_model_count)
+    tk.fatal_error_with_info(info, Format::asprintf("%s should count at most %d inputs, not %d", id.name,
+                                                    Genr_utilities_common::max_model_count, k));
+  return k;
+}
+
+std::string concatenation_text(std::int64_t k, const std::string& separator) {
+  std::string text = "[";
+  for (std::int64_t i = 1; i <= k; ++i) {
+    text += "u" + std::to_string(i);
+    if (i != k) text += separator;
+  }
+  return text + "]";
+}
+
+void concatenation_error(const std::string& message) {
+  Say::fatal_error(Format::asprintf("Genr_concatenate: %s", message));
 }
 
 }  // namespace quillon::Genr_utilities_pro

@@ -63,4 +63,14 @@ size_array size_array_of_int(std::size_t n);
 // Say::Error; a cell array warns, any other first character leaves a debug trace.
 std::optional<size_array> get_size_array(const std::string& block_name, const std::string& text);
 
+// The input count of a concatenation block, from the argument `id` (required, read as text): the
+// toolkit's integer reading of it, or the block's regular input count after a warning when the
+// text is no integer. A count below 1 is a bare Say::Error naming "Genr_concatenate" (the
+// expression builder would never end); above the shared bound, the error names the block.
+std::int64_t concatenation_count(const Genr_block_types::genr_info& info, const Ident::ident& id);
+// "[u1<sep>u2<sep>...uk]" for k >= 1.
+std::string concatenation_text(std::int64_t k, const std::string& separator);
+// Say::Error "Genr_concatenate: <message>".
+[[noreturn]] void concatenation_error(const std::string& message);
+
 }  // namespace quillon::Genr_utilities_pro

@@ -1,0 +1,307 @@
+// The kbr generators whose parameters come from texts: Mux, Demux, Merge, the concatenations and
+// Model Info.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
+
+namespace quillon::test::kbr_text_driven {
+namespace {
+
+using B = Mdl_block_types::block_type;
+
+std::string value_line(const I::code_value& v) { return value_text(v, {.floats = true, .diagrams = true}); }
+
+// Each instruction on a line; parameters with their structures as name={field=[v, ...]}.
+lines flat(const I::code& code) {
+  lines out;
+  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
+      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
+    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
+      std::string line = "params " + p->block.id + ":";
+      for (const auto& b : Ulist1::to_list(p->parameters)) {
+        line += " " + b.bound_ident.name + "=";
+        if (const auto* s = std::get_if<I::Parameter_struct>(&b.bound_value)) {
+          line += "{";
+          bool first_field = true;
+          for (const auto& f : Ulist1::to_list(s->fields)) {
+            line += (first_field ? "" : " ") + f.bound_ident.name + "=[";
+            for (std::size_t k = 0; k < f.bound_value.size(); ++k)
+              line += (k == 0 ? "" : ", ") + value_line(f.bound_value[k]);
+            line += "]";
+            first_field = false;
+          }
+          line += "}";
+        } else {
+          line += value_line(std::get<I::Parameter_value>(b.bound_value).value);
+        }
+      }
+      out.push_back(line);
+    } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
+      out.push_back("super " + u->block.id);
+    } else if (const auto* d = std::get_if<I::Instantiate_diagram>(&i)) {
+      out.push_back("diagram " + d->diagram.id);
+    } else if (const auto* t = std::get_if<I::Set_block_icon_text>(&i)) {
+      out.push_back("icon " + t->block.id + " '" + t->text.text + "'");
+    } else if (const auto* f = std::get_if<I::Fill_super_block>(&i)) {
+      out.push_back("fill " + f->block.id + " " + f->diagram.id);
+    } else {
+      out.push_back("other");
+    }
+  }
+  return out;
+}
+
+BE::explicit_block_type library(const std::string& name, const std::string& path) {
+  return BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)};
+}
+
+std::string bare_warning(const std::string& message) { return "quillon warning: " + message + "\n"; }
+// Standard error with the line break that a long bare warning takes after its head undone.
+std::string unbroken(std::string err) {
+  const std::string broken = "quillon warning:\n  ";
+  for (std::size_t at = err.find(broken); at != std::string::npos; at = err.find(broken, at))
+    err.replace(at, broken.size(), "quillon warning: ");
+  return err;
+}
+
+class KbrTextDriven : public KbrTest {
+ protected:
+  static lines flat_run(const Genr_block_types::genr_info& info) { return flat(run(info)); }
+};
+
+// ---- Mux and Demux ----
+
+TEST_F(KbrTextDriven, MuxAndDemuxSizes) {
+  struct {
+    B type;
+    std::int64_t ports;
+    const char* text;
+    std::string params;
+    std::string err;
+  } const cases[] = {
+      {B::Mux, 3, "3", "params blk: nin=int 3 inports={size=[int -1, int -2, int -3]}", ""},
+      {B::Mux, 2, "[2 3]", "params blk: nin=int 2 inports={size=[expr 2, expr 3]}", ""},
+      {B::Mux, 2, "3", "params blk: nin=int 2", bare_warning("Mux parameter ``3'' does not match port number ``2''")},
+      {B::Mux, 2, "n", "params blk: nin=int 2 inports={size=[int -1, int -2]}", ""},
+      {B::Demux, 3, "3", "params blk: nout=int 3 outports={size=[int -1, int -2, int -3]}", ""},
+      {B::Demux, 2, "[2 3]", "params blk: nout=int 2 outports={size=[expr 2, expr 3]}", ""},
+      {B::Demux, 3, "[2 3]", "params blk: nout=int 3",
+       bare_warning("Demux parameter ``2'' does not match port number ``3''")},
+      {B::Demux, 2, "3", "params blk: nout=int 2",
+       bare_warning("Demux parameter ``3'' does not match port number ``2''")},
+      {B::Demux, 2, "n", "params blk: nout=int 2 outports={size=[int -1, int -2]}", ""},
+  };
+  for (const auto& c : cases) {
+    err.clear();
+    info_builder b("M", regular(c.type));
+    if (c.type == B::Mux) {
+      b.ports(c.ports, 1).arg("Inputs", dstring(c.text));
+    } else {
+      b.ports(1, c.ports).arg("Outputs", dstring(c.text));
+    }
+    const lines d = flat_run(b);
+    ASSERT_EQ(d.size(), 2u) << c.text;
+    EXPECT_EQ(d[0], c.type == B::Mux ? "block blk system/Routing/Mux" : "block blk system/Routing/Demux");
+    EXPECT_EQ(d[1], c.params) << c.text;
+    EXPECT_EQ(unbroken(err), c.err) << c.text;
+  }
+}
+
+TEST_F(KbrTextDriven, MuxAndDemuxErrors) {
+  EXPECT_EQ(error_of([&] { run(info_builder("D", regular(B::Demux)).ports(1, 2).arg("Outputs", dstring("0"))); }),
+            "Empty set of port size specifications in Demux block");
+  EXPECT_EQ(error_of([&] { run(info_builder("M", regular(B::Mux)).ports(2, 1)); }),
+            "during block translation,\n    \"block M, with type Mux\",\n    block must have argument Inputs");
+}
+
+// ---- Merge ----
+
+info_builder merge(const char* initial, bool unequal, const char* offsets) {
+  info_builder b("G", regular(B::Merge));
+  b.ports(2, 1).arg("Inputs", dstring("2")).arg("InitialOutput", dstring(initial));
+  b.arg("AllowUnequalInputPortWidths", dbool(unequal)).arg("InputPortOffsets", dstring(offsets));
+  return b;
+}
+
+const lines merge_block = {"block blk system/Routing/SelectInput",
+                           "params blk: typ=string inherit nin=expr 2 externalActivation=int 0"};
+
+TEST_F(KbrTextDriven, MergeCarriesOnlyItsInputs) {
+  EXPECT_EQ(flat_run(merge("[]", false, "[]")), merge_block);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(flat_run(merge("0", true, "[0 1]")), merge_block);
+  EXPECT_EQ(unbroken(err), bare_warning("Merge block translation: initial output is not supported") +
+                     bare_warning("Merge block translation: AllowUnequalInputPortWidths is not supported") +
+                     bare_warning("Merge block translation: InputPortOffsets is not supported"));
+}
+
+TEST_F(KbrTextDriven, MergeNeedsItsFourArguments) {
+  info_builder b("G", regular(B::Merge));
+  b.arg("Inputs", dstring("2")).arg("InitialOutput", dstring("[]")).arg("InputPortOffsets", dstring("[]"));
+  EXPECT_EQ(error_of([&] { run(b); }),
+            "during block translation,\n    \"block G, with type Merge\",\n    block must have argument "
+            "AllowUnequalInputPortWidths");
+}
+
+// ---- Matrix Concatenation and Concatenate ----
+
+const std::string math_path = "simulink/Math\nOperations/Matrix\nConcatenation";
+const std::string signals_path = "simulink3/Signals\n& Systems/Matrix\nConcatenation";
+
+info_builder matrix_concatenation(const std::string& path, std::int64_t ports, I::code_value count,
+                                  const char* method) {
+  info_builder b("C", library("Matrix Concatenation", path));
+  b.ports(ports, 1).arg("numInports", std::move(count)).arg("catMethod", dstring(method));
+  return b;
+}
+
+info_builder concatenate(std::int64_t ports, const char* count, const char* mode) {
+  info_builder b("C", regular(B::Concatenate));
+  b.ports(ports, 1).arg("NumInputs", dstring(count)).arg("Mode", dstring(mode));
+  return b;
+}
+
+std::string expression_params(std::int64_t n, const std::string& text) {
+  return "params blk: nin=int " + std::to_string(n) + " work=expr _fenv_ exx=string " + text +
+         " externalActivation=int 0";
+}
+
+const std::string count_warning =
+    bare_warning("Concatenate block translation: number of inputs not specifed as an integer.");
+
+TEST_F(KbrTextDriven, MatrixConcatenationExpressions) {
+  struct {
+    const std::string* path;
+    std::int64_t ports;
+    I::code_value count;
+    const char* method;
+    std::string params;
+    std::string err;
+  } const cases[] = {
+      {&math_path, 3, dstring("3"), "Vertical", expression_params(3, "[u1;u2;u3]"), ""},
+      {&signals_path, 2, dstring("2"), "Horizontal", expression_params(2, "[u1,u2]"), ""},
+      {&math_path, 1, dstring("1"), "Vertical", expression_params(1, "[u1]"), ""},
+      {&math_path, 3, dstring("0x3"), "Vertical", expression_params(3, "[u1;u2;u3]"), ""},
+      {&math_path, 2, dstring("2.0"), "Horizontal", expression_params(2, "[u1,u2]"), count_warning},
+      {&signals_path, 4, dstring("n"), "Vertical", expression_params(4, "[u1;u2;u3;u4]"), count_warning},
+      // Beyond the integers: refused like any other non-literal.
+      {&math_path, 2, dstring("99999999999999999999"), "Vertical", expression_params(2, "[u1;u2]"), count_warning},
+  };
+  for (const auto& c : cases) {
+    err.clear();
+    const lines d = flat_run(matrix_concatenation(*c.path, c.ports, c.count, c.method));
+    EXPECT_EQ(d, (lines{"block blk system/MatrixOperations/MatrixExpression", c.params})) << value_line(c.count);
+    EXPECT_EQ(unbroken(err), c.err) << value_line(c.count);
+  }
+}
+
+TEST_F(KbrTextDriven, ConcatenateModes) {
+  struct {
+    const char* mode;
+    const char* dimension;
+    std::string exx;
+  } const cases[] = {
+      {"Horizontal matrix concatenation", nullptr, "[u1,u2]"},
+      {"Vertical matrix concatenation", nullptr, "[u1;u2]"},
+      {"Vector concatenation", nullptr, "[u1;u2]"},
+      {"Vector", nullptr, "[u1;u2]"},
+      {"Multidimensional array", "1", "[u1;u2]"},
+      {"Multidimensional array", "2", "[u1,u2]"},
+  };
+  for (const auto& c : cases) {
+    auto b = concatenate(2, "2", c.mode);
+    if (c.dimension != nullptr) b.arg("ConcatenateDimension", dint(c.dimension));
+    EXPECT_EQ(flat_run(b), (lines{"block blk system/MatrixOperations/MatrixExpression", expression_params(2, c.exx)}))
+        << c.mode;
+  }
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrTextDriven, ConcatenateDimensionIsReadTwice) {
+  auto b = concatenate(3, "3", "Multidimensional array");
+  b.arg("ConcatenateDimension", dstring("2"));
+  EXPECT_EQ(flat_run(b)[1], expression_params(3, "[u1,u2,u3]"));
+  const std::string coercion = "Implicit coercion of string ``2'' to an integer for ident \"ConcatenateDimension\"";
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{coercion, coercion}));
+}
+
+TEST_F(KbrTextDriven, ConcatenateBeyondTwoDimensionsIsThePlaceholder) {
+  auto b = concatenate(2, "2", "Multidimensional array");
+  b.arg("ConcatenateDimension", dint("3"));
+  const lines d = flat_run(b);
+  EXPECT_EQ(warnings(err), (std::vector<std::string>{"Higher than 2 dimensional matrices not supported"}));
+  const auto& placeholder = Genr_block::find_translator(Mdl_fake_block_types::not_yet_translated_block_type);
+  set_tag_counter(0);
+  EXPECT_EQ(d, flat(placeholder(I::Hbi{"blk"}, b.get())));
+  EXPECT_EQ(d.front(), "super blk");
+}
+
+TEST_F(KbrTextDriven, ConcatenationCountsAndMethodsRefused) {
+  struct {
+    std::function<void()> translate;
+    std::string error;
+  } const cases[] = {
+      {[] { run(concatenate(2, "0", "Vector")); }, "Genr_concatenate: number of inputs 0 is not positive"},
+      {[] { run(concatenate(2, "-1", "Vector")); }, "Genr_concatenate: number of inputs -1 is not positive"},
+      {[] { run(concatenate(0, "n", "Vector")); }, "Genr_concatenate: number of inputs 0 is not positive"},
+      {[] { run(matrix_concatenation(math_path, 2, dstring("0"), "Vertical")); },
+       "Genr_concatenate: number of inputs 0 is not positive"},
+      {[] { run(concatenate(2, "100001", "Vector")); },
+       "during block translation,\n    \"block C, with type Concatenate\",\n    NumInputs should count at most "
+       "100000 inputs, not 100001"},
+      {[] { run(matrix_concatenation(signals_path, 2, dstring("200000"), "Vertical")); },
+       "during block translation,\n    \"block C, with type Matrix Concatenation, simulink3/Signals\\n& Systems/Matrix\\nConcatenation"
+           "\",\n    numInports should count at most 100000 inputs, not 200000"},
+      {[] { run(matrix_concatenation(math_path, 2, dstring("2"), "Multidimensional array")); },
+       "Genr_concatenate: Unsupported concatenation cat_method Multidimensional array"},
+      {[] { run(concatenate(2, "2", "vector")); }, "Genr_concatenate: Unsupported concatenation mode vector"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_of(c.translate), c.error);
+  EXPECT_EQ(unbroken(err), count_warning);
+}
+
+TEST_F(KbrTextDriven, ConcatenationCountAtTheBound) {
+  const lines d = flat_run(concatenate(2, "100000", "Vector"));
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_TRUE(d[1].starts_with("params blk: nin=int 100000 work=expr _fenv_ exx=string [u1;u2;"));
+  EXPECT_TRUE(d[1].ends_with(";u99999;u100000] externalActivation=int 0"));
+}
+
+TEST_F(KbrTextDriven, ConcatenationText) {
+  EXPECT_EQ(Genr_utilities_pro::concatenation_text(1, ";"), "[u1]");
+  EXPECT_EQ(Genr_utilities_pro::concatenation_text(3, ","), "[u1,u2,u3]");
+  EXPECT_EQ(Genr_utilities_pro::concatenation_text(12, ";").substr(0, 10), "[u1;u2;u3;");
+}
+
+// ---- Model Info ----
+
+info_builder model_info() {
+  return info_builder("I", library("CMBlock", "simulink/Model-Wide\nUtilities/Model Info"));
+}
+
+TEST_F(KbrTextDriven, ModelInfoIsALabelledEmptySuperBlock) {
+  for (const char* text : {"Model Info", "Model %<ModelName>"}) {
+    EXPECT_EQ(flat_run(model_info().arg("DisplayStringWithTags", dstring(text))),
+              (lines{"super blk", "diagram scsm0", std::string("icon blk '") + text + "'", "fill blk scsm0"}));
+  }
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(error_of([&] { run(model_info()); }),
+            "during block translation,\n    \"block I, with type CMBlock, simulink/Model-Wide\\nUtilities/Model "
+            "Info\",\n    block must have argument DisplayStringWithTags");
+}
+
+TEST_F(KbrTextDriven, QuietUnderNoWarnings) {
+  Configuration::set_no_warnings();
+  EXPECT_EQ(flat_run(merge("0", true, "[0 1]")), merge_block);
+  EXPECT_EQ(flat_run(matrix_concatenation(math_path, 2, dstring("n"), "Vertical"))[1],
+            expression_params(2, "[u1;u2]"));
+  EXPECT_EQ(err, "");
+}
+
+}  // namespace
+}  // namespace quillon::test::kbr_text_driven
