@@ -9,6 +9,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_merge.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_selector.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 
 namespace quillon::Genr_scicos_pro_registration {
@@ -23,6 +24,7 @@ void start_up() {
   Genr_scicos_pro_matrix_concatenation::entry();
   Genr_scicos_pro_merge::entry();
   Genr_scicos_pro_mux::entry();
+  Genr_scicos_pro_selector::entry();
   Genr_scicos_pro_signum::entry();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_selector.hpp"
 #include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
 
 namespace quillon::test::kbr_text_driven {
@@ -276,6 +277,153 @@ TEST_F(KbrTextDriven, ConcatenationText) {
   EXPECT_EQ(Genr_utilities_pro::concatenation_text(1, ";"), "[u1]");
   EXPECT_EQ(Genr_utilities_pro::concatenation_text(3, ","), "[u1,u2,u3]");
   EXPECT_EQ(Genr_utilities_pro::concatenation_text(12, ";").substr(0, 10), "[u1;u2;u3;");
+}
+
+// ---- Selector ----
+
+TEST_F(KbrTextDriven, SelectorItems) {
+  struct {
+    const char* text;
+    std::vector<std::string> items;
+  } const cases[] = {
+      {"", {""}},
+      {"[1 3]", {"[1 3]"}},
+      {"[1,2],[3]", {"[1,2]", "[3]"}},
+      {"f(1,2), [3,(4,5)]", {"f(1,2)", " [3,(4,5)]"}},
+      {"a,,b,", {"a", "", "b", ""}},
+      // A closing bracket without its opening one leaves the depth below zero: no more cuts.
+      {"a],b,c", {"a],b,c"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Genr_scicos_pro_selector::get_items(c.text), c.items) << c.text;
+}
+
+info_builder selector(const char* indices, const char* mode = "One-based") {
+  info_builder b("S", regular(B::Selector));
+  b.ports(1, 1).arg("IndexMode", dstring(mode));
+  if (indices != nullptr) b.arg("Indices", dstring(indices));
+  return b;
+}
+
+std::string selector_params(const std::string& middle, const char* base = "1") {
+  return "params blk: " + middle + " onebased=int " + base + " externalActivation=int 0";
+}
+
+const std::string fixed_y = "extracty=expr y_vectorindex y_vector_index={y_vi=[int 1]}";
+
+TEST_F(KbrTextDriven, SelectorOneDimension) {
+  struct {
+    const char* indices;
+    const char* options;
+    const char* sizes;
+    std::string params;
+  } const cases[] = {
+      {"[1 3]", nullptr, nullptr,
+       selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [1 3]]} " + fixed_y)},
+      {"[1,2],[3]", nullptr, nullptr,
+       selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [1,2]]} " + fixed_y)},
+      {"2", "Starting index (dialog)", "3",
+       selector_params("extractx=expr x_startingindex x_starting_index={x_si=[expr 2] x_osz=[expr 3]} " + fixed_y)},
+      {"2", "Starting index (dialog)", nullptr,
+       selector_params("extractx=expr x_startingindex x_starting_index={x_si=[expr 2] x_osz=[expr 1]} " + fixed_y)},
+      {"2", "Starting index (port)", "4",
+       selector_params("extractx=expr x_startingindexport x_starting_index_port={x_osz=[expr 4]} " + fixed_y)},
+      {"2", "Select all", nullptr, selector_params("extractx=expr x_selectall " + fixed_y)},
+      {"2", "Index vector (port)", nullptr, selector_params("extractx=expr x_vectorindexport " + fixed_y)},
+  };
+  for (const auto& c : cases) {
+    auto b = selector(c.indices);
+    if (c.options != nullptr) b.arg("IndexOptions", dstring(c.options));
+    if (c.sizes != nullptr) b.arg("OutputSizes", dstring(c.sizes));
+    EXPECT_EQ(flat_run(b), (lines{"block blk system/MatrixOperations/MatrixExtractor", c.params})) << c.indices;
+  }
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrTextDriven, SelectorIndexBaseAndElements) {
+  EXPECT_EQ(flat_run(selector("[0 2]", "Zero-based"))[1],
+            selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [0 2]]} " + fixed_y, "0"));
+  auto b = selector(nullptr);
+  b.binding("Elements", dstring("[4 5]"));
+  EXPECT_EQ(flat_run(b)[1],
+            selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [4 5]]} " + fixed_y));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrTextDriven, SelectorTwoDimensions) {
+  struct {
+    const char* indices;
+    const char* options;
+    const char* sizes;
+    std::string params;
+  } const cases[] = {
+      // The dialog's y index vector is the only "y_vector_index".
+      {"[1 3],[2]", "Index vector (dialog),Index vector (dialog)", nullptr,
+       selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [1 3]]} "
+                       "y_vector_index={y_vi=[expr [2]]} extracty=expr y_vectorindex")},
+      // One index item serves both dimensions.
+      {"[1 3]", "Index vector (dialog),Index vector (dialog)", nullptr,
+       selector_params("extractx=expr x_vectorindex x_vector_index={x_vi=[expr [1 3]]} "
+                       "y_vector_index={y_vi=[expr [1 3]]} extracty=expr y_vectorindex")},
+      {"[1 3],2", "Select all,Starting index (dialog)", "3,4",
+       selector_params("extractx=expr x_selectall y_starting_index={y_si=[expr 2] y_osz=[expr 4]} "
+                       "extracty=expr y_startingindex y_vector_index={y_vi=[int 1]}")},
+      {"1,2", "Starting index (port),Select all", "3,4",
+       selector_params("extractx=expr x_startingindexport x_starting_index_port={x_osz=[expr 3]} "
+                       "extracty=expr y_selectall y_vector_index={y_vi=[int 1]}")},
+  };
+  for (const auto& c : cases) {
+    auto b = selector(c.indices);
+    b.arg("NumberOfDimensions", dint("2")).arg("IndexOptions", dstring(c.options));
+    if (c.sizes != nullptr) b.arg("OutputSizes", dstring(c.sizes));
+    EXPECT_EQ(flat_run(b), (lines{"block blk system/MatrixOperations/MatrixExtractor", c.params})) << c.options;
+  }
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrTextDriven, SelectorPlaceholders) {
+  const auto& placeholder = Genr_block::find_translator(Mdl_fake_block_types::not_yet_translated_block_type);
+  struct {
+    std::int64_t dimensions;
+    const char* options;
+    std::string warning;
+  } const cases[] = {
+      {3, "Index vector (dialog)", "Selector of dimension ``3'' not supported"},
+      {1, "Index vector", "Unsupported index option in selector: Index vector"},
+      // A bad first option stops before the second is looked at.
+      {2, "Bad,Worse", "Unsupported index option in selector: Bad"},
+      {2, "Select all, Select all", "Unsupported index option in selector:  Select all"},
+  };
+  for (const auto& c : cases) {
+    err.clear();
+    auto b = selector("1");
+    b.arg("NumberOfDimensions", dint(std::to_string(c.dimensions))).arg("IndexOptions", dstring(c.options));
+    set_tag_counter(0);
+    const lines d = flat_run(b);
+    EXPECT_EQ(unbroken(err), bare_warning(c.warning)) << c.options;
+    set_tag_counter(0);
+    EXPECT_EQ(d, flat(placeholder(I::Hbi{"blk"}, b.get()))) << c.options;
+  }
+}
+
+TEST_F(KbrTextDriven, SelectorErrors) {
+  auto two_options = selector("1");
+  two_options.arg("IndexOptions", dstring("Select all,Select all"));
+  auto blank_mode = selector("1", "One based");
+  auto no_mode = info_builder("S", regular(B::Selector));
+  no_mode.arg("Indices", dstring("1"));
+  auto no_index = selector(nullptr);
+  struct {
+    const info_builder* block;
+    std::string error;
+  } const cases[] = {
+      {&two_options, "incompatible index option in Selector"},
+      {&blank_mode, "Unsupported base indexing One based in selector"},
+      {&no_mode, "during block translation,\n    \"block S, with type Selector\",\n    block must have argument IndexMode"},
+      {&no_index,
+       "during block translation,\n    \"block S, with type Selector\",\n    block must have parameter binding for "
+       "Elements"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_of([&] { run(*c.block); }), c.error);
 }
 
 // ---- Model Info ----
