@@ -5,6 +5,9 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_concatenate.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_demux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_gain.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup2d.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup_nd.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_matrix_concatenation.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_merge.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mux.hpp"
@@ -21,6 +24,9 @@ void start_up() {
   Genr_scicos_pro_concatenate::entry();
   Genr_scicos_pro_demux::entry();
   Genr_scicos_pro_gain::entry();
+  Genr_scicos_pro_lookup::entry();
+  Genr_scicos_pro_lookup2d::entry();
+  Genr_scicos_pro_lookup_nd::entry();
   Genr_scicos_pro_matrix_concatenation::entry();
   Genr_scicos_pro_merge::entry();
   Genr_scicos_pro_mux::entry();

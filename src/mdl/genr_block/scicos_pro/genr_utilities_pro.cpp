@@ -221,4 +221,12 @@ void concatenation_error(const std::string& message) {
   Say::fatal_error(Format::asprintf("Genr_concatenate: %s", message));
 }
 
+std::string lookup_table_text(const Genr_block_types::genr_info& info) {
+  static const Ident::ident table = Ast_types::ident_from_string("Table");
+  static const Ident::ident output_values = Ast_types::ident_from_string("OutputValues");
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  if (tk.exists_argument(info, table)) return tk.get_argument_value_string(info, table);
+  return tk.get_parameter_value_string(info, output_values);
+}
+
 }  // namespace quillon::Genr_utilities_pro

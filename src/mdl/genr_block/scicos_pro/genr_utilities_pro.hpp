@@ -73,4 +73,8 @@ std::string concatenation_text(std::int64_t k, const std::string& separator);
 // Say::Error "Genr_concatenate: <message>".
 [[noreturn]] void concatenation_error(const std::string& message);
 
+// The table of a lookup block: the argument "Table" as text, else the parameter binding
+// "OutputValues" (fatal when neither).
+std::string lookup_table_text(const Genr_block_types::genr_info& info);
+
 }  // namespace quillon::Genr_utilities_pro
