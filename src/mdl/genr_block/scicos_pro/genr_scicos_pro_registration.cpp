@@ -1,6 +1,9 @@
 // Genr_scicos_pro_registration: the start-up of the kbr generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_assignment.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_creator.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_selector.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_c_m_block.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_concatenate.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_demux.hpp"
@@ -20,6 +23,9 @@ namespace quillon::Genr_scicos_pro_registration {
 void start_up() {
   Genr_scicos_pro_not_yet_translated::entry();
   // The generators in the bytewise order of their module names.
+  Genr_scicos_pro_bus_assignment::entry();
+  Genr_scicos_pro_bus_creator::entry();
+  Genr_scicos_pro_bus_selector::entry();
   Genr_scicos_pro_c_m_block::entry();
   Genr_scicos_pro_concatenate::entry();
   Genr_scicos_pro_demux::entry();

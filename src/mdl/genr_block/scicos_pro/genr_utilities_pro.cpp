@@ -229,4 +229,12 @@ std::string lookup_table_text(const Genr_block_types::genr_info& info) {
   return tk.get_parameter_value_string(info, output_values);
 }
 
+M::parameter_spec names_parameter(const std::string& name, const std::string& field,
+                                  const std::vector<std::string>& names) {
+  std::vector<M::block_value_spec> values;
+  for (const auto& n : names) values.push_back(M::Scicos_value{Genr_utilities_common::code_out_string(n)});
+  return M::Parameter_struct_spec{
+      Ident::Ident{name}, Ulist1::of_list(std::vector<M::parameter_field_spec>{{Ident::Ident{field}, values}})};
+}
+
 }  // namespace quillon::Genr_utilities_pro

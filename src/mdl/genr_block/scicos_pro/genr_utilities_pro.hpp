@@ -77,4 +77,8 @@ std::string concatenation_text(std::int64_t k, const std::string& separator);
 // "OutputValues" (fatal when neither).
 std::string lookup_table_text(const Genr_block_types::genr_info& info);
 
+// The structured parameter `name` whose one field `field` lists the names as strings, in order.
+Make_genr_utilities::parameter_spec names_parameter(const std::string& name, const std::string& field,
+                                                    const std::vector<std::string>& names);
+
 }  // namespace quillon::Genr_utilities_pro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kbr_runner.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_creator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_selector.hpp"
 #include "mdl/genr_block/scicos_pro/genr_utilities_pro.hpp"
 
@@ -19,6 +20,9 @@ std::string value_line(const I::code_value& v) { return value_text(v, {.floats =
 // Each instruction on a line; parameters with their structures as name={field=[v, ...]}.
 lines flat(const I::code& code) {
   lines out;
+  std::int64_t nin = 0;
+  std::int64_t nout = 0;
+  I::scicos_point origin{0, 0};
   for (const I::instruction& i : Concat_list::list_of_clist(code)) {
     if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
       out.push_back("block " + n->block.id + " " + n->block_type.block_type);
@@ -42,6 +46,23 @@ lines flat(const I::code& code) {
         }
       }
       out.push_back(line);
+    } else if (const auto* si = std::get_if<I::Set_block_nin>(&i)) {
+      nin = si->count;
+    } else if (const auto* so = std::get_if<I::Set_block_nout>(&i)) {
+      nout = so->count;
+    } else if (const auto* g = std::get_if<I::Set_block_origin>(&i)) {
+      origin = g->origin;
+    } else if (std::holds_alternative<I::Set_block_flip>(i) || std::holds_alternative<I::Set_block_size>(i)) {
+    } else if (const auto* a = std::get_if<I::Add_block>(&i)) {
+      out.push_back("add " + a->name.name + " " + a->tag.id + " (" + std::to_string(std::lround(origin.sp_x / 100)) +
+                    "," + std::to_string(std::lround(origin.sp_y / 100)) + ") " + std::to_string(nin) + "/" +
+                    std::to_string(nout));
+    } else if (const auto* l = std::get_if<I::Add_directed_link>(&i)) {
+      out.push_back("link " + port_text(l->source.tag, l->source.port) + " " +
+                    port_text(l->destination.tag, l->destination.port));
+    } else if (const auto* e = std::get_if<I::Add_event_link>(&i)) {
+      out.push_back("event " + port_text(e->source.tag, e->source.port) + " " +
+                    port_text(e->destination.tag, e->destination.port));
     } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
       out.push_back("super " + u->block.id);
     } else if (const auto* d = std::get_if<I::Instantiate_diagram>(&i)) {
@@ -424,6 +445,166 @@ TEST_F(KbrTextDriven, SelectorErrors) {
        "Elements"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of([&] { run(*c.block); }), c.error);
+}
+
+// ---- Bus blocks ----
+
+TEST_F(KbrTextDriven, BusIntegerLiteralForm) {
+  struct {
+    const char* text;
+    bool literal;
+  } const cases[] = {
+      {"2", true},       {"-2", true},  {"0x1F", true}, {"0O17", true},  {"0b1_0", true}, {"1_000", true},
+      {"123456789012345678901234567890", true},         {"+2", false},   {"", false},     {"-", false},
+      {"0x", false},     {"_1", false}, {"0x_1", false}, {"0b2", false}, {"2.0", false},  {" 2", false},
+      {"'a'", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Genr_scicos_pro_bus_creator::is_integer_literal(c.text), c.literal) << c.text;
+}
+
+TEST_F(KbrTextDriven, BusUnquoteName) {
+  EXPECT_EQ(Genr_scicos_pro_bus_creator::unquote_name("'a'"), "a");
+  EXPECT_EQ(Genr_scicos_pro_bus_creator::unquote_name("''"), "");
+  EXPECT_EQ(Genr_scicos_pro_bus_creator::unquote_name("'a b'"), "a b");
+  for (const char* text : {"'", "a", " 'a'", "'a", ""})
+    EXPECT_EQ(error_of([&] { Genr_scicos_pro_bus_creator::unquote_name(text); }),
+              std::string("during block translation,\n    signal name \"") + text +
+                  "\" from Inputs parameter is not quoted")
+        << text;
+  EXPECT_EQ(error_of([&] { Genr_scicos_pro_bus_creator::unquote_name("a\"b"); }),
+            "during block translation,\n    signal name \"a\\\"b\" from Inputs parameter is not quoted");
+}
+
+TEST_F(KbrTextDriven, BusPropagatedSignals) {
+  const auto propagated = [](I::code_value v) {
+    return Genr_scicos_pro_bus_creator::get_propagated_signals({{Ident::Ident{"PropagatedSignals"}, std::move(v)}});
+  };
+  EXPECT_EQ(propagated(dstring(" x , y")), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(propagated(dstring("\tx\r\n,\fy ,")), (std::vector<std::string>{"x", "y", ""}));
+  EXPECT_EQ(propagated(dstring("")), (std::vector<std::string>{""}));
+  EXPECT_EQ(Genr_scicos_pro_bus_creator::get_propagated_signals({{Ident::Ident{"Other"}, dstring("x")}}), std::nullopt);
+}
+
+info_builder bus_creator(const char* inputs) {
+  info_builder b("BC", regular(B::BusCreator));
+  b.ports(2, 1).arg("Inputs", dstring(inputs));
+  return b;
+}
+
+// Lines named "l1" into input 1 and none into input 2; one output port named `name`, with
+// PropagatedSignals when given.
+void bus_ports(info_builder& b, std::optional<std::string> name, const char* propagated, int ports = 1) {
+  auto& info = const_cast<Genr_block_types::genr_info&>(b.get());
+  info.block_inport_names.add(Ast_types::mdl_port_number_of_int(1), Ast_types::Mdl_name{"l1"});
+  for (int k = 1; k <= ports; ++k) {
+    Mdl_basics_deep_ast::deep_block_port port;
+    port.deep_block_port_number = Ast_types::mdl_port_number_of_int(k);
+    if (name) port.deep_block_port_name = Ast_types::Mdl_name{*name};
+    if (propagated != nullptr) port.deep_block_port_bindings.push_back({Ident::Ident{"PropagatedSignals"}, dstring(propagated)});
+    info.block_ports.push_back(port);
+  }
+}
+
+std::string creator_params(const char* bus, const char* n, const std::string& names) {
+  return std::string("params blk: busname=string ") + bus + " nin=int " + n + " reg_ports={sign=[" + names + "]}";
+}
+
+TEST_F(KbrTextDriven, BusCreatorNames) {
+  struct {
+    const char* inputs;
+    std::optional<std::string> port_name;
+    const char* propagated;
+    const char* use_bus_object;
+    std::string params;
+  } const cases[] = {
+      {"'a','b'", "bus1", " x , y", nullptr, creator_params("bus1", "2", "string a, string b")},
+      {"2", std::nullopt, " x , y", nullptr, creator_params("", "2", "string x, string y")},
+      {"2", "bus1", nullptr, nullptr, creator_params("bus1", "2", "string l1, string ")},
+      {"2", "bus1", " x , y", "on", creator_params("bus1", "2", "string l1, string ")},
+      {"2", "bus1", " x , y", "off", creator_params("bus1", "2", "string x, string y")},
+      // A literal of any size is a count.
+      {"123456789012345678901234567890", "bus1", nullptr, nullptr, creator_params("bus1", "2", "string l1, string ")},
+      // The names are not counted against the inputs.
+      {"'a'", "bus1", nullptr, nullptr, creator_params("bus1", "2", "string a")},
+  };
+  for (const auto& c : cases) {
+    auto b = bus_creator(c.inputs);
+    bus_ports(b, c.port_name, c.propagated);
+    if (c.use_bus_object != nullptr) b.arg("UseBusObject", dstring(c.use_bus_object));
+    EXPECT_EQ(flat_run(b), (lines{"block blk system/BusOperations/BusCreator", c.params})) << c.inputs;
+  }
+}
+
+TEST_F(KbrTextDriven, BusCreatorRefusalsAndOutputPorts) {
+  for (const char* inputs : {"+2", "'a', 'b'", ""}) {
+    auto b = bus_creator(inputs);
+    bus_ports(b, "bus1", nullptr);
+    EXPECT_TRUE(error_of([&] { run(b); }).ends_with("from Inputs parameter is not quoted")) << inputs;
+  }
+  auto two = bus_creator("'a'");
+  bus_ports(two, "bus1", "x", 2);
+  EXPECT_EQ(flat_run(two)[1], creator_params("", "2", "string a"));
+  EXPECT_EQ(unbroken(err), bare_warning("Multiple output ports for BusCreator are not supported"));
+  EXPECT_EQ(error_of([&] { run(info_builder("BC", regular(B::BusCreator)).ports(2, 1)); }),
+            "during block translation,\n    \"block BC, with type BusCreator\",\n    block must have argument Inputs");
+}
+
+info_builder bus_selector(const char* signals, bool as_bus) {
+  info_builder b("BS", regular(B::BusSelector));
+  b.ports(1, 1).arg("OutputSignals", dstring(signals)).arg("OutputAsBus", dbool(as_bus));
+  return b;
+}
+
+TEST_F(KbrTextDriven, BusSelectorExtractor) {
+  auto b = bus_selector("a,b", false);
+  bus_ports(b, "out", nullptr);
+  EXPECT_EQ(flat_run(b), (lines{"block blk system/BusOperations/BusExtractor",
+                                "params blk: busname=string l1 nout=int 2 outports={Signals=[string a, string b]}"}));
+  EXPECT_EQ(flat_run(bus_selector("", false))[1],
+            "params blk: busname=string  nout=int 1 outports={Signals=[string ]}");
+  EXPECT_EQ(flat_run(bus_selector(" a, b ", false))[1],
+            "params blk: busname=string  nout=int 2 outports={Signals=[string  a, string  b ]}");
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(KbrTextDriven, BusSelectorAsBus) {
+  auto b = bus_selector("a,b,c", true);
+  bus_ports(b, "sel", nullptr);
+  const lines expected = {
+      "super blk",
+      "diagram scsm0",
+      "block blk0 system/Ports/Input",
+      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+      "add in block_tag (0,0) 0/1",
+      "block blk0 system/BusOperations/BusExtractor",
+      "params blk0: busname=string l1 nout=int 3 outports={Signals=[string a, string b, string c]}",
+      "add busextractor block_tag0 (1,0) 1/3",
+      "block blk0 system/BusOperations/BusCreator",
+      "params blk0: busname=string sel nin=int 3 reg_ports={sign=[string a, string b, string c]}",
+      "add buscreator block_tag1 (2,0) 3/1",
+      "block blk0 system/Ports/Output",
+      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+      "add out block_tag2 (3,0) 1/0",
+      "link block_tag:1 block_tag0:1",
+      "link block_tag1:1 block_tag2:1",
+      "link block_tag0:1 block_tag1:1",
+      "link block_tag0:2 block_tag1:2",
+      "link block_tag0:3 block_tag1:3",
+      "fill blk scsm0",
+  };
+  EXPECT_EQ(flat_run(b), expected);
+  EXPECT_EQ(err, "");
+  // OutputAsBus is read first.
+  info_builder neither("BS", regular(B::BusSelector));
+  EXPECT_EQ(error_of([&] { run(neither); }),
+            "during block translation,\n    \"block BS, with type BusSelector\",\n    block must have argument OutputAsBus");
+}
+
+TEST_F(KbrTextDriven, BusAssignmentNamesAsWritten) {
+  info_builder b("BA", regular(B::BusAssignment));
+  b.ports(2, 1).arg("AssignedSignals", dstring("s1, s2"));
+  EXPECT_EQ(flat_run(b), (lines{"block blk system/BusOperations/BusAssignment",
+                                "params blk: nin=int 2 reg_ports={sign=[string s1, string  s2]}"}));
 }
 
 // ---- Model Info ----
