@@ -11,6 +11,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup2d.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup_nd.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_function.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_matrix_concatenation.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_merge.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mux.hpp"
@@ -33,6 +34,7 @@ void start_up() {
   Genr_scicos_pro_lookup::entry();
   Genr_scicos_pro_lookup2d::entry();
   Genr_scicos_pro_lookup_nd::entry();
+  Genr_scicos_pro_matlab_function::entry();
   Genr_scicos_pro_matrix_concatenation::entry();
   Genr_scicos_pro_merge::entry();
   Genr_scicos_pro_mux::entry();
