@@ -113,6 +113,26 @@ TEST_F(KbrMatlabFunction, CallsAndArgumentLists) {
   EXPECT_EQ(parts.parameters, "p1 = kbrGetOparData(block, 1);\n");
 }
 
+TEST_F(KbrMatlabFunction, FreeSizesAreNumberedRowsFirst) {
+  MF::size_counter counter;
+  struct {
+    const char* size;
+    const char* row;
+    const char* column;
+  } const cases[] = {
+      {"-1", "expr -1", "expr -2"},
+      {"[2 3]", "expr get_index([2 3],1)", "expr get_index([2 3],2)"},
+      {"-1", "expr -3", "expr -4"},
+      // Only the exact text is free.
+      {" -1", "expr get_index( -1,1)", "expr get_index( -1,2)"},
+  };
+  for (const auto& c : cases) {
+    const auto [row, column] = counter.compute_port_size(c.size);
+    EXPECT_EQ(value_line(row), c.row) << c.size;
+    EXPECT_EQ(value_line(column), c.column) << c.size;
+  }
+}
+
 TEST_F(KbrMatlabFunction, SizesAndParameterValues) {
   auto b = function_block(2, 1, {0, 2}, {1}, {"[2 3]", "x", "-1"}, {});
   const auto p = parameters(run(b));
