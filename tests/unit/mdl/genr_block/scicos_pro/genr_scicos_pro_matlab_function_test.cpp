@@ -192,5 +192,13 @@ TEST_F(KbrMatlabFunction, InconsistentOffsetsStopTheRun) {
   EXPECT_EQ(warnings(err), std::vector<std::string>(std::size(cases), name_coercion));
 }
 
+// One read or write line per port: a damaged port count must not build text without bound.
+TEST_F(KbrMatlabFunction, PortBound) {
+  EXPECT_EQ(error_of([&] { run(function_block(99999, 2, {0}, {}, {"-1"}, {"-1"})); }),
+            "Translation: block MF, with type Matlab_Function, quillon/genr_block/scicos/genr_matlab_function has "
+            "100001 ports, more than 100000");
+  EXPECT_EQ(Concat_list::list_of_clist(run(function_block(99999, 1, {0}, {}, {"-1"}, {}))).size(), 2u);
+}
+
 }  // namespace
 }  // namespace quillon::test::kbr_matlab_function
