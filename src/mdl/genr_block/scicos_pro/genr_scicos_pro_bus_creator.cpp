@@ -72,8 +72,7 @@ bool is_integer_literal(const std::string& text) {
 
 std::string unquote_name(const std::string& text) {
   if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') return text.substr(1, text.size() - 2);
-  Genr_utilities_common::fatal_error(
-      Format::asprintf("signal name %S from Inputs parameter is not quoted", text));
+  Genr_utilities_common::fatal_error(Format::asprintf("signal name %S from Inputs parameter is not quoted", text));
 }
 
 std::optional<std::vector<std::string>> get_propagated_signals(const Mdl_basics_deep_ast::deep_bindings& bindings) {

@@ -58,19 +58,22 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const module_values& v = values();
   const bool as_bus = tk.get_argument_value_bool(info, v.output_as_bus);
-  const std::vector<std::string> names = Lib_strings::split_string_at_comma(tk.get_argument_value_string(info, v.output_signals));
+  const std::vector<std::string> names =
+      Lib_strings::split_string_at_comma(tk.get_argument_value_string(info, v.output_signals));
   const auto n = static_cast<std::int64_t>(names.size());
   const auto line = info.block_inport_names.find_opt(tk.mdl_port_1);
   const std::string input_bus = line ? line->name : "";
   const auto extractor = [&](const I::host_block_ident& b) {
-    const M::parameter_specs params{simple("busname", tk.code_out_string(input_bus)), simple("nout", tk.code_out_int(n)),
+    const M::parameter_specs params{simple("busname", tk.code_out_string(input_bus)),
+                                    simple("nout", tk.code_out_int(n)),
                                     Genr_utilities_pro::names_parameter("outports", "Signals", names)};
     return tk.genr_instructions_for(v.key)(params, {}, b, info);
   };
   if (!as_bus) return Concat_list::list(extractor(h));
   const std::string output_bus = output_bus_name(info);
   const M::instructions in = tk.in_port("in", tk.mdl_port_1, at(0, 0));
-  const M::instructions bus_extractor = tk.add_block_body_in_scsm0("busextractor", extractor(tk.blk0), {1, n}, at(1, 0));
+  const M::instructions bus_extractor =
+      tk.add_block_body_in_scsm0("busextractor", extractor(tk.blk0), {1, n}, at(1, 0));
   const M::parameter_specs creator{simple("busname", tk.code_out_string(output_bus)), simple("nin", tk.code_out_int(n)),
                                    Genr_utilities_pro::names_parameter("reg_ports", "sign", names)};
   const M::instructions bus_creator = tk.add_block_body_in_scsm0(

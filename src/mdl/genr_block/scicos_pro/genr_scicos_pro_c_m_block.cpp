@@ -19,7 +19,8 @@ struct module_values {
 
 const module_values& values() {
   static const module_values v{
-      Genr_utils::simulink_block_reference_type("CMBlock", Ast_types::crlf_normalization("simulink/Model-Wide\nUtilities/Model Info")),
+      Genr_utils::simulink_block_reference_type(
+          "CMBlock", Ast_types::crlf_normalization("simulink/Model-Wide\nUtilities/Model Info")),
       Ast_types::ident_from_string("DisplayStringWithTags")};
   return v;
 }

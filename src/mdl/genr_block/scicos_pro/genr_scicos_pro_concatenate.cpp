@@ -67,10 +67,10 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   } else {
     Genr_utilities_pro::concatenation_error(Format::asprintf("Unsupported concatenation mode %s", mode));
   }
-  const M::parameter_specs params{parameter("nin", tk.code_out_int(n)),
-                                  parameter("work", tk.code_out_expression("_fenv_")),
-                                  parameter("exx", tk.code_out_string(Genr_utilities_pro::concatenation_text(n, separator))),
-                                  parameter("externalActivation", tk.code_zero)};
+  const M::parameter_specs params{
+      parameter("nin", tk.code_out_int(n)), parameter("work", tk.code_out_expression("_fenv_")),
+      parameter("exx", tk.code_out_string(Genr_utilities_pro::concatenation_text(n, separator))),
+      parameter("externalActivation", tk.code_zero)};
   return Concat_list::list(tk.genr_instructions_for(v.key)(params, {}, h, info));
 }
 

@@ -43,8 +43,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   } else {
     Genr_utilities_pro::size_array sizes =
         given ? *given : Genr_utilities_pro::size_array_of_int(static_cast<std::size_t>(n));
-    params.push_back(M::Parameter_struct_spec{
-        Ident::Ident{"outports"}, Ulist1::of_list(std::vector<M::parameter_field_spec>{{Ident::Ident{"size"}, sizes}})});
+    params.push_back(
+        M::Parameter_struct_spec{Ident::Ident{"outports"},
+                                 Ulist1::of_list(std::vector<M::parameter_field_spec>{{Ident::Ident{"size"}, sizes}})});
   }
   return Concat_list::list(tk.genr_instructions_for(key())(params, {}, h, info));
 }

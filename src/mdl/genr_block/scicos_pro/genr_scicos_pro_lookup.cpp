@@ -23,8 +23,7 @@ struct module_values {
 
 const module_values& values() {
   static const module_values v{Genr_utils::simulink_block_type(Mdl_block_types::block_type::Lookup),
-                               Ast_types::ident_from_string("InputValues"),
-                               Ast_types::ident_from_string("LookUpMeth")};
+                               Ast_types::ident_from_string("InputValues"), Ast_types::ident_from_string("LookUpMeth")};
   return v;
 }
 
@@ -41,14 +40,15 @@ struct readings {
 M::instructions block_instructions(const I::host_block_ident& b, const readings& r, const I::code_value& activation,
                                    const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const M::parameter_specs params{M::Parameter_spec{Ident::Ident{"xx"}, M::Simulink_arg_expression{values().input_values}},
-                                  simple("yy", tk.code_out_expression(r.table)),
-                                  simple("Method", tk.code_out_string(r.method.first)),
-                                  simple("typ", r.data_type),
-                                  simple("EventGen", tk.code_zero),
-                                  simple("externalActivation", activation),
-                                  simple("Leftside", tk.code_out_string(r.method.second)),
-                                  simple("Rightside", tk.code_out_string(r.method.second))};
+  const M::parameter_specs params{
+      M::Parameter_spec{Ident::Ident{"xx"}, M::Simulink_arg_expression{values().input_values}},
+      simple("yy", tk.code_out_expression(r.table)),
+      simple("Method", tk.code_out_string(r.method.first)),
+      simple("typ", r.data_type),
+      simple("EventGen", tk.code_zero),
+      simple("externalActivation", activation),
+      simple("Leftside", tk.code_out_string(r.method.second)),
+      simple("Rightside", tk.code_out_string(r.method.second))};
   return tk.genr_instructions_for(values().key)(params, {}, b, info);
 }
 

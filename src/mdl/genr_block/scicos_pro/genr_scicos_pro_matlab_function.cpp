@@ -124,7 +124,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       tk.get_argument_value_int_vector(info, R::block_parameter_offsets());
   const std::vector<I::code_value> argument_sizes =
       tk.get_argument_value_expression_vector(info, R::block_argument_sizes());
-  const std::vector<I::code_value> return_sizes = tk.get_argument_value_expression_vector(info, R::block_return_sizes());
+  const std::vector<I::code_value> return_sizes =
+      tk.get_argument_value_expression_vector(info, R::block_return_sizes());
   const std::string parameters = tk.exists_argument(info, parameters_id())
                                      ? Format::sprintf("{%s}", tk.get_argument_value_string(info, parameters_id()))
                                      : "{}";
@@ -138,10 +139,11 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   check_offsets(info, input_offsets, parameter_offsets, argument_sizes.size());
   const auto n_par = static_cast<std::int64_t>(parameter_offsets.size());
 
-  const block_function_parts parts = make_parts(name, nin, nout, n_par, argument_list(input_offsets, parameter_offsets));
-  const I::code_value block_function = tk.rewrite_script(
-      [&parts](const std::string& text) { return translate_script_value(parts, text); }, R::matlab_function_script(),
-      script);
+  const block_function_parts parts =
+      make_parts(name, nin, nout, n_par, argument_list(input_offsets, parameter_offsets));
+  const I::code_value block_function =
+      tk.rewrite_script([&parts](const std::string& text) { return translate_script_value(parts, text); },
+                        R::matlab_function_script(), script);
   std::vector<I::code_value> opar;
   for (std::int64_t k = 1; k <= n_par; ++k)
     opar.push_back(tk.code_out_expression(Format::sprintf("get_index(%s,%d)", parameters, k)));
@@ -169,7 +171,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                   simple("nopar", tk.code_out_int(n_par)),
                                   structure("oparparams", {field("oparvalue", opar)}),
                                   simple("code", block_function)};
-  return Concat_list::list(tk.genr_instructions_for(Mdl_fake_block_types::matlab_function_block_type)(params, {}, h, info));
+  return Concat_list::list(
+      tk.genr_instructions_for(Mdl_fake_block_types::matlab_function_block_type)(params, {}, h, info));
 }
 
 }  // namespace quillon::Genr_scicos_pro_matlab_function

@@ -16,7 +16,7 @@ struct block_function_parts {
   std::string inputs;      // one read line per input
   std::string parameters;  // one read line per parameter
   std::string call;
-  std::string outputs;     // one write line per output from port 2
+  std::string outputs;  // one write line per output from port 2
 };
 
 // The argument list: "u<i>" at the i-th input offset, then "p<k>" at the k-th parameter offset
@@ -25,7 +25,7 @@ std::string argument_list(const std::vector<std::int64_t>& input_offsets,
                           const std::vector<std::int64_t>& parameter_offsets);
 // The parts for `nin` inputs, `nout` outputs and `n_par` parameters.
 block_function_parts make_parts(const std::string& function_name, std::int64_t nin, std::int64_t nout,
-                                 std::int64_t n_par, const std::string& arguments);
+                                std::int64_t n_par, const std::string& arguments);
 // The block function template filled with the script and the parts.
 std::string translate_script_value(const block_function_parts& parts, const std::string& script);
 

@@ -27,8 +27,7 @@ const module_values& values() {
       Genr_utils::simulink_block_reference_type(
           "Matrix Concatenation", Ast_types::crlf_normalization("simulink/Math\nOperations/Matrix\nConcatenation")),
       Genr_utils::simulink_block_reference_type(
-          "Matrix Concatenation",
-          Ast_types::crlf_normalization("simulink3/Signals\n& Systems/Matrix\nConcatenation")),
+          "Matrix Concatenation", Ast_types::crlf_normalization("simulink3/Signals\n& Systems/Matrix\nConcatenation")),
       Ast_types::ident_from_string("numInports"), Ast_types::ident_from_string("catMethod")};
   return v;
 }

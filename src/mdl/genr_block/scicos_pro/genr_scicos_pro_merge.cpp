@@ -24,8 +24,7 @@ struct module_values {
 
 const module_values& values() {
   static const module_values v{Genr_utils::simulink_block_type(Mdl_block_types::block_type::Merge),
-                               Ast_types::ident_from_string("Inputs"),
-                               Ast_types::ident_from_string("InitialOutput"),
+                               Ast_types::ident_from_string("Inputs"), Ast_types::ident_from_string("InitialOutput"),
                                Ast_types::ident_from_string("AllowUnequalInputPortWidths"),
                                Ast_types::ident_from_string("InputPortOffsets")};
   return v;

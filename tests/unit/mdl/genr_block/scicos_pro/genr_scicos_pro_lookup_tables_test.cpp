@@ -55,8 +55,8 @@ std::string lookup_params(const std::string& m, const std::string& side, const c
 
 std::string lookup2d_params(const std::string& m, const std::string& outside, const char* activation = "0",
                             const char* block = "blk") {
-  return std::string("params ") + block + ": xx=expr r yy=expr c zz=expr T Method=string " + m +
-         " DoOutside=string " + outside + " EventGen=int 0 externalActivation=int " + activation;
+  return std::string("params ") + block + ": xx=expr r yy=expr c zz=expr T Method=string " + m + " DoOutside=string " +
+         outside + " EventGen=int 0 externalActivation=int " + activation;
 }
 
 class KbrLookupTables : public KbrTest {};
@@ -73,8 +73,8 @@ TEST_F(KbrLookupTables, LookupMethods) {
       {"Use Input Nearest", {"ZeroOrder(nearest)", "Hold"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(dump(lookup(c.text)), (lines{"block blk system/LookupTables/LookupTable",
-                                           lookup_params(c.expected.first, c.expected.second)}))
+    EXPECT_EQ(dump(lookup(c.text)),
+              (lines{"block blk system/LookupTables/LookupTable", lookup_params(c.expected.first, c.expected.second)}))
         << c.text;
   }
   EXPECT_EQ(err, "");
@@ -237,29 +237,30 @@ TEST_F(KbrLookupTables, NdCubicSplineInTwoDimensionsWarnsExtrapolationFirst) {
 
 TEST_F(KbrLookupTables, NdSampled) {
   // in_port1, out_port and the clock are made first.
-  const lines expected = {"super blk",
-              "diagram scsm0",
-              "block blk0 system/Ports/Input",
-              "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-              "add in_port1 block_tag (0,0) 0/1",
-              "block blk0 system/Ports/Input",
-              "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-              "add in_port2 block_tag2 (0,1) 0/1",
-              "block blk0 system/Ports/Output",
-              "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-              "add out_port block_tag0 (2,0) 1/0",
-              "block blk0 system/LookupTables/LookupTable2D",
-              "params blk0: xx=expr b1 yy=expr b2 zz=expr T Method=string Bilinear interpolation DoOutside=string "
-              "Hold EventGen=int 0 externalActivation=int 1",
-              "add lookup block_tag3 (2,0) 2/1",
-              "block blk0 system/ActivationOperations/SampleClock",
-              "params blk0: frequ=expr 0.1 offset=int 0",
-              "add sample_clock block_tag1 (1,3) 0/0",
-              "link block_tag:1 block_tag3:1",
-              "link block_tag2:1 block_tag3:2",
-              "link block_tag3:1 block_tag0:1",
-              "event block_tag1:1 block_tag3:1",
-              "fill blk scsm0"};
+  const lines expected = {
+      "super blk",
+      "diagram scsm0",
+      "block blk0 system/Ports/Input",
+      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+      "add in_port1 block_tag (0,0) 0/1",
+      "block blk0 system/Ports/Input",
+      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+      "add in_port2 block_tag2 (0,1) 0/1",
+      "block blk0 system/Ports/Output",
+      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
+      "add out_port block_tag0 (2,0) 1/0",
+      "block blk0 system/LookupTables/LookupTable2D",
+      "params blk0: xx=expr b1 yy=expr b2 zz=expr T Method=string Bilinear interpolation DoOutside=string "
+      "Hold EventGen=int 0 externalActivation=int 1",
+      "add lookup block_tag3 (2,0) 2/1",
+      "block blk0 system/ActivationOperations/SampleClock",
+      "params blk0: frequ=expr 0.1 offset=int 0",
+      "add sample_clock block_tag1 (1,3) 0/0",
+      "link block_tag:1 block_tag3:1",
+      "link block_tag2:1 block_tag3:2",
+      "link block_tag3:1 block_tag0:1",
+      "event block_tag1:1 block_tag3:1",
+      "fill blk scsm0"};
   EXPECT_EQ(dump(lookup_nd("2", "Linear", "Clip", "0.1")), expected);
   set_tag_counter(0);
   const lines one = dump(lookup_nd("1", "Linear", "Clip", "0.1"));

@@ -1,12 +1,13 @@
 // The kbr MATLAB Function generator: the block function, the port sizes and the parameter values
 // of its custom block.
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_function.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "kbr_runner.hpp"
-#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_function.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
 namespace quillon::test::kbr_matlab_function {
@@ -82,7 +83,9 @@ TEST_F(KbrMatlabFunction, OneInputOneResult) {
   EXPECT_EQ(p.count("oparparams.oparvalue"), 1u);
   EXPECT_TRUE(p.at("oparparams.oparvalue").empty());
   EXPECT_EQ(p.at("code"), (std::vector<std::string>{"code function ClvBlockFunction (block, flag)\n"
-                                                    "  " + script + "\n"
+                                                    "  " +
+                                                    script +
+                                                    "\n"
                                                     "  u1 = kbrGetInPortData(block, 1);\n"
                                                     "\n"
                                                     "  \n"
@@ -157,8 +160,9 @@ TEST_F(KbrMatlabFunction, MissingArgumentsAndWrongKinds) {
   EXPECT_TRUE(error_of([&] { run(b); }).ends_with("block must have argument matlab_function_script"));
   b.arg("matlab_function_script", dstring("x"));
   EXPECT_EQ(error_of([&] { run(b); }),
-            head + "identifier ``matlab_function_script'' is bound to ``Mdl_basics_deep_ast.Deep_string \"x\"''\n"
-                   "which is not of type ``code''");
+            head +
+                "identifier ``matlab_function_script'' is bound to ``Mdl_basics_deep_ast.Deep_string \"x\"''\n"
+                "which is not of type ``code''");
   auto sizes = function_block(1, 2, {0}, {}, {"-1"}, {"-1"});
   sizes.arg("block_return_sizes", dstring("-1"));
   EXPECT_TRUE(error_of([&] { run(sizes); }).ends_with("which is not of type ``vector''"));
@@ -166,7 +170,8 @@ TEST_F(KbrMatlabFunction, MissingArgumentsAndWrongKinds) {
   item.arg("block_argument_sizes", dvector({dint("1")}));
   EXPECT_TRUE(error_of([&] { run(item); }).ends_with("which is not of type ``expression''"));
   auto no_returns = function_block(1, 2, {0}, {}, {"-1"}, {"-1"});
-  const_cast<Genr_block_types::genr_info&>(no_returns.get()).block_arguments->remove(Ident::Ident{"block_return_sizes"});
+  const_cast<Genr_block_types::genr_info&>(no_returns.get())
+      .block_arguments->remove(Ident::Ident{"block_return_sizes"});
   EXPECT_TRUE(error_of([&] { run(no_returns); }).ends_with("block must have argument block_return_sizes"));
 }
 
@@ -176,11 +181,11 @@ TEST_F(KbrMatlabFunction, InconsistentOffsetsStopTheRun) {
     std::vector<std::int64_t> params;
     std::vector<std::string> argument_sizes;
   } const cases[] = {
-      {{1}, {}, {"-1", "-1"}},       // beyond the argument positions
-      {{-1}, {}, {"-1"}},            // negative
-      {{0}, {2}, {"-1", "-1"}},      // a parameter beyond the positions
-      {{0}, {-1}, {"-1", "-1"}},     // a negative parameter offset
-      {{1}, {0}, {"-1"}},            // an input without an argument size
+      {{1}, {}, {"-1", "-1"}},    // beyond the argument positions
+      {{-1}, {}, {"-1"}},         // negative
+      {{0}, {2}, {"-1", "-1"}},   // a parameter beyond the positions
+      {{0}, {-1}, {"-1", "-1"}},  // a negative parameter offset
+      {{1}, {0}, {"-1"}},         // an input without an argument size
   };
   for (const auto& c : cases) {
     EXPECT_EQ(error_of([&] { run(function_block(1, 2, c.inputs, c.params, c.argument_sizes, {"-1"})); }),

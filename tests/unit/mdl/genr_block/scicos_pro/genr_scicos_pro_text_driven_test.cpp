@@ -158,8 +158,8 @@ TEST_F(KbrTextDriven, MergeCarriesOnlyItsInputs) {
   EXPECT_EQ(err, "");
   EXPECT_EQ(flat_run(merge("0", true, "[0 1]")), merge_block);
   EXPECT_EQ(unbroken(err), bare_warning("Merge block translation: initial output is not supported") +
-                     bare_warning("Merge block translation: AllowUnequalInputPortWidths is not supported") +
-                     bare_warning("Merge block translation: InputPortOffsets is not supported"));
+                               bare_warning("Merge block translation: AllowUnequalInputPortWidths is not supported") +
+                               bare_warning("Merge block translation: InputPortOffsets is not supported"));
 }
 
 TEST_F(KbrTextDriven, MergeNeedsItsFourArguments) {
@@ -277,8 +277,9 @@ TEST_F(KbrTextDriven, ConcatenationCountsAndMethodsRefused) {
        "during block translation,\n    \"block C, with type Concatenate\",\n    NumInputs should count at most "
        "100000 inputs, not 100001"},
       {[] { run(matrix_concatenation(signals_path, 2, dstring("200000"), "Vertical")); },
-       "during block translation,\n    \"block C, with type Matrix Concatenation, simulink3/Signals\\n& Systems/Matrix\\nConcatenation"
-           "\",\n    numInports should count at most 100000 inputs, not 200000"},
+       "during block translation,\n    \"block C, with type Matrix Concatenation, simulink3/Signals\\n& "
+       "Systems/Matrix\\nConcatenation"
+       "\",\n    numInports should count at most 100000 inputs, not 200000"},
       {[] { run(matrix_concatenation(math_path, 2, dstring("2"), "Multidimensional array")); },
        "Genr_concatenate: Unsupported concatenation cat_method Multidimensional array"},
       {[] { run(concatenate(2, "2", "vector")); }, "Genr_concatenate: Unsupported concatenation mode vector"},
@@ -439,7 +440,8 @@ TEST_F(KbrTextDriven, SelectorErrors) {
   } const cases[] = {
       {&two_options, "incompatible index option in Selector"},
       {&blank_mode, "Unsupported base indexing One based in selector"},
-      {&no_mode, "during block translation,\n    \"block S, with type Selector\",\n    block must have argument IndexMode"},
+      {&no_mode,
+       "during block translation,\n    \"block S, with type Selector\",\n    block must have argument IndexMode"},
       {&no_index,
        "during block translation,\n    \"block S, with type Selector\",\n    block must have parameter binding for "
        "Elements"},
@@ -454,9 +456,22 @@ TEST_F(KbrTextDriven, BusIntegerLiteralForm) {
     const char* text;
     bool literal;
   } const cases[] = {
-      {"2", true},       {"-2", true},  {"0x1F", true}, {"0O17", true},  {"0b1_0", true}, {"1_000", true},
-      {"123456789012345678901234567890", true},         {"+2", false},   {"", false},     {"-", false},
-      {"0x", false},     {"_1", false}, {"0x_1", false}, {"0b2", false}, {"2.0", false},  {" 2", false},
+      {"2", true},
+      {"-2", true},
+      {"0x1F", true},
+      {"0O17", true},
+      {"0b1_0", true},
+      {"1_000", true},
+      {"123456789012345678901234567890", true},
+      {"+2", false},
+      {"", false},
+      {"-", false},
+      {"0x", false},
+      {"_1", false},
+      {"0x_1", false},
+      {"0b2", false},
+      {"2.0", false},
+      {" 2", false},
       {"'a'", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Genr_scicos_pro_bus_creator::is_integer_literal(c.text), c.literal) << c.text;
@@ -467,9 +482,9 @@ TEST_F(KbrTextDriven, BusUnquoteName) {
   EXPECT_EQ(Genr_scicos_pro_bus_creator::unquote_name("''"), "");
   EXPECT_EQ(Genr_scicos_pro_bus_creator::unquote_name("'a b'"), "a b");
   for (const char* text : {"'", "a", " 'a'", "'a", ""})
-    EXPECT_EQ(error_of([&] { Genr_scicos_pro_bus_creator::unquote_name(text); }),
-              std::string("during block translation,\n    signal name \"") + text +
-                  "\" from Inputs parameter is not quoted")
+    EXPECT_EQ(
+        error_of([&] { Genr_scicos_pro_bus_creator::unquote_name(text); }),
+        std::string("during block translation,\n    signal name \"") + text + "\" from Inputs parameter is not quoted")
         << text;
   EXPECT_EQ(error_of([&] { Genr_scicos_pro_bus_creator::unquote_name("a\"b"); }),
             "during block translation,\n    signal name \"a\\\"b\" from Inputs parameter is not quoted");
@@ -500,7 +515,8 @@ void bus_ports(info_builder& b, std::optional<std::string> name, const char* pro
     Mdl_basics_deep_ast::deep_block_port port;
     port.deep_block_port_number = Ast_types::mdl_port_number_of_int(k);
     if (name) port.deep_block_port_name = Ast_types::Mdl_name{*name};
-    if (propagated != nullptr) port.deep_block_port_bindings.push_back({Ident::Ident{"PropagatedSignals"}, dstring(propagated)});
+    if (propagated != nullptr)
+      port.deep_block_port_bindings.push_back({Ident::Ident{"PropagatedSignals"}, dstring(propagated)});
     info.block_ports.push_back(port);
   }
 }
@@ -596,8 +612,9 @@ TEST_F(KbrTextDriven, BusSelectorAsBus) {
   EXPECT_EQ(err, "");
   // OutputAsBus is read first.
   info_builder neither("BS", regular(B::BusSelector));
-  EXPECT_EQ(error_of([&] { run(neither); }),
-            "during block translation,\n    \"block BS, with type BusSelector\",\n    block must have argument OutputAsBus");
+  EXPECT_EQ(
+      error_of([&] { run(neither); }),
+      "during block translation,\n    \"block BS, with type BusSelector\",\n    block must have argument OutputAsBus");
 }
 
 TEST_F(KbrTextDriven, BusAssignmentNamesAsWritten) {
@@ -609,9 +626,7 @@ TEST_F(KbrTextDriven, BusAssignmentNamesAsWritten) {
 
 // ---- Model Info ----
 
-info_builder model_info() {
-  return info_builder("I", library("CMBlock", "simulink/Model-Wide\nUtilities/Model Info"));
-}
+info_builder model_info() { return info_builder("I", library("CMBlock", "simulink/Model-Wide\nUtilities/Model Info")); }
 
 TEST_F(KbrTextDriven, ModelInfoIsALabelledEmptySuperBlock) {
   for (const char* text : {"Model Info", "Model %<ModelName>"}) {
@@ -627,8 +642,7 @@ TEST_F(KbrTextDriven, ModelInfoIsALabelledEmptySuperBlock) {
 TEST_F(KbrTextDriven, QuietUnderNoWarnings) {
   Configuration::set_no_warnings();
   EXPECT_EQ(flat_run(merge("0", true, "[0 1]")), merge_block);
-  EXPECT_EQ(flat_run(matrix_concatenation(math_path, 2, dstring("n"), "Vertical"))[1],
-            expression_params(2, "[u1;u2]"));
+  EXPECT_EQ(flat_run(matrix_concatenation(math_path, 2, dstring("n"), "Vertical"))[1], expression_params(2, "[u1;u2]"));
   EXPECT_EQ(err, "");
 }
 
