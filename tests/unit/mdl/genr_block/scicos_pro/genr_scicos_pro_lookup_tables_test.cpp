@@ -202,10 +202,12 @@ TEST_F(KbrLookupTables, NdMethods) {
       {2, "Clip", "", "Hold"},
   };
   for (const auto& c : cases) {
-    if (!c.interpolation.empty())
+    if (!c.interpolation.empty()) {
       EXPECT_EQ(Genr_scicos_pro_lookup_nd::get_intrapo(c.dimensions, c.text), c.interpolation) << c.text;
-    if (!c.extrapolation.empty())
+    }
+    if (!c.extrapolation.empty()) {
       EXPECT_EQ(Genr_scicos_pro_lookup_nd::get_extrapo(c.dimensions, c.text), c.extrapolation) << c.text;
+    }
   }
   EXPECT_EQ(err, "");
 }
