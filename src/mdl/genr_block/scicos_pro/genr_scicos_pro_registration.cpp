@@ -6,9 +6,14 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_atomic_event_gen.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_backlash.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_assignment.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_creator.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_bus_selector.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_c_m_block.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_combinatorial_logic.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_compare_to_constant.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_complex_to_coordinates.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_concatenate.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_conversion.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_coordinates_to_complex.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_coulomb_viscous_friction.hpp"
@@ -18,6 +23,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_dead_zone.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_dead_zone_dynamic.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_delay.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_demux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_detect_rise_and_fall.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_difference.hpp"
@@ -46,14 +52,21 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_integrator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_interval_test.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_logic.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup2d.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_lookup_nd.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_math.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_fcn.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matlab_function.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_matrix_concatenation.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_ideal_rotational_sensor.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_inertia.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mechanical_rotational_reference.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_merge.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_min_max.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_mport_switch.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_multi_plot_graph.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_mux.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_not_yet_translated.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_pmio_port.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_quantizer.hpp"
@@ -67,6 +80,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_saturate.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_saturation_dynamic.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_scope.hpp"
+#include "mdl/genr_block/scicos_pro/genr_scicos_pro_selector.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signal_generator.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_signum.hpp"
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_sin.hpp"
@@ -95,9 +109,14 @@ void start_up() {
   Genr_scicos_pro_atomic_event_gen::entry();
   Genr_scicos_pro_backlash::entry();
   Genr_scicos_pro_band_limited_white_noise::entry();
+  Genr_scicos_pro_bus_assignment::entry();
+  Genr_scicos_pro_bus_creator::entry();
+  Genr_scicos_pro_bus_selector::entry();
+  Genr_scicos_pro_c_m_block::entry();
   Genr_scicos_pro_combinatorial_logic::entry();
   Genr_scicos_pro_compare_to_constant::entry();
   Genr_scicos_pro_complex_to_coordinates::entry();
+  Genr_scicos_pro_concatenate::entry();
   Genr_scicos_pro_conversion::entry();
   Genr_scicos_pro_coordinates_to_complex::entry();
   Genr_scicos_pro_coulomb_viscous_friction::entry();
@@ -107,6 +126,7 @@ void start_up() {
   Genr_scicos_pro_dead_zone::entry();
   Genr_scicos_pro_dead_zone_dynamic::entry();
   Genr_scicos_pro_delay::entry();
+  Genr_scicos_pro_demux::entry();
   Genr_scicos_pro_detect::entry();
   Genr_scicos_pro_detect_rise_and_fall::entry();
   Genr_scicos_pro_difference::entry();
@@ -135,14 +155,21 @@ void start_up() {
   Genr_scicos_pro_integrator::entry();
   Genr_scicos_pro_interval_test::entry();
   Genr_scicos_pro_logic::entry();
+  Genr_scicos_pro_lookup::entry();
+  Genr_scicos_pro_lookup2d::entry();
+  Genr_scicos_pro_lookup_nd::entry();
   Genr_scicos_pro_math::entry();
   Genr_scicos_pro_matlab_fcn::entry();
+  Genr_scicos_pro_matlab_function::entry();
+  Genr_scicos_pro_matrix_concatenation::entry();
   Genr_scicos_pro_mechanical_ideal_rotational_sensor::entry();
   Genr_scicos_pro_mechanical_rotational_inertia::entry();
   Genr_scicos_pro_mechanical_rotational_reference::entry();
+  Genr_scicos_pro_merge::entry();
   Genr_scicos_pro_min_max::entry();
   Genr_scicos_pro_mport_switch::entry();
   Genr_scicos_pro_multi_plot_graph::entry();
+  Genr_scicos_pro_mux::entry();
   Genr_scicos_pro_pmio_port::entry();
   Genr_scicos_pro_quantizer::entry();
   Genr_scicos_pro_random_number::entry();
@@ -155,6 +182,7 @@ void start_up() {
   Genr_scicos_pro_saturate::entry();
   Genr_scicos_pro_saturation_dynamic::entry();
   Genr_scicos_pro_scope::entry();
+  Genr_scicos_pro_selector::entry();
   Genr_scicos_pro_signal_generator::entry();
   Genr_scicos_pro_signum::entry();
   Genr_scicos_pro_sin::entry();

@@ -391,4 +391,52 @@ I::code single_or_sampled_float(const I::host_block_ident& h, const std::string&
   return sampled_super_block(h, shape, Genr_utilities_common::string_to_float_value(sample_time));
 }
 
+// ---- Text-driven blocks -------------------------------------------------------------------------
+
+std::int64_t concatenation_count(const Genr_block_types::genr_info& info, const Ident::ident& id) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  const std::string text = tk.get_argument_value_string(info, id);
+  std::int64_t k = 0;
+  try {
+    k = int_of_string(text);
+  } catch (const Failure&) {
+    Configuration::warning("Concatenate block translation: number of inputs not specifed as an integer.");
+    k = Unatural::to_int(info.block_ports_description.number_of_regular_ports.port_nin);
+  }
+  if (k < 1) concatenation_error(Format::asprintf("number of inputs %d is not positive", k));
+  if (k > Genr_utilities_common::max_model_count)
+    tk.fatal_error_with_info(info, Format::asprintf("%s should count at most %d inputs, not %d", id.name,
+                                                    Genr_utilities_common::max_model_count, k));
+  return k;
+}
+
+std::string concatenation_text(std::int64_t k, const std::string& separator) {
+  std::string text = "[";
+  for (std::int64_t i = 1; i <= k; ++i) {
+    text += "u" + std::to_string(i);
+    if (i != k) text += separator;
+  }
+  return text + "]";
+}
+
+void concatenation_error(const std::string& message) {
+  Say::fatal_error(Format::asprintf("Genr_concatenate: %s", message));
+}
+
+std::string lookup_table_text(const Genr_block_types::genr_info& info) {
+  static const Ident::ident table = Ast_types::ident_from_string("Table");
+  static const Ident::ident output_values = Ast_types::ident_from_string("OutputValues");
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  if (tk.exists_argument(info, table)) return tk.get_argument_value_string(info, table);
+  return tk.get_parameter_value_string(info, output_values);
+}
+
+M::parameter_spec names_parameter(const std::string& name, const std::string& field,
+                                  const std::vector<std::string>& names) {
+  std::vector<M::block_value_spec> values;
+  for (const auto& n : names) values.push_back(M::Scicos_value{Genr_utilities_common::code_out_string(n)});
+  return M::Parameter_struct_spec{
+      Ident::Ident{name}, Ulist1::of_list(std::vector<M::parameter_field_spec>{{Ident::Ident{field}, values}})};
+}
+
 }  // namespace quillon::Genr_utilities_pro

@@ -150,4 +150,24 @@ struct column_shape {
 };
 I::code column_super_block(const I::host_block_ident& h, const column_shape& shape, const I::code_value& frequ);
 
+// ---- Text-driven blocks -------------------------------------------------------------------------
+
+// The input count of a concatenation block, from the argument `id` (required, read as text): the
+// toolkit's integer reading of it, or the block's regular input count after a warning when the
+// text is no integer. A count below 1 is a bare Say::Error naming "Genr_concatenate" (the
+// expression builder would never end); above the shared bound, the error names the block.
+std::int64_t concatenation_count(const Genr_block_types::genr_info& info, const Ident::ident& id);
+// "[u1<sep>u2<sep>...uk]" for k >= 1.
+std::string concatenation_text(std::int64_t k, const std::string& separator);
+// Say::Error "Genr_concatenate: <message>".
+[[noreturn]] void concatenation_error(const std::string& message);
+
+// The table of a lookup block: the argument "Table" as text, else the parameter binding
+// "OutputValues" (fatal when neither).
+std::string lookup_table_text(const Genr_block_types::genr_info& info);
+
+// The structured parameter `name` whose one field `field` lists the names as strings, in order.
+Make_genr_utilities::parameter_spec names_parameter(const std::string& name, const std::string& field,
+                                                    const std::vector<std::string>& names);
+
 }  // namespace quillon::Genr_utilities_pro
