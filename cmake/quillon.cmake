@@ -61,7 +61,8 @@ endfunction()
 # tests/unit/X link the library of src/X (and so the libraries it uses); a folder without its own
 # library links every library.
 function(quillon_unit_tests)
-  set(unity_test_folders unit_mdl_genr_block_scicos unit_mdl_genr_block_scicos_pro)
+  set(unity_test_folders
+      unit_mdl_genr_block_scicos unit_mdl_genr_block_scicos_pro unit_mdl_dast)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
   foreach(t ${tests})
