@@ -13,8 +13,8 @@
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/translation/genr_block.hpp"
 
+namespace quillon::test::standard_interface_test {
 namespace {
-using namespace quillon;
 namespace BE = Mdl_basics_explicit_ast;
 namespace IE = Mdl_interface_explicit_ast;
 namespace I = Mdl_interface_to_explicit_ast;
@@ -164,3 +164,4 @@ TEST_F(StandardInterface, TheTestInterfaceIsASubset) {
 }
 
 }  // namespace
+}  // namespace quillon::test::standard_interface_test
