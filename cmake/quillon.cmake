@@ -61,7 +61,11 @@ endfunction()
 # tests/unit/X link the library of src/X (and so the libraries it uses); a folder without its own
 # library links every library.
 function(quillon_unit_tests)
-  set(unity_test_folders unit_mdl_genr_block_scicos unit_mdl_genr_block_scicos_pro)
+  set(unity_test_folders
+      unit_mdl_genr_block_scicos unit_mdl_genr_block_scicos_pro unit_mdl_dast unit_mdl_action
+      unit_mdl_genr_block_common unit_basics unit_configuration unit_compiler unit_matlab_parsing
+      unit_matlab_translating unit_mdl_translation unit_mdl_explicit unit_slx_file_format_explicit
+      unit_mdl_file_format_parsing unit_xml_parsing)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
   foreach(t ${tests})

@@ -7,8 +7,8 @@
 #include "basics/format.hpp"
 #include "basics/ident_print.hpp"
 
+namespace quillon::test::binding_test {
 namespace {
-using namespace quillon;
 using Og_printer::context;
 
 Ident::ident id(const char* s) { return Ident::Ident{s}; }
@@ -56,3 +56,4 @@ TEST(Binding, PrintedForms) {
 }
 
 }  // namespace
+}  // namespace quillon::test::binding_test

@@ -10,8 +10,8 @@
 #include "basics/errors.hpp"
 #include "error_text.hpp"
 
+namespace quillon::test::conversions_test {
 namespace {
-using namespace quillon;
 
 template <class F>
 std::string failure_of(F&& f) { return error_text<Failure>(f); }
@@ -86,3 +86,4 @@ TEST(CheckedArithmetic, OverflowFails) {
 }
 
 }  // namespace
+}  // namespace quillon::test::conversions_test

@@ -16,8 +16,8 @@ enum class colour { Red, Green };
 QUILLON_ENUM(Sample, colour, Red, Green)
 }  // namespace quillon::Sample
 
+namespace quillon::test::describe_test {
 namespace {
-using namespace quillon;
 
 TEST(Describe, NamesAndShape) {
   constexpr auto n = describe::names_of<Sample::point>();
@@ -41,3 +41,4 @@ TEST(Describe, StructuralEqualityAndHash) {
   EXPECT_FALSE((Sample::point{1, "a"} == Sample::point{1, "b"}));
 }
 }  // namespace
+}  // namespace quillon::test::describe_test

@@ -12,8 +12,8 @@
 #include "basics/uencoding_types_print.hpp"
 #include "basics/wstring.hpp"
 
+namespace quillon::test::encodings_test {
 namespace {
-using namespace quillon;
 using Uencoding_types::byte_encoding;
 using Uencoding_types::character_encoding;
 using enum Uencoding_types::character_encoding;
@@ -373,3 +373,4 @@ TEST(ShiftJisTable, Mappings) {
 }
 
 }  // namespace
+}  // namespace quillon::test::encodings_test

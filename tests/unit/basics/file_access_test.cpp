@@ -20,8 +20,8 @@
 
 #include "basics/path.hpp"
 
+namespace quillon::test::file_access_test {
 namespace {
-using namespace quillon;
 namespace fs = std::filesystem;
 
 void write_file(const std::string& name, const std::string& content) {
@@ -454,3 +454,4 @@ TEST_F(FileAccess, ListingsAreSortedByBytesThenReversed) {
 }
 
 }  // namespace
+}  // namespace quillon::test::file_access_test

@@ -15,8 +15,8 @@
 
 #include "basics/errors.hpp"
 
+namespace quillon::test::format_test {
 namespace {
-using namespace quillon;
 using Format::formatter;
 
 std::string a(int n) { return std::string(static_cast<std::size_t>(n), 'a'); }
@@ -543,3 +543,4 @@ TEST(Formatters, StandardFormatterWritesStdout) {
 }
 
 }  // namespace
+}  // namespace quillon::test::format_test

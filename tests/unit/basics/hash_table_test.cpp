@@ -14,8 +14,8 @@ struct holder {
 QUILLON_RECORD(Sample_table, holder, (table))
 }  // namespace quillon::Sample_table
 
+namespace quillon::test::hash_table_test {
 namespace {
-using namespace quillon;
 using table = Hash_table::t<std::string, std::int64_t>;
 using bindings_list = std::vector<std::pair<std::string, std::int64_t>>;
 using Og_printer::context;
@@ -140,3 +140,4 @@ TEST(HashTablePrint, InsideADescribedRecord) {
 }
 
 }  // namespace
+}  // namespace quillon::test::hash_table_test

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 
+namespace quillon::test::lazy_test {
 namespace {
-using namespace quillon;
 
 TEST(Lazy, ComputedOnceAndSharedByCopies) {
   int calls = 0;
@@ -36,3 +36,4 @@ TEST(Lazy, AThrowingThunkStaysPendingAndSelfDependenceFails) {
 }
 
 }  // namespace
+}  // namespace quillon::test::lazy_test

@@ -10,8 +10,8 @@
 #include "basics/errors.hpp"
 #include "error_text.hpp"
 
+namespace quillon::test::lib_strings_test {
 namespace {
-using namespace quillon;
 namespace L = quillon::Lib_strings;
 using V = std::vector<std::string>;
 
@@ -132,7 +132,9 @@ TEST(LibStrings, Failures) {
 }
 
 }  // namespace
+}  // namespace quillon::test::lib_strings_test
 
+namespace quillon::test::lib_strings_test {
 namespace {
 
 TEST(LibStringsChannels, IterChannelReadsChunksInOrder) {
@@ -177,3 +179,4 @@ TEST(LibStringsChannels, BufferOfIcRefusesAnImpossibleLength) {
 }
 
 }  // namespace
+}  // namespace quillon::test::lib_strings_test

@@ -7,8 +7,8 @@
 #include "basics/location_print.hpp"
 #include "basics/umarshal.hpp"
 
+namespace quillon::test::location_test {
 namespace {
-using namespace quillon;
 using Location::position;
 
 position at(std::int64_t line, std::int64_t bol, std::int64_t column, std::string file = "a.mdl") {
@@ -78,3 +78,5 @@ TEST(Location, FileNamesCompareByText) {
   const std::string bytes = Umarshal::to_bytes("position", a);
   EXPECT_EQ(Umarshal::of_bytes<position>("position", bytes, "test"), a);
 }
+
+}  // namespace quillon::test::location_test

@@ -85,8 +85,8 @@ struct D {
 QUILLON_CONSTRUCTOR(N, D, (arg))
 }  // namespace quillon::N
 
+namespace quillon::test::og_printer_test {
 namespace {
-using namespace quillon;
 using Og_printer::context;
 
 // Inside a box, as every printed value stands: breaks pending at the end of the text then
@@ -237,3 +237,4 @@ TEST(OgPrinter, SpaceParensAndBreakBack) {
 }
 
 }  // namespace
+}  // namespace quillon::test::og_printer_test

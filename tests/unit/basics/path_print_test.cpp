@@ -5,8 +5,8 @@
 
 #include "basics/format.hpp"
 
+namespace quillon::test::path_print_test {
 namespace {
-using namespace quillon;
 
 TEST(PathPrint, QuotedNamesAndLists) {
   EXPECT_EQ(Format::asprintf("%a", Path_print::print_file_name, Path::file_name("dir/it's \"a\".mdl")),
@@ -16,3 +16,4 @@ TEST(PathPrint, QuotedNamesAndLists) {
   EXPECT_EQ(Format::asprintf("%a", Path_print::print_t, Path::t{}), "[]");
 }
 }  // namespace
+}  // namespace quillon::test::path_print_test

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quillon::test::path_test {
 namespace {
-using namespace quillon;
 using Path::host_kind;
 constexpr host_kind W = host_kind::Windows;
 constexpr host_kind O = host_kind::Other;
@@ -233,3 +233,4 @@ TEST_F(PathNames, SplitString) {
 }
 
 }  // namespace
+}  // namespace quillon::test::path_test

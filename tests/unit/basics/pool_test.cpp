@@ -14,8 +14,8 @@
 
 #include "basics/box.hpp"
 
+namespace quillon::test::pool_test {
 namespace {
-using namespace quillon;
 
 bool aligned(const void* p, std::size_t a) { return reinterpret_cast<std::uintptr_t>(p) % a == 0; }
 
@@ -204,3 +204,4 @@ TEST(Box, SharedAcrossThreadsIsDestroyedOnce) {
   EXPECT_EQ(counted::live, 0);
 }
 }  // namespace
+}  // namespace quillon::test::pool_test

@@ -5,7 +5,7 @@
 
 #include "error_text.hpp"
 
-namespace quillon {
+namespace quillon::test::scan_test {
 namespace {
 
 TEST(Scan, RgbTriples) {
@@ -137,4 +137,4 @@ TEST(Scan, PatternNotFittingItsTargetsIsAProgrammingError) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::scan_test

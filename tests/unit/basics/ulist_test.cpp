@@ -7,8 +7,8 @@
 #include "basics/ulist1.hpp"
 #include "basics/ulist1_print.hpp"
 
+namespace quillon::test::ulist_test {
 namespace {
-using namespace quillon;
 using ints = std::vector<int>;
 
 // The element twice: {x, x}.
@@ -126,3 +126,4 @@ TEST(Ulist1Print, AsThePairItIs) {
 }
 
 }  // namespace
+}  // namespace quillon::test::ulist_test

@@ -51,8 +51,8 @@ struct chain {
 QUILLON_RECORD(Sample_tree, chain, (next))
 }  // namespace quillon::Sample_tree
 
+namespace quillon::test::umarshal_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Sample_tree;
 namespace M = quillon::Umarshal;
 
@@ -254,7 +254,9 @@ TEST_F(UmarshalFiles, MissingFileIsASystemError) {
 }
 
 }  // namespace
+}  // namespace quillon::test::umarshal_test
 
+namespace quillon::test::umarshal_test {
 namespace {
 
 TEST(Umarshal, HashTablesKeepHiddenBindingsAndOrder) {
@@ -282,3 +284,4 @@ TEST(Umarshal, HashTablesKeepHiddenBindingsAndOrder) {
 }
 
 }  // namespace
+}  // namespace quillon::test::umarshal_test

@@ -12,8 +12,8 @@
 #include "basics/unatural_types_print.hpp"
 #include "error_text.hpp"
 
+namespace quillon::test::unatural_test {
 namespace {
-using namespace quillon;
 namespace U = quillon::Unatural;
 
 U::t n(std::int64_t v) { return U::of_int(v); }
@@ -97,6 +97,7 @@ TEST(Unatural, Split) {
 }
 
 }  // namespace
+}  // namespace quillon::test::unatural_test
 
 namespace quillon::Sample_natural {
 struct Port {
@@ -105,6 +106,7 @@ struct Port {
 QUILLON_CONSTRUCTOR(Sample_natural, Port, (number))
 }  // namespace quillon::Sample_natural
 
+namespace quillon::test::unatural_test {
 namespace {
 
 TEST(Unatural, PrintsAsAPlainInteger) {
@@ -115,3 +117,4 @@ TEST(Unatural, PrintsAsAPlainInteger) {
 }
 
 }  // namespace
+}  // namespace quillon::test::unatural_test

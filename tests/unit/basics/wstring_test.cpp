@@ -13,8 +13,8 @@
 #include "basics/format.hpp"
 #include "basics/wstring_print.hpp"
 
+namespace quillon::test::wstring_test {
 namespace {
-using namespace quillon;
 using Wstring::wchar;
 
 template <class E>
@@ -252,3 +252,4 @@ TEST(Wstring, Printers) {
 }
 
 }  // namespace
+}  // namespace quillon::test::wstring_test

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillon::test::arguments_test {
 namespace {
-using namespace quillon;
 using Arguments::option;
 
 // A small table recording every effect in the order it happened.
@@ -111,10 +111,11 @@ TEST(ArgumentsParser, AnActionErrorLeavesAtOnce) {
 }
 
 }  // namespace
+}  // namespace quillon::test::arguments_test
 
 // Every row of the option table acts on the configuration as it is read.
+namespace quillon::test::arguments_test {
 namespace table {
-using namespace quillon;
 namespace Qc = Quillon_configuration;
 
 struct Row {
@@ -216,3 +217,4 @@ TEST_F(ArgumentsTable, UsageHeaderNamesTheProgram) {
 }
 
 }  // namespace table
+}  // namespace quillon::test::arguments_test

@@ -10,8 +10,8 @@
 #include "configuration/configuration.hpp"
 #include "mdl/dast/mdl_deep_basics.hpp"
 
+namespace quillon::test::deep_errors_test {
 namespace {
-using namespace quillon;
 
 // At the program entry a negative natural is a failure during evaluation, status 85, and a
 // deep error a fatal error, status 3, naming the source file of the command line.
@@ -35,3 +35,4 @@ TEST(DeepBasicsAtTheEntry, StatusesAndMessages) {
 }
 
 }  // namespace
+}  // namespace quillon::test::deep_errors_test

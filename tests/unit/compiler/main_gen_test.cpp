@@ -10,8 +10,8 @@
 #include "configuration/say.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 
+namespace quillon::test::main_gen_test {
 namespace {
-using namespace quillon;
 
 struct Outcome {
   int status;
@@ -121,3 +121,4 @@ TEST(MainGenDescribe, NamesTheKindAndQuotesTheMessage) {
 }
 
 }  // namespace
+}  // namespace quillon::test::main_gen_test

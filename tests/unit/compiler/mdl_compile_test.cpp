@@ -24,8 +24,8 @@
 #include "mdl/translation/genr_utils.hpp"
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 
+namespace quillon::test::mdl_compile_test {
 namespace {
-using namespace quillon;
 using Mdl_compile::code;
 
 // A stand-in code model: one comment per text, which the fake printer writes one per line.
@@ -473,3 +473,4 @@ TEST_F(BlockTranslation, ATableDrivenTranslationSetsTheTargetParameters) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_compile_test

@@ -2,8 +2,8 @@
 #include "configuration_fixture.hpp"
 #include "infra/ast_types.hpp"
 
+namespace quillon::test::check_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test;
 namespace Qc = Quillon_configuration;
 
@@ -157,3 +157,4 @@ TEST_F(ConfigurationTest, InferredTranslatorIsStoredOnlyOnce) {
 }
 
 }  // namespace
+}  // namespace quillon::test::check_test

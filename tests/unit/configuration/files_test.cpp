@@ -8,8 +8,8 @@
 #include "configuration_fixture.hpp"
 #include "infra/ast_types.hpp"
 
+namespace quillon::test::files_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test;
 namespace Qc = Quillon_configuration;
 using Qc::translator;
@@ -205,3 +205,4 @@ TEST_F(OutputAgainstSource, OtherFilesPass) {
 }
 
 }  // namespace
+}  // namespace quillon::test::files_test

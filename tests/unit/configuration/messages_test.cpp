@@ -2,8 +2,8 @@
 #include "configuration_fixture.hpp"
 #include "configuration/say.hpp"
 
+namespace quillon::test::messages_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test;
 
 using Messages = ConfigurationTest;
@@ -105,3 +105,4 @@ TEST_F(Messages, CommandLineErrorReport) {
 }
 
 }  // namespace
+}  // namespace quillon::test::messages_test

@@ -1,8 +1,8 @@
 // Names of translators, languages, modelling systems and encodings, and the reconciliation of declared encodings.
 #include "configuration_fixture.hpp"
 
+namespace quillon::test::names_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test;
 namespace Qc = Quillon_configuration;
 using Qc::simulink_target_language;
@@ -202,3 +202,4 @@ TEST_F(Names, TargetEncodingTracesThenWarns) {
 }
 
 }  // namespace
+}  // namespace quillon::test::names_test

@@ -6,8 +6,8 @@
 #include "configuration/quillon_configuration_print.hpp"
 #include "infra/ast_types.hpp"
 
+namespace quillon::test::record_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test;
 namespace Qc = Quillon_configuration;
 using Uencoding_types::character_encoding;
@@ -202,3 +202,4 @@ TEST_F(Record, StructuralPrinters) {
 }
 
 }  // namespace
+}  // namespace quillon::test::record_test

@@ -4,8 +4,8 @@
 #include "matlab/parsing/mtlb_ast_funs.hpp"
 #include "tree_builders.hpp"
 
+namespace quillon::test::funs_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Mtlb_ast;
 using namespace quillon::Mtlb_ast_funs;
 using test::span;
@@ -167,3 +167,4 @@ TEST(MtlbAstFuns, Builders) {
 }
 
 }  // namespace
+}  // namespace quillon::test::funs_test

@@ -10,7 +10,7 @@
 #include "matlab/parsing/mtlb_location.hpp"
 #include "read_helpers.hpp"
 
-namespace quillon {
+namespace quillon::test::mtlb_lexer_test {
 namespace {
 
 using P = Mtlb_parser::parser;
@@ -258,4 +258,4 @@ TEST(MtlbLexer, TestWcmd) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mtlb_lexer_test

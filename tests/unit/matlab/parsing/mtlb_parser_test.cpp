@@ -8,7 +8,7 @@
 #include "read_helpers.hpp"
 #include "tree_builders.hpp"
 
-namespace quillon {
+namespace quillon::test::mtlb_parser_test {
 namespace {
 
 using namespace Mtlb_ast;
@@ -224,4 +224,4 @@ TEST(MtlbGrammar, AnonymousFunctions) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mtlb_parser_test

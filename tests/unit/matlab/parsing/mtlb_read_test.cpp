@@ -14,7 +14,7 @@
 #include "matlab/parsing/mtlb_location.hpp"
 #include "read_helpers.hpp"
 
-namespace quillon {
+namespace quillon::test::mtlb_read_test {
 namespace {
 
 TEST(MtlbRead, ErrorTexts) {
@@ -172,4 +172,4 @@ TEST(MtlbRead, Corpus) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mtlb_read_test

@@ -6,8 +6,8 @@
 #include "matlab/parsing/mtlb_location.hpp"
 #include "tree_builders.hpp"
 
+namespace quillon::test::node_utils_test {
 namespace {
-using namespace quillon;
 using Mtlb_location::position;
 
 std::string printed(const Mtlb_location::t& loc) { return Format::asprintf("%a", Mtlb_location::print, loc); }
@@ -117,3 +117,4 @@ TEST(AstNodeUtils, ExecutionError) {
 }
 
 }  // namespace
+}  // namespace quillon::test::node_utils_test

@@ -7,8 +7,8 @@
 #include "matlab/parsing/mtlb_location_print.hpp"
 #include "tree_builders.hpp"
 
+namespace quillon::test::print_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Mtlb_ast;
 
 TEST(MtlbAstPrint, DescriptionsWithoutNodes) {
@@ -70,3 +70,4 @@ TEST(MtlbAstPrint, SpansAndPositions) {
 }
 
 }  // namespace
+}  // namespace quillon::test::print_test

@@ -7,7 +7,7 @@
 #include "basics/errors.hpp"
 #include "matlab/parsing/mtlb_to_ast.hpp"
 
-namespace quillon {
+namespace quillon::test::read_lists_test {
 namespace {
 
 std::vector<Mtlb_ast::exprs> lists_of(const std::string& text) {
@@ -133,4 +133,4 @@ TEST(MtlbReadParts, FunctionsClosedByTheEndOfAPart) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::read_lists_test

@@ -12,8 +12,8 @@
 #include "matlab/parsing/mtlb_to_ast.hpp"
 #include "tree_builders.hpp"
 
+namespace quillon::test::rewrite_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Mtlb_ast;
 using test::builder;
 using test::span;
@@ -123,3 +123,4 @@ TEST(MtlbRewriteAst, ListsGivenAwayRewriteAsCopies) {
 }
 
 }  // namespace
+}  // namespace quillon::test::rewrite_test

@@ -13,7 +13,7 @@
 #include "matlab/translating/mtlb_qzm_host.hpp"
 #include "matlab/translating/mtlb_scicoslab_host.hpp"
 
-namespace quillon::test {
+namespace quillon::test::host_test {
 namespace {
 
 using Mtlb_host::host_dictionary;
@@ -131,4 +131,4 @@ TEST(HostDictionary, QzmIsMatlabButForNegation) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::host_test

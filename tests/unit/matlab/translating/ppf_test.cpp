@@ -7,7 +7,7 @@
 #include "basics/format.hpp"
 #include "matlab/translating/mtlb_ppf.hpp"
 
-namespace quillon::test {
+namespace quillon::test::ppf_test {
 namespace {
 
 const Mtlb_host::tag_newline_pair continued{" ...\n", "\n"};
@@ -114,4 +114,4 @@ TEST(MtlbPpf, EmptyStackFailures) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::ppf_test

@@ -8,7 +8,7 @@
 #include "configuration/say.hpp"
 #include "print_builders.hpp"
 
-namespace quillon::test {
+namespace quillon::test::print_test {
 namespace {
 
 const mbuilder b;
@@ -312,4 +312,4 @@ TEST(MtlbPrint, LongRowsContinueAndRowsChangeOnPlainLines) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::print_test

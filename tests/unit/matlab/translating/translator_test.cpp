@@ -22,7 +22,7 @@
 #include "matlab/translating/mtlb_qzm_host.hpp"
 #include "matlab/translating/mtlb_scicoslab_host.hpp"
 
-namespace quillon::test {
+namespace quillon::test::translator_test {
 namespace {
 
 namespace Qc = Quillon_configuration;
@@ -206,9 +206,9 @@ TEST_F(MToHost, FilesAreWrittenOnTheFormatterWithoutFinalLineEnd) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::translator_test
 
-namespace quillon::test {
+namespace quillon::test::translator_test {
 namespace {
 
 // Lists are printed while the file is read: an error met late leaves nothing written.
@@ -245,7 +245,7 @@ TEST_F(MToHost, AFailedPrintLeavesNoHandlerBehind) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::translator_test
 
 #include "matlab/parsing/mtlb_rewrite_ast.hpp"
 #include "matlab/parsing/mtlb_to_ast.hpp"
@@ -258,7 +258,7 @@ TEST_F(MToHost, AFailedPrintLeavesNoHandlerBehind) {
 #include "matlab/translating/mtlb_qzm_host.hpp"
 #include "matlab/translating/mtlb_scicoslab_host.hpp"
 
-namespace quillon::test {
+namespace quillon::test::translator_test {
 namespace {
 
 // The services rewrite and print a program one top-level statement list at a time: the text
@@ -288,9 +288,9 @@ TEST_F(MToHost, ProgramsPrintedListByListAsFromTheWholeRewrittenTree) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::translator_test
 
-namespace quillon::test {
+namespace quillon::test::translator_test {
 namespace {
 
 // A file read in parts side by side prints what it prints read whole, or is read whole.
@@ -402,4 +402,4 @@ TEST_F(MFileParts, LargeFilesThroughTheService) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::translator_test

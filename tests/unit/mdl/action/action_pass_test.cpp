@@ -19,8 +19,8 @@
 #include "mdl/split/mdl_make_block.hpp"
 #include "mdl/split/mdl_split.hpp"
 
+namespace quillon::test::action_pass_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 using test::block_named;
 using test::block_names;
@@ -285,3 +285,4 @@ TEST_F(ActionPass, SubSystemsNestedAThousandLevelsDeepGoThrough) {
 }
 
 }  // namespace
+}  // namespace quillon::test::action_pass_test

@@ -9,8 +9,8 @@
 #include "basics/errors.hpp"
 #include "mdl/split/mdl_make_block.hpp"
 
+namespace quillon::test::block_utils_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 namespace U = Mdl_explicit_block_utils;
 
@@ -77,3 +77,4 @@ TEST(BlockUtils, TheSharedEmptyParameterTableIsNeverWritten) {
 }
 
 }  // namespace
+}  // namespace quillon::test::block_utils_test

@@ -9,8 +9,8 @@
 #include "mdl/action/mdl_action_ast_print.hpp"
 #include "mdl/split/mdl_split_ast_print.hpp"
 
+namespace quillon::test::link_print_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 namespace S = Mdl_split_ast;
 namespace A = Mdl_action_ast;
@@ -75,3 +75,4 @@ TEST(LinkPrinters, ASystemWithoutLinesPrintsAnEmptyList) {
 }
 
 }  // namespace
+}  // namespace quillon::test::link_print_test

@@ -16,8 +16,8 @@
 #include "mdl/action/mdl_action_ast_print.hpp"
 #include "mdl/action/mdl_explicit_block_utils.hpp"
 
+namespace quillon::test::rename_pass_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 using test::block_named;
 using test::error_of;
@@ -229,3 +229,4 @@ TEST_F(RenamePass, SubSystemsNestedAThousandLevelsDeepGoThrough) {
 }
 
 }  // namespace
+}  // namespace quillon::test::rename_pass_test

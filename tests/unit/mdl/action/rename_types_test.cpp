@@ -10,8 +10,8 @@
 #include "basics/unatural.hpp"
 #include "mdl/action/mdl_rename_ast_print.hpp"
 
+namespace quillon::test::rename_types_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 namespace R = Mdl_rename_ast;
 
@@ -64,3 +64,4 @@ TEST(RenameTypes, ALinkComesBackFromAFileExactly) {
 }
 
 }  // namespace
+}  // namespace quillon::test::rename_types_test

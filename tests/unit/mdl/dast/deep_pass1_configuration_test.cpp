@@ -9,7 +9,7 @@
 #include "deep_pass1_fixture.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
 
-namespace quillon::test {
+namespace quillon::test::deep_pass1_configuration_test {
 namespace {
 
 namespace A = Mdl_ast;
@@ -295,4 +295,4 @@ TEST_F(DeepConfiguration, InterfaceParameterTypes) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::deep_pass1_configuration_test

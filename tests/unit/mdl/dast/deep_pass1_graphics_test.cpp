@@ -9,7 +9,7 @@
 #include "deep_pass1_fixture.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
 
-namespace quillon::test {
+namespace quillon::test::deep_pass1_graphics_test {
 namespace {
 
 namespace A = Mdl_ast;
@@ -306,4 +306,4 @@ TEST_F(DeepGraphics, AnnotationRefusals) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::deep_pass1_graphics_test

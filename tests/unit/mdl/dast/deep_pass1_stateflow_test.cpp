@@ -9,7 +9,7 @@
 #include "deep_pass1_fixture.hpp"
 #include "mdl/dast/mdl_stateflow_to_deep_ast.hpp"
 
-namespace quillon::test {
+namespace quillon::test::deep_pass1_stateflow_test {
 namespace {
 
 namespace A = Mdl_ast;
@@ -362,4 +362,4 @@ TEST_F(DeepStateflow, AThousandNestedStates) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::deep_pass1_stateflow_test

@@ -10,7 +10,7 @@
 #include "deep_pass1_fixture.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast_structure.hpp"
 
-namespace quillon {
+namespace quillon::test::deep_pass2_structure_test {
 namespace {
 using namespace test::mdl;
 namespace B = Mdl_basics_deep_ast;
@@ -298,4 +298,4 @@ TEST_F(DeepPass2, LineRefusals) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::deep_pass2_structure_test

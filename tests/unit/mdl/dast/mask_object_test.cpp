@@ -9,8 +9,8 @@
 #include "mask_test_support.hpp"
 #include "mdl/dast/mdl_deep_mask.hpp"
 
+namespace quillon::test::mask_object_test {
 namespace {
-using namespace quillon;
 namespace B = Mdl_basics_deep_ast;
 namespace D = Mdl_deep_ast;
 namespace A = Mdl_ast;
@@ -154,3 +154,4 @@ TEST_F(MaskObject, Refusals) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mask_object_test

@@ -9,8 +9,8 @@
 #include "mask_test_support.hpp"
 #include "mdl/dast/mdl_deep_mask.hpp"
 
+namespace quillon::test::mask_texts_test {
 namespace {
-using namespace quillon;
 namespace B = Mdl_basics_deep_ast;
 namespace A = Mdl_ast;
 namespace M = Mdl_deep_mask;
@@ -267,3 +267,4 @@ TEST_F(MaskTexts, CombinedListsAreLaidOutByTheBoxPrinter) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mask_texts_test

@@ -16,8 +16,8 @@
 #include "mdl/dast/mdl_basics_deep_ast_print.hpp"
 #include "mdl/dast/mdl_stateflow_deep_ast_print.hpp"
 
+namespace quillon::test::mdl_deep_ast_print_test {
 namespace {
-using namespace quillon;
 namespace D = Mdl_basics_deep_ast;
 namespace M = Mdl_deep_ast;
 namespace S = Mdl_stateflow_deep_ast;
@@ -291,3 +291,4 @@ TEST(DeepPrint, AStateTreePrintsNested) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_deep_ast_print_test

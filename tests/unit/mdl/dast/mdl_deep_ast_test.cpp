@@ -17,8 +17,8 @@
 #include "mdl/dast/mdl_deep_ast_print.hpp"
 #include "mdl/dast/mdl_stateflow_deep_ast_print.hpp"
 
+namespace quillon::test::mdl_deep_ast_test {
 namespace {
-using namespace quillon;
 namespace D = Mdl_basics_deep_ast;
 namespace M = Mdl_deep_ast;
 namespace S = Mdl_stateflow_deep_ast;
@@ -256,3 +256,4 @@ TEST(DeepModel, StoredValuesReadBackEqual) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_deep_ast_test

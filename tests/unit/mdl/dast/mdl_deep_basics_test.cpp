@@ -12,8 +12,8 @@
 #include "basics/path.hpp"
 #include "configuration/say.hpp"
 
+namespace quillon::test::mdl_deep_basics_test {
 namespace {
-using namespace quillon;
 namespace D = Mdl_basics_deep_ast;
 namespace A = Mdl_ast;
 namespace B = Mdl_deep_basics;
@@ -196,3 +196,4 @@ TEST_F(DeepBasics, SmallMakers) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_deep_basics_test

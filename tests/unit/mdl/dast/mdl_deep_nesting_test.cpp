@@ -15,8 +15,8 @@
 #include "mdl/dast/mdl_deep_ast_print.hpp"
 #include "mdl/dast/mdl_stateflow_deep_ast_print.hpp"
 
+namespace quillon::test::mdl_deep_nesting_test {
 namespace {
-using namespace quillon;
 namespace D = Mdl_basics_deep_ast;
 namespace M = Mdl_deep_ast;
 namespace S = Mdl_stateflow_deep_ast;
@@ -92,3 +92,4 @@ TEST(DeepNesting, States) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_deep_nesting_test

@@ -15,8 +15,8 @@
 #include "explicit_pass1_errors.hpp"
 #include "explicit_port_block_builders.hpp"
 
+namespace quillon::test::explicit_pass1_activations_test {
 namespace {
-using namespace quillon;
 using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace IE = Mdl_implementation_explicit_ast;
@@ -194,3 +194,4 @@ TEST_F(Activations, BlockActivationFromPortFlags) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass1_activations_test

@@ -14,8 +14,8 @@
 #include "configuration/say.hpp"
 #include "explicit_pass1_errors.hpp"
 
+namespace quillon::test::explicit_pass1_graphics_test {
 namespace {
-using namespace quillon;
 using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace DB = Mdl_basics_deep_ast;
@@ -301,3 +301,4 @@ TEST_F(BlockGraphics, AMaskKeepsItsFieldsAndRanksItsParameters) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass1_graphics_test

@@ -13,8 +13,8 @@
 #include "configuration/say.hpp"
 #include "explicit_pass1_errors.hpp"
 
+namespace quillon::test::explicit_pass1_lines_test {
 namespace {
-using namespace quillon;
 using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace DB = Mdl_basics_deep_ast;
@@ -311,3 +311,4 @@ TEST_F(ExplicitLines, ADoubledDefaultAnnotationFontFailsOnlyWhereThereIsAnAnnota
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass1_lines_test

@@ -12,8 +12,8 @@
 #include "configuration/say.hpp"
 #include "explicit_pass1_errors.hpp"
 
+namespace quillon::test::explicit_pass1_messages_test {
 namespace {
-using namespace quillon;
 using test::error_of;
 namespace X = Mdl_implementation_to_explicit_ast;
 
@@ -88,3 +88,4 @@ TEST_F(ExplicitMessages, ZorderTracesOnlyInDebugModeAndOnlyWithAZorder) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass1_messages_test

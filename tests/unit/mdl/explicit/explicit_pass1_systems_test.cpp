@@ -20,8 +20,8 @@
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_messages.hpp"
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_model.hpp"
 
+namespace quillon::test::explicit_pass1_systems_test {
 namespace {
-using namespace quillon;
 namespace X = Mdl_implementation_to_explicit_ast;
 namespace DB = Mdl_basics_deep_ast;
 namespace BE = Mdl_basics_explicit_ast;
@@ -321,3 +321,4 @@ TEST_F(ExplicitSystems, MatDataAndStateflowItemsAreReversedAgain) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass1_systems_test

@@ -9,8 +9,8 @@
 #include "mdl/explicit/mdl_implementation_to_explicit_ast_s_functions.hpp"
 #include "explicit_pass1_errors.hpp"
 
+namespace quillon::test::explicit_pass2_s_functions_test {
 namespace {
-using namespace quillon;
 namespace SD = Mdl_stateflow_deep_ast;
 namespace IE = Mdl_implementation_explicit_ast;
 namespace X = Mdl_implementation_to_explicit_ast;
@@ -119,3 +119,4 @@ TEST(ExplicitSFunctions, ProfileInDataOrder) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_pass2_s_functions_test

@@ -17,8 +17,8 @@
 #include "mdl/explicit/mdl_implementation_explicit_ast_print.hpp"
 #include "mdl/explicit/mdl_interface_explicit_ast_print.hpp"
 
+namespace quillon::test::explicit_print_test {
 namespace {
-using namespace quillon;
 namespace BE = Mdl_basics_explicit_ast;
 namespace IM = Mdl_implementation_explicit_ast;
 namespace IE = Mdl_interface_explicit_ast;
@@ -181,3 +181,4 @@ TEST(CompiledInterface, RoundTripsAndRefusesEveryDamage) {
 }
 
 }  // namespace
+}  // namespace quillon::test::explicit_print_test

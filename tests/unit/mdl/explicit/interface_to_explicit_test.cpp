@@ -24,8 +24,8 @@
 #include "mdl/explicit/mdl_interface_explicit_ast_print.hpp"
 #include "../../configuration/configuration_fixture.hpp"
 
+namespace quillon::test::interface_to_explicit_test {
 namespace {
-using namespace quillon;
 namespace BE = Mdl_basics_explicit_ast;
 namespace IE = Mdl_interface_explicit_ast;
 namespace D = Mdl_deep_ast;
@@ -289,3 +289,4 @@ TEST_F(InterfaceTest, NamesAndConversionsOfTheExplicitPass) {
 }
 
 }  // namespace
+}  // namespace quillon::test::interface_to_explicit_test

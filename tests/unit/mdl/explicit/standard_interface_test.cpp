@@ -14,8 +14,8 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_registration.hpp"
 #include "mdl/translation/genr_block.hpp"
 
+namespace quillon::test::standard_interface_test {
 namespace {
-using namespace quillon;
 namespace BE = Mdl_basics_explicit_ast;
 namespace IE = Mdl_interface_explicit_ast;
 namespace I = Mdl_interface_to_explicit_ast;
@@ -176,3 +176,4 @@ TEST_F(StandardInterface, TheTestInterfaceIsASubset) {
 }
 
 }  // namespace
+}  // namespace quillon::test::standard_interface_test

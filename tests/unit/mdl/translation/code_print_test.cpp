@@ -8,7 +8,7 @@
 #include "basics/path.hpp"
 #include "printer_fixture.hpp"
 
-namespace quillon::test {
+namespace quillon::test::code_print_test {
 namespace {
 
 const std::string nsp_empty_model =
@@ -95,9 +95,9 @@ TEST_F(PrinterTest, EmptyModelForEachHost) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::code_print_test
 
-namespace quillon::test {
+namespace quillon::test::code_print_test {
 namespace {
 
 // The golden layouts of the reference box printer (print_oracle/), by case name.
@@ -152,4 +152,4 @@ TEST_F(PrinterTest, NestedFunctionsIndentTwoMoreColumns) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::code_print_test

@@ -11,7 +11,7 @@
 #include "mdl/translation/code_host.hpp"
 #include "printer_fixture.hpp"
 
-namespace quillon::test {
+namespace quillon::test::code_values_test {
 namespace {
 
 namespace EA = Mdl_basics_explicit_ast;
@@ -339,4 +339,4 @@ TEST_F(PrinterTest, AMillionInstructionsWithTheDefaultStack) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::code_values_test

@@ -11,8 +11,23 @@
 #include "basics/umarshal.hpp"
 #include "mdl/translation/concat_list_print.hpp"
 
-namespace quillon::Concat_list {
+namespace quillon::test::concat_list_test {
 namespace {
+// Declarations, not a directive: they hide the test helpers of the same names (list).
+using Concat_list::Concat;
+using Concat_list::clist;
+using Concat_list::clist_of_lists;
+using Concat_list::concat;
+using Concat_list::cons;
+using Concat_list::cons_list;
+using Concat_list::iter;
+using Concat_list::length;
+using Concat_list::list;
+using Concat_list::list_of_clist;
+using Concat_list::map;
+using Concat_list::stored_concat;
+using Concat_list::stored_list;
+using Concat_list::stored_node;
 
 using C = clist<int>;
 using V = std::vector<int>;
@@ -154,4 +169,4 @@ TEST(ConcatList, MillionNodeRightChainAndLongLeaf) {
 }
 
 }  // namespace
-}  // namespace quillon::Concat_list
+}  // namespace quillon::test::concat_list_test

@@ -11,7 +11,7 @@
 #include "mdl/translation/instructions_print.hpp"
 #include "printer_fixture.hpp"
 
-namespace quillon::test {
+namespace quillon::test::instructions_test {
 namespace {
 
 namespace EA = Mdl_basics_explicit_ast;
@@ -88,4 +88,4 @@ TEST(InstructionsPrint, QualifiedConstructors) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::instructions_test

@@ -16,7 +16,7 @@
 #include "mdl/translation/model_to_code.hpp"
 #include "mdl_file_format/parsing/mdl_ast_functions.hpp"
 
-namespace quillon::test {
+namespace quillon::test::model_to_code_test {
 namespace {
 
 namespace I = Instructions;
@@ -512,4 +512,4 @@ TEST_F(Compile, CompanionFilesAreJoinedInCommandLineOrder) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::model_to_code_test

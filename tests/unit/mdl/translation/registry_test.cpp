@@ -12,7 +12,7 @@
 #include "mdl/translation/genr_utils.hpp"
 #include "mdl/translation/mdl_translation.hpp"
 
-namespace quillon::test {
+namespace quillon::test::registry_test {
 namespace {
 
 namespace I = Instructions;
@@ -180,4 +180,4 @@ TEST(GenrUtils, MatlabStringAndBindings) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::registry_test

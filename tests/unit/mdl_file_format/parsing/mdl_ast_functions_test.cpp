@@ -8,8 +8,8 @@
 
 #include "infra/ast_types.hpp"
 
+namespace quillon::test::mdl_ast_functions_test {
 namespace {
-using namespace quillon;
 namespace F = Mdl_ast_functions;
 
 struct preset_case {
@@ -143,3 +143,4 @@ TEST(MdlAstFunctions, InterfaceBlockParameter) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_ast_functions_test

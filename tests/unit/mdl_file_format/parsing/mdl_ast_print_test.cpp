@@ -12,8 +12,8 @@
 #include "mdl_file_format/parsing/mdl_ast_functions.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast_print.hpp"
 
+namespace quillon::test::mdl_ast_print_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Mdl_ast;
 namespace F = Mdl_ast_functions;
 namespace P = Mdl_ast_print;
@@ -163,3 +163,4 @@ TEST(MdlParsingAstPrint, FlatStateflowItems) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_ast_print_test

@@ -10,8 +10,8 @@
 #include "mdl_file_format/parsing/mdl_ast_functions.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast.hpp"
 
+namespace quillon::test::mdl_ast_test {
 namespace {
-using namespace quillon;
 using namespace quillon::Mdl_ast;
 namespace F = Mdl_ast_functions;
 
@@ -172,3 +172,4 @@ TEST(MdlAst, StateflowNodes) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_ast_test

@@ -10,8 +10,8 @@
 #include "mdl_file_format/parsing/mdl_block_types_print.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
+namespace quillon::test::mdl_block_types_test {
 namespace {
-using namespace quillon;
 using Mdl_block_types::block_type;
 namespace T = Mdl_block_types_tables;
 
@@ -137,3 +137,4 @@ TEST(MdlBlockTypes, PrintsAsQualifiedConstructor) {
 }
 
 }  // namespace
+}  // namespace quillon::test::mdl_block_types_test

@@ -9,7 +9,7 @@
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 #include "mdl_file_format/parsing/mdl_lexer.hpp"
 
-namespace quillon {
+namespace quillon::test::mdl_lexer_test {
 namespace {
 
 using Mdl_lexer::token_kind;
@@ -232,4 +232,4 @@ TEST(Lexer, AKeptLexemeHoldsEachTokenOnly) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mdl_lexer_test

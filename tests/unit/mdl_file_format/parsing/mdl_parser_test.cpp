@@ -16,7 +16,7 @@
 #include "mdl_file_format/parsing/mdl_parse_error.hpp"
 #include "mdl_file_format/parsing/mdl_parser.hpp"
 
-namespace quillon {
+namespace quillon::test::mdl_parser_test {
 namespace {
 
 namespace A = Mdl_ast;
@@ -268,4 +268,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<error_case>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mdl_parser_test

@@ -18,7 +18,7 @@
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "mdl_file_format/parsing/mdl_to_parsing_ast.hpp"
 
-namespace quillon {
+namespace quillon::test::mdl_to_ast_test {
 namespace {
 
 namespace A = Mdl_ast;
@@ -359,4 +359,4 @@ TEST_F(Reading, EveryClassicModelOfTheCorpus) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::mdl_to_ast_test

@@ -10,8 +10,8 @@
 #include "mdl_file_format/parsing/mdl_ast_print.hpp"
 #include "mdl_file_format/parsing/mdl_parsing_ast_to_mdl_ast.hpp"
 
+namespace quillon::test::stateflow_tree_test {
 namespace {
-using namespace quillon;
 namespace P = Mdl_parsing_ast;
 namespace A = Mdl_ast;
 namespace T = Mdl_parsing_ast_to_mdl_ast;
@@ -533,3 +533,4 @@ TEST_F(StateflowTree, BuiltTreesPrintStructurally) {
 }
 
 }  // namespace
+}  // namespace quillon::test::stateflow_tree_test

@@ -6,7 +6,7 @@
 #include "deep_tree_support.hpp"
 #include "slx_file_format/explicit/xml_deep_ast_to_xml_explicit_ast.hpp"
 
-namespace quillon {
+namespace quillon::test::classify_framework_test {
 namespace {
 
 namespace K = Xml_deep_ast_to_xml_explicit_ast;
@@ -125,4 +125,4 @@ TEST_F(ClassifyFramework, BlockSidsGoThroughTheirParser) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::classify_framework_test

@@ -5,7 +5,7 @@
 #include "deep_tree_support.hpp"
 #include "slx_file_format/explicit/xml_deep_ast_to_xml_explicit_ast.hpp"
 
-namespace quillon {
+namespace quillon::test::classify_root_test {
 namespace {
 
 namespace K = Xml_deep_ast_to_xml_explicit_ast;
@@ -230,4 +230,4 @@ TEST_F(ClassifyRoot, TheDebugDumpShowsTheBlockDiagram) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::classify_root_test

@@ -8,7 +8,7 @@
 #include "deep_tree_support.hpp"
 #include "slx_file_format/explicit/xml_deep_ast_to_xml_explicit_ast.hpp"
 
-namespace quillon {
+namespace quillon::test::classify_systems_test {
 namespace {
 
 namespace K = Xml_deep_ast_to_xml_explicit_ast;
@@ -168,4 +168,4 @@ TEST_F(ClassifySystems, TreesAsDeepAsTheXmlReaderAccepts) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::classify_systems_test

@@ -7,7 +7,7 @@
 #include "../../configuration/configuration_fixture.hpp"
 #include "translating_test_support.hpp"
 
-namespace quillon {
+namespace quillon::test::stateflow_conversion_test {
 namespace {
 
 namespace S = Xml_stateflow_to_mdl_stateflow;
@@ -210,4 +210,4 @@ TEST_F(StateflowConversion, EmlPropsAndGroupedBindings) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::stateflow_conversion_test

@@ -7,7 +7,7 @@
 #include "../../configuration/configuration_fixture.hpp"
 #include "translating_test_support.hpp"
 
-namespace quillon {
+namespace quillon::test::translating_basics_test {
 namespace {
 
 namespace B = Xml_translating_basics;
@@ -103,4 +103,4 @@ TEST_F(TranslatingBasics, Messages) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::translating_basics_test

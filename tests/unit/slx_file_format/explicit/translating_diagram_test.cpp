@@ -7,7 +7,7 @@
 #include "../../configuration/configuration_fixture.hpp"
 #include "translating_test_support.hpp"
 
-namespace quillon {
+namespace quillon::test::translating_diagram_test {
 namespace {
 
 namespace V = Xml_explicit_ast_to_mdl_ast;
@@ -231,4 +231,4 @@ TEST_F(TranslatingDiagram, ThousandLevelsOfSubsystemsAndBranches) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::translating_diagram_test

@@ -11,7 +11,7 @@
 #include "mdl_file_format/parsing/mdl_parser.hpp"
 #include "translating_test_support.hpp"
 
-namespace quillon {
+namespace quillon::test::translating_values_test {
 namespace {
 
 namespace V = Xml_explicit_ast_to_mdl_ast;
@@ -248,4 +248,4 @@ TEST_F(TranslatingValues, SidTable) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::translating_values_test

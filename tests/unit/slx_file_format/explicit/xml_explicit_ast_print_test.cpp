@@ -12,7 +12,7 @@
 #include "basics/format.hpp"
 #include "mdl_file_format/parsing/mdl_ast_functions.hpp"
 
-namespace quillon {
+namespace quillon::test::xml_explicit_ast_print_test {
 namespace {
 
 namespace X = Xml_explicit_ast;
@@ -162,4 +162,4 @@ TEST(XmlExplicitAstPrint, WholeBlockDiagram) {
 }
 
 }  // namespace
-}  // namespace quillon
+}  // namespace quillon::test::xml_explicit_ast_print_test

@@ -9,8 +9,8 @@
 #include "xml/parsing/intercal.hpp"
 #include "xml/parsing/intercal_print.hpp"
 
+namespace quillon::test::intercal_test {
 namespace {
-using namespace quillon;
 using seq = Intercal::t<std::string, int>;
 using item = Intercal::sum<std::string, int>;
 using pairs = std::vector<seq::pair>;
@@ -100,3 +100,4 @@ TEST(Intercal, PrintsTheLeadingItemAndThePairList) {
 }
 
 }  // namespace
+}  // namespace quillon::test::intercal_test

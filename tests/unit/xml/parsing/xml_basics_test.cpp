@@ -11,8 +11,8 @@
 #include "xml/parsing/xml_lexer_types_print.hpp"
 #include "xml/parsing/xml_parser_print.hpp"
 
+namespace quillon::test::xml_basics_test {
 namespace {
-using namespace quillon;
 namespace B = Xml_basics_ast;
 
 TEST(XmlNames, RefusedNames) {
@@ -75,3 +75,4 @@ TEST(XmlPrinters, Goldens) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_basics_test

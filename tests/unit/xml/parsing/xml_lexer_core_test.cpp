@@ -13,8 +13,8 @@
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_tokens.hpp"
 
+namespace quillon::test::xml_lexer_core_test {
 namespace {
-using namespace quillon;
 namespace L = Xml_lexer;
 namespace P = Xml_parser;
 namespace B = Xml_basics_ast;
@@ -281,3 +281,4 @@ TEST(XmlLexerLiterals, NameOfNmtokenReadsUpToAZeroByte) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_lexer_core_test

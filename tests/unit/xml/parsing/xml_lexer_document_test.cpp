@@ -14,8 +14,8 @@
 #include "xml/parsing/xml_parser_print.hpp"
 #include "xml/parsing/xml_token_loop.hpp"
 
+namespace quillon::test::xml_lexer_document_test {
 namespace {
-using namespace quillon;
 namespace L = Xml_lexer;
 
 // The printed token on one line, without the module name.
@@ -178,3 +178,4 @@ TEST(XmlLexerDocument, Positions) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_lexer_document_test

@@ -10,8 +10,8 @@
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_rules.hpp"
 
+namespace quillon::test::xml_lexer_rules_test {
 namespace {
-using namespace quillon;
 namespace L = Xml_lexer;
 namespace B = Xml_basics_ast;
 
@@ -257,3 +257,4 @@ TEST(XmlLexerRules, HelpersStartAfterTheirPendingBytes) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_lexer_rules_test

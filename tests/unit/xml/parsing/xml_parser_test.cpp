@@ -13,8 +13,8 @@
 #include "xml/parsing/xml_parser.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 
+namespace quillon::test::xml_parser_test {
 namespace {
-using namespace quillon;
 namespace A = Xml_ast;
 namespace B = Xml_basics_ast;
 namespace P = Xml_parser;
@@ -209,3 +209,4 @@ TEST(XmlParser, EntityValueSplitting) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_parser_test

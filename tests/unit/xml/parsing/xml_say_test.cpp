@@ -11,8 +11,8 @@
 #include "xml/parsing/xml_configuration.hpp"
 #include "xml/parsing/xml_say.hpp"
 
+namespace quillon::test::xml_say_test {
 namespace {
-using namespace quillon;
 
 // Fresh settings; what the error formatter writes goes to `err`.
 // (The library stands below the command line's, so the configuration fixture is out of reach.)
@@ -87,3 +87,4 @@ TEST_F(XmlSay, FatalErrorAndItsReport) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_say_test

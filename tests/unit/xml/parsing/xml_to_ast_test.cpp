@@ -8,8 +8,8 @@
 #include "../../basics/error_text.hpp"
 #include "xml/parsing/xml_to_ast.hpp"
 
+namespace quillon::test::xml_to_ast_test {
 namespace {
-using namespace quillon;
 namespace A = Xml_ast;
 
 const A::element empty_a = A::Empty_element_tag{{"a", {}}};
@@ -92,3 +92,4 @@ TEST(XmlToAst, TagsAndTextsKeepTheirOwnPieces) {
 }
 
 }  // namespace
+}  // namespace quillon::test::xml_to_ast_test

@@ -9,7 +9,7 @@
 
 #include "genr_harness.hpp"
 
-namespace quillon::test {
+namespace quillon::test::genr_utilities_test {
 namespace {
 
 namespace GC = Genr_utilities_common;
@@ -425,4 +425,4 @@ TEST_F(GenrTest, FloatTextsBecomeFloatsOrExpressions) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::genr_utilities_test

@@ -15,7 +15,7 @@
 #include "mdl/genr_block/common/make_genr_utilities.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
-namespace quillon::test {
+namespace quillon::test::make_genr_utilities_parameters_test {
 namespace {
 
 namespace MG = Make_genr_utilities;
@@ -346,4 +346,4 @@ TEST_F(TargetParameters, UsingAToolkitBeforeStartUpFails) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::make_genr_utilities_parameters_test

@@ -14,7 +14,7 @@
 #include "mdl/split/mdl_fake_block_types.hpp"
 #include "mdl_file_format/parsing/mdl_block_types_tables.hpp"
 
-namespace quillon::test {
+namespace quillon::test::scicos_pro_variant_test {
 namespace {
 
 using B = Mdl_block_types::block_type;
@@ -501,4 +501,4 @@ TEST_F(ScicosProVariant, ConvertInTheInnerDiagram) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::scicos_pro_variant_test

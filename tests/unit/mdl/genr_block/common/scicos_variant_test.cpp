@@ -9,7 +9,7 @@
 #include "genr_harness.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
-namespace quillon::test {
+namespace quillon::test::scicos_variant_test {
 namespace {
 
 using Unatural_types::to_natural;
@@ -90,4 +90,4 @@ TEST_F(ScicosVariant, ConvertInTheInnerDiagram) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::scicos_variant_test

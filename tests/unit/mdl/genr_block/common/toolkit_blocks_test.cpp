@@ -12,7 +12,7 @@
 #include "mdl/genr_block/common/scicos_pro_variant.hpp"
 #include "mdl/genr_block/common/scicos_variant.hpp"
 
-namespace quillon::test {
+namespace quillon::test::toolkit_blocks_test {
 namespace {
 
 namespace MG = Make_genr_utilities;
@@ -238,4 +238,4 @@ TEST_F(ToolkitBlocks, AnEmptySuperBlock) {
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::test::toolkit_blocks_test
