@@ -521,4 +521,18 @@ I::code dynamic_limits_super_block(const I::host_block_ident& h, const std::stri
                                piece(limits_piece::U), piece(limits_piece::Block), std::move(links)});
 }
 
+std::pair<Make_genr_utilities::registry_key, Make_genr_utilities::parameter_specs>
+trigger_key_and_parameters(const trigger_keys& keys, trigger_kind k) {
+  return {*keys[static_cast<std::size_t>(k)], trigger_detection_parameters(k)};
+}
+
+void add_trigger_initializers(const trigger_keys& keys, trigger_genr genr) {
+  for (const trigger_kind k :
+       {trigger_kind::Rising, trigger_kind::Falling, trigger_kind::Either, trigger_kind::Function_call}) {
+    Genr_utilities_scicos_pro::get().add_initializer(
+        *keys[static_cast<std::size_t>(k)],
+        [k, genr](const I::host_block_ident& h, const Genr_block_types::genr_info& info) { return genr(k, h, info); });
+  }
+}
+
 }  // namespace quillon::Genr_utilities_pro

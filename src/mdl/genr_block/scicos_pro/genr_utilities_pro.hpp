@@ -2,6 +2,7 @@
 // block on the host identifier, or a super block fired by a sample clock) and the port-size lists
 // of the Mux and Demux generators. Registers nothing.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -202,5 +203,14 @@ enum class limits_piece { Lo, U, Up, Out, Block };
 I::code dynamic_limits_super_block(const I::host_block_ident& h, const std::string& name,
                                    const std::function<instructions(const I::host_block_ident&)>& body,
                                    const std::vector<limits_piece>& creation);
+
+// The keys of the trigger kinds, in the kinds' order.
+using trigger_keys = std::array<const Make_genr_utilities::registry_key*, 4>;
+// The kind's key and its detector's parameters.
+std::pair<Make_genr_utilities::registry_key, Make_genr_utilities::parameter_specs>
+trigger_key_and_parameters(const trigger_keys& keys, trigger_kind k);
+// Registers genr under every kind's key, in the kinds' order.
+using trigger_genr = I::code (*)(trigger_kind, const I::host_block_ident&, const Genr_block_types::genr_info&);
+void add_trigger_initializers(const trigger_keys& keys, trigger_genr genr);
 
 }  // namespace quillon::Genr_utilities_pro
