@@ -1,8 +1,6 @@
 // Genr_scicos_pro_band_limited_white_noise: the noise library block as "system/SignalGenerators/Random".
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_band_limited_white_noise.hpp"
 
-#include <utility>
-
 #include "basics/format.hpp"
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
@@ -50,15 +48,10 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string cov = tk.get_argument_value_string(info, n.cov);
   const std::string b_text = Format::sprintf("sqrt (%s) ./ sqrt (%s)", cov, ts);
   const std::string seed = tk.get_argument_value_string(info, n.seed);
-  // Made and listed in this order, which fixes their tags.
-  C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
-  C::instructions rand = tk.add_block_body_in_scsm0(
-      "rand", scicos_basic_block_instructions(tk.blk0, b_text, seed, info), {0, 1}, P::at(0, 0));
   // "B" keeps Ts as written; only the clock's period leaves -1.
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(ts), P::at(0, 1));
-  C::instructions links{tk.add_directed_link("rand", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
-                        tk.add_event_link("sample_clock", tk.mdl_port_1, "rand", tk.mdl_port_1, {})};
-  return tk.super_block_in(h, {std::move(out), std::move(rand), std::move(clock), std::move(links)});
+  return P::source_super_block(
+      h, "rand", [&](const I::host_block_ident& b) { return scicos_basic_block_instructions(b, b_text, seed, info); },
+      P::clock_period(ts));
 }
 
 }  // namespace quillon::Genr_scicos_pro_band_limited_white_noise

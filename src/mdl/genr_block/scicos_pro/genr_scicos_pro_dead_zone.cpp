@@ -11,7 +11,6 @@ namespace quillon::Genr_scicos_pro_dead_zone {
 namespace {
 
 namespace M = Make_genr_utilities;
-namespace U = Genr_utilities_pro;
 
 struct module_values {
   M::registry_key key;
@@ -43,15 +42,7 @@ M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, co
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(values().key, genr); }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  const std::string sample_time = Genr_utilities_scicos_pro::get().get_sample_time(info);
-  U::sampled_shape shape;
-  shape.name = "dz";
-  shape.body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    return scicos_basic_block_instructions(b, activation, info);
-  };
-  // Tags in the usual order; the clock is listed before the block and the output port last.
-  shape.listing = {U::piece::In, U::piece::Clock, U::piece::Block, U::piece::Out};
-  return U::single_or_sampled(h, sample_time, shape);
+  return Genr_utilities_pro::sampled_basic_block(h, info, "dz", scicos_basic_block_instructions, true);
 }
 
 }  // namespace quillon::Genr_scicos_pro_dead_zone

@@ -36,9 +36,7 @@ const identifiers& ids() {
   return i;
 }
 
-M::parameter_spec fixed(const char* name, I::code_value v) {
-  return M::Parameter_spec{Ident::Ident{name}, M::Scicos_value{std::move(v)}};
-}
+using Genr_utilities_pro::constant;
 
 }  // namespace
 
@@ -54,9 +52,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   if (tk.exists_argument(info, ids().time_max)) time_range = tk.get_argument_value_string(info, ids().time_max);
   const std::string sample_time = tk.get_sample_time(info);
   const auto body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    const M::parameter_specs params{fixed("nin", C::code_one), fixed("externalActivation", activation),
-                                    fixed("useSubplot", C::code_zero),
-                                    fixed("winNam", C::code_out_string(info.block_explicit_name.name)),
+    const M::parameter_specs params{constant("nin", C::code_one), constant("externalActivation", activation),
+                                    constant("useSubplot", C::code_zero),
+                                    constant("winNam", C::code_out_string(info.block_explicit_name.name)),
                                     S::window_structure(time_range, intervals, &titles)};
     return tk.genr_instructions_for(key())(params, {}, b, info);
   };

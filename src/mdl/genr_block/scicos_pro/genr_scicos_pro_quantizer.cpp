@@ -41,13 +41,7 @@ M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, co
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(values().key, genr); }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  const std::string sample_time = Genr_utilities_scicos_pro::get().get_sample_time(info);
-  Genr_utilities_pro::sampled_shape shape;
-  shape.name = "quantizer";
-  shape.body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    return scicos_basic_block_instructions(b, activation, info);
-  };
-  return Genr_utilities_pro::single_or_sampled(h, sample_time, shape);
+  return Genr_utilities_pro::sampled_basic_block(h, info, "quantizer", scicos_basic_block_instructions);
 }
 
 }  // namespace quillon::Genr_scicos_pro_quantizer

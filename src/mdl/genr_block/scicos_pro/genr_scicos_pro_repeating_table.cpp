@@ -2,7 +2,7 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_repeating_table.hpp"
 
 #include <string>
-#include <utility>
+#include <optional>
 
 #include "infra/ast_types.hpp"
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
@@ -46,12 +46,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     {"Method", C::code_out_string("Linear")},
                                     {"Leftside", C::code_out_string("Repeat")},
                                     {"Rightside", C::code_out_string("Repeat")}});
-  // Made and listed in this order, which fixes their tags.
-  C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
-  C::instructions curve = tk.add_block_body_in_scsm0(
-      "curv_c", tk.genr_instructions_for(n.key)(params, {}, tk.blk0, info), {0, 1}, P::at(0, 0));
-  C::instructions links{tk.add_directed_link("curv_c", tk.mdl_port_1, "out", tk.mdl_port_1, {})};
-  return tk.super_block_in(h, {std::move(out), std::move(curve), std::move(links)});
+  return P::source_super_block(
+      h, "curv_c", [&](const I::host_block_ident& b) { return tk.genr_instructions_for(n.key)(params, {}, b, info); },
+      std::nullopt);
 }
 
 }  // namespace quillon::Genr_scicos_pro_repeating_table

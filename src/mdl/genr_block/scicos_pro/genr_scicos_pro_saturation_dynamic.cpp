@@ -28,19 +28,10 @@ M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, co
 void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  const auto& tk = Genr_utilities_scicos_pro::get();
-  // Each piece in its own statement: the order fixes the block tags. Input k feeds input k.
-  M::instructions up = tk.in_port("up", tk.mdl_port_3, U::at(0, 0));
-  M::instructions u = tk.in_port("u", tk.mdl_port_2, U::at(0, 1));
-  M::instructions lo = tk.in_port("lo", tk.mdl_port_1, U::at(0, 2));
-  M::instructions out = tk.out_port("out", tk.mdl_port_1, U::at(2, 1));
-  M::instructions satur =
-      tk.add_block_body_in_scsm0("satur", scicos_basic_block_instructions(tk.blk0, info), {3, 1}, U::at(1, 1));
-  M::instructions links{tk.add_directed_link("lo", tk.mdl_port_1, "satur", tk.mdl_port_1, {}),
-                        tk.add_directed_link("u", tk.mdl_port_1, "satur", tk.mdl_port_2, {}),
-                        tk.add_directed_link("up", tk.mdl_port_1, "satur", tk.mdl_port_3, {}),
-                        tk.add_directed_link("satur", tk.mdl_port_1, "out", tk.mdl_port_1, {})};
-  return tk.super_block_in(h, {out, lo, up, u, satur, links});
+  // Input k feeds input k; the creation order fixes the block tags.
+  return U::dynamic_limits_super_block(
+      h, "satur", [&](const I::host_block_ident& b) { return scicos_basic_block_instructions(b, info); },
+      {U::limits_piece::Up, U::limits_piece::U, U::limits_piece::Lo, U::limits_piece::Out, U::limits_piece::Block});
 }
 
 }  // namespace quillon::Genr_scicos_pro_saturation_dynamic

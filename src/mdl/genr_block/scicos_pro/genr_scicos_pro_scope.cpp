@@ -39,9 +39,7 @@ const identifiers& ids() {
   return i;
 }
 
-M::parameter_spec fixed(const char* name, I::code_value v) {
-  return M::Parameter_spec{Ident::Ident{name}, M::Scicos_value{std::move(v)}};
-}
+using Genr_utilities_pro::constant;
 
 }  // namespace
 
@@ -168,12 +166,12 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const Ast_types::natural count = Unatural::of_int(n);
   const std::string sample_time = tk.get_sample_time(info);
   const auto body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    const M::parameter_specs params{fixed("nin", C::code_out_expression(std::to_string(n))),
-                                    fixed("externalActivation", activation),
-                                    fixed("winSize", C::code_out_expression(size)),
-                                    fixed("winPos", C::code_out_expression(position)),
-                                    fixed("useSubplot", C::code_one),
-                                    fixed("winNam", C::code_out_string(info.block_explicit_name.name)),
+    const M::parameter_specs params{constant("nin", C::code_out_expression(std::to_string(n))),
+                                    constant("externalActivation", activation),
+                                    constant("winSize", C::code_out_expression(size)),
+                                    constant("winPos", C::code_out_expression(position)),
+                                    constant("useSubplot", C::code_one),
+                                    constant("winNam", C::code_out_string(info.block_explicit_name.name)),
                                     window_structure(time_range, intervals, &titles)};
     return tk.genr_instructions_for(key())(params, {}, b, info);
   };

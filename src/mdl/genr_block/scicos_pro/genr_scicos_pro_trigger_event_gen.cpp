@@ -1,8 +1,6 @@
 // Genr_scicos_pro_trigger_event_gen: the trigger event generators.
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_trigger_event_gen.hpp"
 
-#include <array>
-
 #include "mdl/genr_block/common/genr_utilities_scicos_pro.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
 
@@ -14,22 +12,14 @@ namespace M = Make_genr_utilities;
 namespace F = Mdl_fake_block_types;
 using Genr_utilities_pro::at;
 
-struct kind_row {
-  trigger_kind kind;
-  const F::block_type* key;
-};
-
-const std::array<kind_row, 4> kinds{{
-    {trigger_kind::Rising, &F::trigger_rising_event_generator_block_type},
-    {trigger_kind::Falling, &F::trigger_falling_event_generator_block_type},
-    {trigger_kind::Either, &F::trigger_either_event_generator_block_type},
-    {trigger_kind::Function_call, &F::trigger_function_call_event_generator_block_type},
-}};
+const Genr_utilities_pro::trigger_keys keys{
+    &F::trigger_rising_event_generator_block_type, &F::trigger_falling_event_generator_block_type,
+    &F::trigger_either_event_generator_block_type, &F::trigger_function_call_event_generator_block_type};
 
 }  // namespace
 
 std::pair<M::registry_key, M::parameter_specs> mdl_block_type_and_scicos_argument(trigger_kind k) {
-  return {*kinds[static_cast<std::size_t>(k)].key, Genr_utilities_pro::trigger_detection_parameters(k)};
+  return Genr_utilities_pro::trigger_key_and_parameters(keys, k);
 }
 
 M::instructions scicos_block_instructions(trigger_kind k, const I::host_block_ident& b,
@@ -38,13 +28,7 @@ M::instructions scicos_block_instructions(trigger_kind k, const I::host_block_id
   return Genr_utilities_scicos_pro::get().genr_instructions_for(key)(params, {}, b, info);
 }
 
-void entry() {
-  for (const kind_row& row : kinds) {
-    const trigger_kind k = row.kind;
-    Genr_utilities_scicos_pro::get().add_initializer(
-        *row.key, [k](const I::host_block_ident& h, const Genr_block_types::genr_info& info) { return genr(k, h, info); });
-  }
-}
+void entry() { Genr_utilities_pro::add_trigger_initializers(keys, genr); }
 
 I::code genr(trigger_kind k, const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();

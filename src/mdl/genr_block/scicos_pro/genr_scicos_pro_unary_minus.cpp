@@ -45,13 +45,7 @@ void entry() {
 }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
-  const std::string sample_time = Genr_utilities_scicos_pro::get().get_sample_time(info);
-  Genr_utilities_pro::sampled_shape shape;
-  shape.name = "unary_minus";
-  shape.body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    return scicos_basic_block_instructions(b, activation, info);
-  };
-  return Genr_utilities_pro::single_or_sampled(h, sample_time, shape);
+  return Genr_utilities_pro::sampled_basic_block(h, info, "unary_minus", scicos_basic_block_instructions);
 }
 
 }  // namespace quillon::Genr_scicos_pro_unary_minus

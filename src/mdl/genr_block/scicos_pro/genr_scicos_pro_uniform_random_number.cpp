@@ -2,7 +2,6 @@
 #include "mdl/genr_block/scicos_pro/genr_scicos_pro_uniform_random_number.hpp"
 
 #include <string>
-#include <utility>
 
 #include "basics/format.hpp"
 #include "infra/ast_types.hpp"
@@ -47,14 +46,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       M::Parameter_spec{Ident::Ident{"B"},
                         M::Scicos_value{C::code_out_expression(Format::sprintf("(%s) - (%s)", maximum, minimum))}},
       M::Parameter_spec{Ident::Ident{"seed"}, M::Simulink_arg_expression{n.seed}}};
-  // Made and listed in this order, which fixes their tags.
-  C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
-  C::instructions rand = tk.add_block_body_in_scsm0("rand", tk.genr_instructions_for(n.key)(params, {}, tk.blk0, info),
-                                                    {0, 1}, P::at(0, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", period, P::at(0, 1));
-  C::instructions links{tk.add_directed_link("rand", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
-                        tk.add_event_link("sample_clock", tk.mdl_port_1, "rand", tk.mdl_port_1, {})};
-  return tk.super_block_in(h, {std::move(out), std::move(rand), std::move(clock), std::move(links)});
+  return P::source_super_block(
+      h, "rand", [&](const I::host_block_ident& b) { return tk.genr_instructions_for(n.key)(params, {}, b, info); },
+      period);
 }
 
 }  // namespace quillon::Genr_scicos_pro_uniform_random_number

@@ -34,9 +34,7 @@ const identifiers& ids() {
   return i;
 }
 
-M::parameter_spec fixed(const char* name, I::code_value v) {
-  return M::Parameter_spec{Ident::Ident{name}, M::Scicos_value{std::move(v)}};
-}
+using Genr_utilities_pro::constant;
 
 }  // namespace
 
@@ -57,9 +55,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   // The toolkit's sample-time names are not this block's.
   const std::string sample_time = tk.get_argument_value_string(info, ids().sample_time);
   const U::block_instructions body = [&](const I::host_block_ident& b, const I::code_value& activation) {
-    const M::parameter_specs params{fixed("externalActivation", activation),
-                                    fixed("winNam", C::code_out_string(info.block_explicit_name.name)),
-                                    fixed("xInterval", x_interval), fixed("yInterval", y_interval)};
+    const M::parameter_specs params{constant("externalActivation", activation),
+                                    constant("winNam", C::code_out_string(info.block_explicit_name.name)),
+                                    constant("xInterval", x_interval), constant("yInterval", y_interval)};
     return tk.genr_instructions_for(key())(params, {}, b, info);
   };
   if (sample_time == "-1") return U::single_block(h, body);

@@ -195,12 +195,14 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
 
 // ---- Clocked sources ----------------------------------------------------------------------------
 
+Make_genr_utilities::parameter_spec constant(const char* name, I::code_value v) {
+  return Make_genr_utilities::Parameter_spec{Ident::Ident{name}, Make_genr_utilities::Scicos_value{std::move(v)}};
+}
+
 Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries) {
   Make_genr_utilities::parameter_specs specs;
   specs.reserve(entries.size());
-  for (const auto& entry : entries)
-    specs.emplace_back(Make_genr_utilities::Parameter_spec{Ident::Ident{entry.first},
-                                                           Make_genr_utilities::Scicos_value{entry.second}});
+  for (const auto& entry : entries) specs.emplace_back(constant(entry.first, entry.second));
   return specs;
 }
 
@@ -437,6 +439,100 @@ M::parameter_spec names_parameter(const std::string& name, const std::string& fi
   for (const auto& n : names) values.push_back(M::Scicos_value{Genr_utilities_common::code_out_string(n)});
   return M::Parameter_struct_spec{
       Ident::Ident{name}, Ulist1::of_list(std::vector<M::parameter_field_spec>{{Ident::Ident{field}, values}})};
+}
+
+// ---- Shared generator shapes --------------------------------------------------------------------
+
+I::code sampled_basic_block(const I::host_block_ident& h, const Genr_block_types::genr_info& info,
+                            const std::string& name, basic_block_instructions basic, bool clock_listed_first) {
+  const std::string sample_time = Genr_utilities_scicos_pro::get().get_sample_time(info);
+  sampled_shape shape;
+  shape.name = name;
+  shape.body = [&info, basic](const I::host_block_ident& b, const I::code_value& activation) {
+    return basic(b, activation, info);
+  };
+  if (clock_listed_first) shape.listing = {piece::In, piece::Clock, piece::Block, piece::Out};
+  return single_or_sampled(h, sample_time, shape);
+}
+
+I::code implicit_element_super_block(const I::host_block_ident& h, const std::string& name,
+                                     const std::function<instructions(const I::host_block_ident&)>& body,
+                                     const Genr_utilities_common::io_counts& ports,
+                                     const Genr_utilities_common::connection_port& out1_end) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  const auto& e = ends();
+  instructions out1 = tk.implicit_out_port("out1", tk.mdl_port_1, at(2, 0));
+  instructions out2 = tk.implicit_out_port("out2", tk.mdl_port_2, at(2, 1));
+  instructions in = tk.implicit_in_port("in", tk.mdl_port_1, at(0, 0));
+  instructions element = tk.add_block_body_in_scsm0(name, body(tk.blk0), ports, at(1, 0));
+  instructions links{tk.add_connection_link("in", e.r1, name, e.l1, {}),
+                     tk.add_connection_link(name, e.r1, "out2", e.l1, {}),
+                     tk.add_connection_link(name, out1_end, "out1", e.l1, {})};
+  return tk.super_block_in(h, {std::move(in), std::move(element), std::move(out1), std::move(out2), std::move(links)});
+}
+
+I::code source_super_block(const I::host_block_ident& h, const std::string& name,
+                           const std::function<instructions(const I::host_block_ident&)>& body,
+                           const std::optional<I::code_value>& period) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  instructions out = tk.out_port("out", tk.mdl_port_1, at(1, 0));
+  instructions source = tk.add_block_body_in_scsm0(name, body(tk.blk0), {0, 1}, at(0, 0));
+  if (!period) {
+    instructions links{tk.add_directed_link(name, tk.mdl_port_1, "out", tk.mdl_port_1, {})};
+    return tk.super_block_in(h, {std::move(out), std::move(source), std::move(links)});
+  }
+  instructions clock = tk.sample_clock("sample_clock", *period, at(0, 1));
+  instructions links{tk.add_directed_link(name, tk.mdl_port_1, "out", tk.mdl_port_1, {}),
+                     tk.add_event_link("sample_clock", tk.mdl_port_1, name, tk.mdl_port_1, {})};
+  return tk.super_block_in(h, {std::move(out), std::move(source), std::move(clock), std::move(links)});
+}
+
+I::code dynamic_limits_super_block(const I::host_block_ident& h, const std::string& name,
+                                   const std::function<instructions(const I::host_block_ident&)>& body,
+                                   const std::vector<limits_piece>& creation) {
+  const auto& tk = Genr_utilities_scicos_pro::get();
+  instructions made[5];
+  for (const limits_piece p : creation) {
+    auto& slot = made[static_cast<int>(p)];
+    switch (p) {
+      case limits_piece::Lo:
+        slot = tk.in_port("lo", tk.mdl_port_1, at(0, 2));
+        break;
+      case limits_piece::U:
+        slot = tk.in_port("u", tk.mdl_port_2, at(0, 1));
+        break;
+      case limits_piece::Up:
+        slot = tk.in_port("up", tk.mdl_port_3, at(0, 0));
+        break;
+      case limits_piece::Out:
+        slot = tk.out_port("out", tk.mdl_port_1, at(2, 1));
+        break;
+      case limits_piece::Block:
+        slot = tk.add_block_body_in_scsm0(name, body(tk.blk0), {3, 1}, at(1, 1));
+        break;
+    }
+  }
+  instructions links{tk.add_directed_link("lo", tk.mdl_port_1, name, tk.mdl_port_1, {}),
+                     tk.add_directed_link("u", tk.mdl_port_1, name, tk.mdl_port_2, {}),
+                     tk.add_directed_link("up", tk.mdl_port_1, name, tk.mdl_port_3, {}),
+                     tk.add_directed_link(name, tk.mdl_port_1, "out", tk.mdl_port_1, {})};
+  auto piece = [&made](limits_piece p) { return std::move(made[static_cast<int>(p)]); };
+  return tk.super_block_in(h, {piece(limits_piece::Out), piece(limits_piece::Lo), piece(limits_piece::Up),
+                               piece(limits_piece::U), piece(limits_piece::Block), std::move(links)});
+}
+
+std::pair<Make_genr_utilities::registry_key, Make_genr_utilities::parameter_specs>
+trigger_key_and_parameters(const trigger_keys& keys, trigger_kind k) {
+  return {*keys[static_cast<std::size_t>(k)], trigger_detection_parameters(k)};
+}
+
+void add_trigger_initializers(const trigger_keys& keys, trigger_genr genr) {
+  for (const trigger_kind k :
+       {trigger_kind::Rising, trigger_kind::Falling, trigger_kind::Either, trigger_kind::Function_call}) {
+    Genr_utilities_scicos_pro::get().add_initializer(
+        *keys[static_cast<std::size_t>(k)],
+        [k, genr](const I::host_block_ident& h, const Genr_block_types::genr_info& info) { return genr(k, h, info); });
+  }
 }
 
 }  // namespace quillon::Genr_utilities_pro

@@ -2,6 +2,7 @@
 // block on the host identifier, or a super block fired by a sample clock) and the port-size lists
 // of the Mux and Demux generators. Registers nothing.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
 
 // ---- Clocked sources ----------------------------------------------------------------------------
 
+// The target parameter `name` with the value.
+Make_genr_utilities::parameter_spec constant(const char* name, I::code_value v);
 // (target parameter name, value) in the order given; the values are fixed before the block is made.
 Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries);
 
@@ -169,5 +172,45 @@ std::string lookup_table_text(const Genr_block_types::genr_info& info);
 // The structured parameter `name` whose one field `field` lists the names as strings, in order.
 Make_genr_utilities::parameter_spec names_parameter(const std::string& name, const std::string& field,
                                                     const std::vector<std::string>& names);
+
+// ---- Shared generator shapes --------------------------------------------------------------------
+
+// A module's (block variable, "externalActivation" value, block) -> the target block's instructions.
+using basic_block_instructions = instructions (*)(const I::host_block_ident&, const I::code_value&,
+                                                  const Genr_block_types::genr_info&);
+// Reads the sample time, then single_or_sampled with the inner name `name`; `clock_listed_first`
+// lists the clock before the block and the output port last (the tags keep the usual order).
+I::code sampled_basic_block(const I::host_block_ident& h, const Genr_block_types::genr_info& info,
+                            const std::string& name, basic_block_instructions basic, bool clock_listed_first = false);
+
+// The super block of the Modelica element `name` between implicit ports: "in" on its left end 1,
+// its right end 1 on "out2" and `out1_end` on "out1". The body is made on blk0 after the ports.
+I::code implicit_element_super_block(const I::host_block_ident& h, const std::string& name,
+                                     const std::function<instructions(const I::host_block_ident&)>& body,
+                                     const Genr_utilities_common::io_counts& ports,
+                                     const Genr_utilities_common::connection_port& out1_end);
+
+// The super block of the source `name`, made on blk0 at (0, 0) with no input, feeding "out" at
+// (1, 0); with a period, "sample_clock" at (0, 1) fires it. Made and listed: out, source, clock.
+I::code source_super_block(const I::host_block_ident& h, const std::string& name,
+                           const std::function<instructions(const I::host_block_ident&)>& body,
+                           const std::optional<I::code_value>& period);
+
+// The super block of the block `name` whose inputs 1, 2, 3 are fed by "lo", "u" and "up" (ports 1,
+// 2, 3) and whose output feeds "out". The pieces are made in the creation order (their tags) and
+// listed out, lo, up, u, block.
+enum class limits_piece { Lo, U, Up, Out, Block };
+I::code dynamic_limits_super_block(const I::host_block_ident& h, const std::string& name,
+                                   const std::function<instructions(const I::host_block_ident&)>& body,
+                                   const std::vector<limits_piece>& creation);
+
+// The keys of the trigger kinds, in the kinds' order.
+using trigger_keys = std::array<const Make_genr_utilities::registry_key*, 4>;
+// The kind's key and its detector's parameters.
+std::pair<Make_genr_utilities::registry_key, Make_genr_utilities::parameter_specs>
+trigger_key_and_parameters(const trigger_keys& keys, trigger_kind k);
+// Registers genr under every kind's key, in the kinds' order.
+using trigger_genr = I::code (*)(trigger_kind, const I::host_block_ident&, const Genr_block_types::genr_info&);
+void add_trigger_initializers(const trigger_keys& keys, trigger_genr genr);
 
 }  // namespace quillon::Genr_utilities_pro
