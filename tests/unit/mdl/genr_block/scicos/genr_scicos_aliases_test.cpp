@@ -59,20 +59,6 @@ class GenrAliases : public GenrTest {
       if (key == b.get().block_explicit_type) return dump(translator(I::Hbi{"h"}, b.get()));
     return {"no translator"};
   }
-  // The plain warnings' texts, in order, wherever the printer broke their first line.
-  std::vector<std::string> plain_warnings() const {
-    std::vector<std::string> out;
-    const std::string head = "quillon warning:";
-    for (std::size_t at = err.find(head); at != std::string::npos;) {
-      const std::size_t next = err.find(head, at + head.size());
-      std::string w = err.substr(at + head.size(), (next == std::string::npos ? err.size() : next) - at - head.size());
-      w = w.substr(w.compare(0, 3, "\n  ") == 0 ? 3 : 1);
-      w.pop_back();
-      out.push_back(w);
-      at = next;
-    }
-    return out;
-  }
 };
 
 info_builder block(B t) { return info_builder("X", regular(t)); }

@@ -92,22 +92,6 @@ lines starting(const lines& d, const std::string& prefix) {
   return r;
 }
 
-std::string cell(int column, int row) { return "(" + std::to_string(column) + "," + std::to_string(row) + ")"; }
-lines in_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
-  return {"block blk0 system/Ports/Input",
-          "params blk0: portNumber=int " + std::to_string(port) +
-              " outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-          "add " + name + " " + tag + " " + cell(column, row) + " 0/1"};
-}
-lines out_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
-  return {"block blk0 system/Ports/Output",
-          "params blk0: portNumber=int " + std::to_string(port) + " insize=expr [-1, -2] intyp=string inherit",
-          "add " + name + " " + tag + " " + cell(column, row) + " 1/0"};
-}
-lines split(const std::string& name, const std::string& tag, int column, int row) {
-  return {"block blk0 system/Links/Split", "add " + name + " " + tag + " " + cell(column, row) + " 1/3"};
-}
-
 // ---- Stop ------------------------------------------------------------------------------------------
 
 TEST_F(KbrNetworks, StopIsAlwaysTheSameNetwork) {

@@ -36,4 +36,22 @@ class KbrTest : public GenrTest {
   }
 };
 
+// A grid place "(column,row)" as the dump shows it.
+inline std::string cell(int column, int row) { return "(" + std::to_string(column) + "," + std::to_string(row) + ")"; }
+// The inner input and output port blocks and the split block of a super block, as the dump shows them.
+inline lines in_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
+  return {"block blk0 system/Ports/Input",
+          "params blk0: portNumber=int " + std::to_string(port) +
+              " outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
+          "add " + name + " " + tag + " " + cell(column, row) + " 0/1"};
+}
+inline lines out_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
+  return {"block blk0 system/Ports/Output",
+          "params blk0: portNumber=int " + std::to_string(port) + " insize=expr [-1, -2] intyp=string inherit",
+          "add " + name + " " + tag + " " + cell(column, row) + " 1/0"};
+}
+inline lines split(const std::string& name, const std::string& tag, int column, int row) {
+  return {"block blk0 system/Links/Split", "add " + name + " " + tag + " " + cell(column, row) + " 1/3"};
+}
+
 }  // namespace quillon::test
