@@ -99,14 +99,9 @@ TEST_F(KbrFoundation, PlaceholderKeepsThePortsAndListsTheParameters) {
   const lines d = structure_dump(Genr_block::find_translator(Mdl_fake_block_types::not_yet_translated_block_type)(
                                      I::Hbi{"blk"}, b.get()),
                                  {.diagrams = true});
-  EXPECT_EQ(d, (lines{"super blk", "diagram scsm0", "context scsm0: BlockType=string Width SampleTime=string -1",
-                      "icon blk 'Width?'", "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add in1 block_tag (0,1) 0/1", "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add in2 block_tag0 (0,0) 0/1", "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                      "add out1 block_tag1 (5,0) 1/0", "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk", "diagram scsm0", "context scsm0: BlockType=string Width SampleTime=string -1",
+                        "icon blk 'Width?'", in_port("in1", "block_tag", 0, 1), in_port("in2", "block_tag0", 0, 0, 2),
+                        out_port("out1", "block_tag1", 5, 0), "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 

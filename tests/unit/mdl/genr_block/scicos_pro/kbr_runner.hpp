@@ -1,7 +1,9 @@
 // The kbr generator tests' runner: the kbr registration list replayed as a compilation does, and
 // the translator registered under a block's key applied to it, so every case checks registration.
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "../common/genr_harness.hpp"
 #include "../scicos/scicos_dump.hpp"
@@ -35,6 +37,20 @@ class KbrTest : public GenrTest {
     return structure_dump(run(info), {.floats = true, .diagrams = true});
   }
 };
+
+// One line or a group of lines of an expected dump.
+struct dump_piece {
+  lines items;
+  dump_piece(const char* line) : items{line} {}
+  dump_piece(std::string line) : items{std::move(line)} {}
+  dump_piece(lines group) : items(std::move(group)) {}
+};
+// The pieces' lines in order.
+inline lines joined(std::initializer_list<dump_piece> pieces) {
+  lines out;
+  for (const dump_piece& p : pieces) out.insert(out.end(), p.items.begin(), p.items.end());
+  return out;
+}
 
 // A grid place "(column,row)" as the dump shows it.
 inline std::string cell(int column, int row) { return "(" + std::to_string(column) + "," + std::to_string(row) + ")"; }
