@@ -13,15 +13,11 @@ using B = Mdl_block_types::block_type;
 
 info_builder signum(const char* name = "S") { return info_builder(name, regular(B::Signum)); }
 
-const lines sampled_signum = {
+const lines sampled_signum = joined({
     "super blk",
     "diagram scsm0",
-    "block blk0 system/Ports/Input",
-    "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-    "add in block_tag (0,0) 0/1",
-    "block blk0 system/Ports/Output",
-    "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-    "add out block_tag0 (2,0) 1/0",
+    in_port("in", "block_tag", 0, 0),
+    out_port("out", "block_tag0", 2, 0),
     "block blk0 system/MathOperations/Sign",
     "params blk0: nzz=int 1 externalActivation=int 1",
     "add signum block_tag1 (1,0) 1/1",
@@ -32,7 +28,7 @@ const lines sampled_signum = {
     "link block_tag1:1 block_tag0:1",
     "event block_tag2:1 block_tag1:1",
     "fill blk scsm0",
-};
+});
 
 class KbrFoundation : public KbrTest {};
 

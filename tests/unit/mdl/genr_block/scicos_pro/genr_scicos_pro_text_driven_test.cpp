@@ -530,28 +530,24 @@ TEST_F(KbrTextDriven, BusSelectorExtractor) {
 TEST_F(KbrTextDriven, BusSelectorAsBus) {
   auto b = bus_selector("a,b,c", true);
   bus_ports(b, "sel", nullptr);
-  const lines expected = {
+  const lines expected = joined({
       "super blk",
       "diagram scsm0",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in block_tag (0,0) 0/1",
+      in_port("in", "block_tag", 0, 0),
       "block blk0 system/BusOperations/BusExtractor",
       "params blk0: busname=string l1 nout=int 3 outports={Signals=[string a, string b, string c]}",
       "add busextractor block_tag0 (1,0) 1/3",
       "block blk0 system/BusOperations/BusCreator",
       "params blk0: busname=string sel nin=int 3 reg_ports={sign=[string a, string b, string c]}",
       "add buscreator block_tag1 (2,0) 3/1",
-      "block blk0 system/Ports/Output",
-      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-      "add out block_tag2 (3,0) 1/0",
+      out_port("out", "block_tag2", 3, 0),
       "link block_tag:1 block_tag0:1",
       "link block_tag1:1 block_tag2:1",
       "link block_tag0:1 block_tag1:1",
       "link block_tag0:2 block_tag1:2",
       "link block_tag0:3 block_tag1:3",
       "fill blk scsm0",
-  };
+  });
   EXPECT_EQ(flat_run(b), expected);
   EXPECT_EQ(err, "");
   // OutputAsBus is read first.
