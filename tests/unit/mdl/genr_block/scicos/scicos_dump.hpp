@@ -105,4 +105,22 @@ inline lines structure_dump(const I::code& code, const dump_form& form = {}) {
   return out;
 }
 
+// One line per instruction: "block ID TYPE", "params ID: name=value ..." and "other" for the rest.
+inline lines rows_dump(const I::code& code, const dump_form& form = {.diagrams = true}) {
+  lines out;
+  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
+      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
+    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
+      std::string line = "params " + p->block.id + ":";
+      for (const auto& b : Ulist1::to_list(p->parameters))
+        line += " " + b.bound_ident.name + "=" + parameter_text(b.bound_value, form);
+      out.push_back(line);
+    } else {
+      out.push_back("other");
+    }
+  }
+  return out;
+}
+
 }  // namespace quillon::test
