@@ -13,10 +13,7 @@ namespace {
 using B = Mdl_block_types::block_type;
 namespace P = Genr_scicos_pro_if;
 
-class KbrIf : public KbrTest {
- protected:
-  static lines dump(const Genr_block_types::genr_info& info) { return kbr_activation::flat_dump(run(info)); }
-};
+class KbrIf : public kbr_activation::KbrActivationTest {};
 
 // ---- Condition texts ----
 

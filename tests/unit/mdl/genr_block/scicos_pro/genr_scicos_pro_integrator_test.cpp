@@ -10,10 +10,7 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 
-class KbrIntegrator : public KbrTest {
- protected:
-  static lines dump(const Genr_block_types::genr_info& info) { return kbr_activation::flat_dump(run(info)); }
-};
+class KbrIntegrator : public kbr_activation::KbrActivationTest {};
 
 info_builder integrator(const char* reset, const char* source, bool saturation, bool state) {
   return info_builder("I", regular(B::Integrator))
