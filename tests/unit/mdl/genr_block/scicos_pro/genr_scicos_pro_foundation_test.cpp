@@ -13,22 +13,8 @@ using B = Mdl_block_types::block_type;
 
 info_builder signum(const char* name = "S") { return info_builder(name, regular(B::Signum)); }
 
-const lines sampled_signum = joined({
-    "super blk",
-    "diagram scsm0",
-    in_port("in", "block_tag", 0, 0),
-    out_port("out", "block_tag0", 2, 0),
-    "block blk0 system/MathOperations/Sign",
-    "params blk0: nzz=int 1 externalActivation=int 1",
-    "add signum block_tag1 (1,0) 1/1",
-    "block blk0 system/ActivationOperations/SampleClock",
-    "params blk0: frequ=expr 0.1 offset=int 0",
-    "add sample_clock block_tag2 (1,1) 0/0",
-    "link block_tag:1 block_tag1:1",
-    "link block_tag1:1 block_tag0:1",
-    "event block_tag2:1 block_tag1:1",
-    "fill blk scsm0",
-});
+const lines sampled_signum =
+    sampled_super_block("system/MathOperations/Sign", "nzz=int 1 externalActivation=int 1", "signum");
 
 class KbrFoundation : public KbrTest {};
 

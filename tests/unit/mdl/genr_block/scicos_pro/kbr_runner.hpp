@@ -70,4 +70,14 @@ inline lines split(const std::string& name, const std::string& tag, int column, 
   return {"block blk0 system/Links/Split", "add " + name + " " + tag + " " + cell(column, row) + " 1/3"};
 }
 
+// The super block that runs one block on its own clock of period 0.1: its ports, the block, the
+// clock and their links.
+inline lines sampled_super_block(const std::string& type, const std::string& params, const std::string& name) {
+  return joined({"super blk", "diagram scsm0", in_port("in", "block_tag", 0, 0), out_port("out", "block_tag0", 2, 0),
+                 "block blk0 " + type, "params blk0: " + params, "add " + name + " block_tag1 (1,0) 1/1",
+                 "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.1 offset=int 0",
+                 "add sample_clock block_tag2 (1,1) 0/0", "link block_tag:1 block_tag1:1",
+                 "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"});
+}
+
 }  // namespace quillon::test
