@@ -135,6 +135,21 @@ class GenrTest : public ConfigurationTest {
     }
     return "no error";
   }
+  // The plain warnings' texts, in order, wherever the printer broke their first line; framed
+  // warnings come with their frame.
+  std::vector<std::string> plain_warnings() const {
+    std::vector<std::string> out;
+    const std::string head = "quillon warning:";
+    for (std::size_t at = err.find(head); at != std::string::npos;) {
+      const std::size_t next = err.find(head, at + head.size());
+      std::string w = err.substr(at + head.size(), (next == std::string::npos ? err.size() : next) - at - head.size());
+      w = w.substr(w.compare(0, 3, "\n  ") == 0 ? 3 : 1);
+      w.pop_back();
+      out.push_back(w);
+      at = next;
+    }
+    return out;
+  }
   // The message of the Failure that `f` raises ("no failure" if none).
   template <class F>
   static std::string failure_of(F&& f) {

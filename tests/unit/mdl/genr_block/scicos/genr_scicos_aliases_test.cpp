@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/genr_harness.hpp"
+#include "scicos_dump.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_aliases.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_registration.hpp"
 #include "mdl/split/mdl_fake_block_types.hpp"
@@ -17,31 +18,6 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 using lines = std::vector<std::string>;
-
-std::string value_text(const I::code_value& v) {
-  if (const auto* i = std::get_if<DB::Deep_int>(&v)) return "int " + i->text;
-  if (const auto* e = std::get_if<DB::Deep_expression>(&v)) return "expr " + e->expression.text;
-  if (const auto* s = std::get_if<DB::Deep_string>(&v)) return "string " + s->text;
-  return "other";
-}
-
-// One line per instruction: "block TYPE", then "params: name=value ...".
-lines dump(const I::code& code) {
-  lines out;
-  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
-      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
-    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters))
-        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value);
-      out.push_back(line);
-    } else {
-      out.push_back("other");
-    }
-  }
-  return out;
-}
 
 BE::explicit_block_type library(const char* name, const char* path) {
   return Genr_utils::simulink_block_reference_type(name, path);
@@ -56,22 +32,8 @@ class GenrAliases : public GenrTest {
   // The registered translator of the block's type, applied to the block.
   static lines run(const info_builder& b) {
     for (const auto& [key, translator] : Genr_block::get_initializers(0))
-      if (key == b.get().block_explicit_type) return dump(translator(I::Hbi{"h"}, b.get()));
+      if (key == b.get().block_explicit_type) return rows_dump(translator(I::Hbi{"h"}, b.get()));
     return {"no translator"};
-  }
-  // The plain warnings' texts, in order, wherever the printer broke their first line.
-  std::vector<std::string> plain_warnings() const {
-    std::vector<std::string> out;
-    const std::string head = "quillon warning:";
-    for (std::size_t at = err.find(head); at != std::string::npos;) {
-      const std::size_t next = err.find(head, at + head.size());
-      std::string w = err.substr(at + head.size(), (next == std::string::npos ? err.size() : next) - at - head.size());
-      w = w.substr(w.compare(0, 3, "\n  ") == 0 ? 3 : 1);
-      w.pop_back();
-      out.push_back(w);
-      at = next;
-    }
-    return out;
   }
 };
 
@@ -183,7 +145,9 @@ TEST_F(GenrAliases, PortDimensionsUseTheToolkitIntegerReading) {
       {"-1", "[ -1, 1]"}, {"0x10", "[ 0x10, 1]"}, {"1_000", "[ 1_000, 1]"}, {"+3", "+3"}, {"[2 3]", "[2 3]"},
       {"123456789012345678901234567890", "123456789012345678901234567890"}};
   for (const auto& [text, expected] : cases)
-    EXPECT_EQ(value_text(Genr_scicos_aliases::get_port_dims(dstring(text))), std::string("expr ") + expected) << text;
+    EXPECT_EQ(value_text(Genr_scicos_aliases::get_port_dims(dstring(text)), {.diagrams = true}),
+              std::string("expr ") + expected)
+        << text;
 }
 
 TEST_F(GenrAliases, EmptyStateMatrices) {

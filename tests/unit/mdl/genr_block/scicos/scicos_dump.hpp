@@ -42,6 +42,18 @@ inline std::string value_text(const I::code_value& v, const dump_form& form) {
   return "other";
 }
 
+// A block parameter's value; a structured one as "{field=[value, ...] field=[...]}".
+inline std::string parameter_text(const I::scicos_block_parameter_value& b, const dump_form& form) {
+  if (const auto* p = std::get_if<I::Parameter_value>(&b)) return value_text(p->value, form);
+  std::string fields;
+  for (const auto& f : Ulist1::to_list(std::get<I::Parameter_struct>(b).fields)) {
+    std::string values;
+    for (const auto& v : f.bound_value) values += (values.empty() ? "" : ", ") + value_text(v, form);
+    fields += (fields.empty() ? "" : " ") + f.bound_ident.name + "=[" + values + "]";
+  }
+  return "{" + fields + "}";
+}
+
 inline lines structure_dump(const I::code& code, const dump_form& form = {}) {
   lines out;
   std::int64_t nin = 0;
@@ -53,7 +65,7 @@ inline lines structure_dump(const I::code& code, const dump_form& form = {}) {
     } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
       std::string line = "params " + p->block.id + ":";
       for (const auto& b : Ulist1::to_list(p->parameters))
-        line += " " + b.bound_ident.name + "=" + value_text(std::get<I::Parameter_value>(b.bound_value).value, form);
+        line += " " + b.bound_ident.name + "=" + parameter_text(b.bound_value, form);
       out.push_back(line);
     } else if (const auto* s = std::get_if<I::Set_block_nin>(&i)) {
       nin = s->count;
@@ -87,6 +99,24 @@ inline lines structure_dump(const I::code& code, const dump_form& form = {}) {
       out.push_back(form.diagrams ? "fill " + f->block.id + " " + f->diagram.id : "fill");
     } else if (form.others && !std::holds_alternative<I::Instantiate_diagram>(i) &&
                !std::holds_alternative<I::Set_block_flip>(i) && !std::holds_alternative<I::Set_block_size>(i)) {
+      out.push_back("other");
+    }
+  }
+  return out;
+}
+
+// One line per instruction: "block ID TYPE", "params ID: name=value ..." and "other" for the rest.
+inline lines rows_dump(const I::code& code, const dump_form& form = {.diagrams = true}) {
+  lines out;
+  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
+    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
+      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
+    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
+      std::string line = "params " + p->block.id + ":";
+      for (const auto& b : Ulist1::to_list(p->parameters))
+        line += " " + b.bound_ident.name + "=" + parameter_text(b.bound_value, form);
+      out.push_back(line);
+    } else {
       out.push_back("other");
     }
   }

@@ -39,4 +39,10 @@ inline lines flat_dump(const I::code& code) {
   return structure_dump(flatten_structs(code), {.floats = true, .diagrams = true});
 }
 
+// The kbr runner with this dump.
+class KbrActivationTest : public KbrTest {
+ protected:
+  static lines dump(const Genr_block_types::genr_info& info) { return flat_dump(run(info)); }
+};
+
 }  // namespace quillon::test::kbr_activation

@@ -15,36 +15,6 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 
-std::string parameter_text(const I::scicos_block_parameter_value& v) {
-  if (const auto* p = std::get_if<I::Parameter_value>(&v)) return value_text(p->value, {.diagrams = true});
-  std::string t = "{";
-  bool first = true;
-  for (const auto& f : Ulist1::to_list(std::get<I::Parameter_struct>(v).fields)) {
-    t += (first ? "" : "; ") + f.bound_ident.name + "=";
-    first = false;
-    for (std::size_t k = 0; k < f.bound_value.size(); ++k)
-      t += (k == 0 ? "" : ", ") + value_text(f.bound_value[k], {.diagrams = true});
-  }
-  return t + "}";
-}
-
-// "block TYPE", then "params name=value ..." with structures as {field=values}.
-lines rows_dump(const I::code& code) {
-  lines out;
-  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
-      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
-    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters)) line += " " + b.bound_ident.name + "=" + parameter_text(b.bound_value);
-      out.push_back(line);
-    } else {
-      out.push_back("other");
-    }
-  }
-  return out;
-}
-
 BE::explicit_block_type library(const char* name, const char* path) {
   return Genr_utils::simulink_block_reference_type(name, path);
 }
@@ -57,21 +27,6 @@ const std::string frame = "during block translation,\n    \"block X, with type "
 class KbrAliases : public KbrTest {
  protected:
   lines translate(const info_builder& b) { return rows_dump(run(b.get())); }
-  // The plain warnings' texts, in order, wherever the printer broke their first line; framed
-  // warnings come with their frame.
-  std::vector<std::string> plain_warnings() const {
-    std::vector<std::string> out;
-    const std::string head = "quillon warning:";
-    for (std::size_t at = err.find(head); at != std::string::npos;) {
-      const std::size_t next = err.find(head, at + head.size());
-      std::string w = err.substr(at + head.size(), (next == std::string::npos ? err.size() : next) - at - head.size());
-      w = w.substr(w.compare(0, 3, "\n  ") == 0 ? 3 : 1);
-      w.pop_back();
-      out.push_back(w);
-      at = next;
-    }
-    return out;
-  }
 };
 
 TEST_F(KbrAliases, FiftyFiveRowsRegisteredTogetherInTableOrder) {
@@ -149,13 +104,13 @@ TEST_F(KbrAliases, EveryRowGivesItsBlockAndParameters) {
       {"26", std::move(block(B::Product).arg("Inputs", dstring("*/")).arg("Multiplication", dstring("Element-wise(.*)"))
                            .arg("SaturateOnIntegerOverflow", dbool(false)).arg("RndMeth", dstring("Floor"))),
        {"block blk system/MathOperations/Product",
-        "params blk: nin=int 2 in_ports={sgn=string *, string /} overflow=string Nothing rmethod=string Floor "
+        "params blk: nin=int 2 in_ports={sgn=[string *, string /]} overflow=string Nothing rmethod=string Floor "
         "externalActivation=int 0"}},
       {"27", std::move(block(B::Sum).arg("Inputs", dstring("|+-+")).arg("DoSatur", dbool(true))),
        {"block blk system/MathOperations/Sum",
-        "params blk: nin=int 3 in_ports={sgn=string +, string -, string +} satur=string Saturate externalActivation=int 0"}},
+        "params blk: nin=int 3 in_ports={sgn=[string +, string -, string +]} satur=string Saturate externalActivation=int 0"}},
       {"28", std::move(lib("Data Type Duplicate", dtd_path).arg("NumInputPorts", dint("2"))),
-       {"block blk system/SignalProperties/TypeConstraint", "params blk: nin=int 2 in_ports={tp=int -1, int -1}"}},
+       {"block blk system/SignalProperties/TypeConstraint", "params blk: nin=int 2 in_ports={tp=[int -1, int -1]}"}},
       {"29", std::move(lib("Ramp", "simulink/Sources/Ramp").arg("slope", dstring("2")).arg("start", dstring("1"))
                            .arg("X0", dstring("0"))),
        {"block blk system/SignalGenerators/Ramp", "params blk: slope=expr 2 startt=expr 1 initout=expr 0 zc=int 0"}},
@@ -251,37 +206,37 @@ TEST_F(KbrAliases, ChoosersAndReadersOutcomes) {
   const std::vector<outcome_case> cases{
       {"sum count", sum("3"),
        {"block blk system/MathOperations/Sum",
-        "params blk: nin=int 3 in_ports={sgn=string +, string +, string +} satur=string Nothing externalActivation=int 0"},
+        "params blk: nin=int 3 in_ports={sgn=[string +, string +, string +]} satur=string Nothing externalActivation=int 0"},
        {}},
       {"sum reads the leading count only", sum("2x"),
        {"block blk system/MathOperations/Sum",
-        "params blk: nin=int 2 in_ports={sgn=string +, string +} satur=string Nothing externalActivation=int 0"},
+        "params blk: nin=int 2 in_ports={sgn=[string +, string +]} satur=string Nothing externalActivation=int 0"},
        {}},
       {"sum warns for the blank", sum("+ -"),
        {"block blk system/MathOperations/Sum",
-        "params blk: nin=int 2 in_ports={sgn=string +, string -} satur=string Nothing externalActivation=int 0"},
+        "params blk: nin=int 2 in_ports={sgn=[string +, string -]} satur=string Nothing externalActivation=int 0"},
        {"Sum block translation: unexpected character ' ' was ignored in Inputs argument"}},
       {"sum of no input: an empty field", sum("0"),
        {"block blk system/MathOperations/Sum",
-        "params blk: nin=int 0 in_ports={sgn=} satur=string Nothing externalActivation=int 0"},
+        "params blk: nin=int 0 in_ports={sgn=[]} satur=string Nothing externalActivation=int 0"},
        {}},
       {"product count", product("2", "Element-wise(.*)"),
        {"block blk system/MathOperations/Product",
-        "params blk: nin=int 2 in_ports={sgn=string *, string *} overflow=string Nothing rmethod=string Int "
+        "params blk: nin=int 2 in_ports={sgn=[string *, string *]} overflow=string Nothing rmethod=string Int "
         "externalActivation=int 0"},
        {}},
       {"product matrix", product("*/", "Matrix(*)"),
        {"block blk system/MatrixOperations/MatrixMultiplication",
-        "params blk: nin=int 2 in_ports={sgn=string *, string /} overflow=string Nothing externalActivation=int 0"},
+        "params blk: nin=int 2 in_ports={sgn=[string *, string /]} overflow=string Nothing externalActivation=int 0"},
        {}},
       {"product unexpected rule", product("*/", "Matrix(K*u)"),
        {"block blk system/MathOperations/Product",
-        "params blk: nin=int 2 in_ports={sgn=string *, string /} overflow=string Nothing rmethod=string Int "
+        "params blk: nin=int 2 in_ports={sgn=[string *, string /]} overflow=string Nothing rmethod=string Int "
         "externalActivation=int 0"},
        {"Product block translation: unexpected rule ``Matrix(K*u)''; using elementwise"}},
       {"product ignores a sum sign", product("*+", "Element-wise(.*)"),
        {"block blk system/MathOperations/Product",
-        "params blk: nin=int 1 in_ports={sgn=string *} overflow=string Nothing rmethod=string Int externalActivation=int 0"},
+        "params blk: nin=int 1 in_ports={sgn=[string *]} overflow=string Nothing rmethod=string Int externalActivation=int 0"},
        {"Product block translation: unexpected character '+' was ignored in Inputs argument"}},
       {"memory exact 0", memory(dstring("0")), {"block blk system/Hybrid/LastInput", "params blk: externalActivation=int 0"}, {}},
       {"memory 0.0", memory(dstring("0.0")),
@@ -337,7 +292,7 @@ TEST_F(KbrAliases, ChoosersAndReadersOutcomes) {
                      .binding("InitialOutput", dstring("5"))),
        {"block blk system/Dynamical/FixedDelay", "params blk: T=expr 1 init=expr 5 N=expr 8"}, {}},
       {"data type duplicate of no input", std::move(lib("Data Type Duplicate", dtd_path).arg("NumInputPorts", dint("0"))),
-       {"block blk system/SignalProperties/TypeConstraint", "params blk: nin=int 0 in_ports={tp=}"}, {}},
+       {"block blk system/SignalProperties/TypeConstraint", "params blk: nin=int 0 in_ports={tp=[]}"}, {}},
   };
   for (const auto& c : cases) {
     err.clear();

@@ -11,10 +11,7 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 
-class KbrDiscreteIntegral : public KbrTest {
- protected:
-  static lines dump(const Genr_block_types::genr_info& info) { return kbr_activation::flat_dump(run(info)); }
-};
+class KbrDiscreteIntegral : public kbr_activation::KbrActivationTest {};
 
 info_builder integrator(const char* sample_time, const char* source) {
   return info_builder("D", regular(B::DiscreteIntegrator))

@@ -13,9 +13,6 @@ namespace F = Mdl_fake_block_types;
 
 class KbrEventGen : public KbrTest {};
 
-const std::string in_port_params = "outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
-const std::string out_port_params = "insize=expr [-1, -2] intyp=string inherit";
-
 info_builder atomic() { return info_builder("A", F::atomic_event_generator_block_type); }
 
 lines atomic_lines(const std::string& frequ) {
@@ -62,38 +59,27 @@ TEST_F(KbrEventGen, AtomicWithoutSampleTimeStops) {
 TEST_F(KbrEventGen, IfActionTurnsTheActionSignalIntoAnEvent) {
   // Its arguments (the action port's) are not read.
   const lines d = dump(info_builder("I", F::if_action_event_generator_block_type).arg("SampleTime", dint("3")));
-  EXPECT_EQ(d, (lines{"super blk",
-                      "diagram scsm0",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 " + in_port_params,
-                      "add in block_tag (0,1) 0/1",
-                      "block blk0 system/Ports/EventOutput",
-                      "params blk0: portNumber=int 1",
-                      "add out_event block_tag0 (1,0) 0/0",
-                      "block blk0 system/ActivationOperations/IfThenElse",
-                      "params blk0: externalActivation=int 0 nmod=expr 0",
-                      "add If block_tag1 (1,1) 1/0",
-                      "link block_tag:1 block_tag1:1",
-                      "event block_tag1:1 block_tag0:1",
-                      "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk",
+                        "diagram scsm0",
+                        in_port("in", "block_tag", 0, 1),
+                        "block blk0 system/Ports/EventOutput",
+                        "params blk0: portNumber=int 1",
+                        "add out_event block_tag0 (1,0) 0/0",
+                        "block blk0 system/ActivationOperations/IfThenElse",
+                        "params blk0: externalActivation=int 0 nmod=expr 0",
+                        "add If block_tag1 (1,1) 1/0",
+                        "link block_tag:1 block_tag1:1",
+                        "event block_tag1:1 block_tag0:1",
+                        "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 
 info_builder enable() { return info_builder("E", F::enable_event_generator_block_type); }
 
-lines enable_head = {"super blk",
-                     "diagram scsm0",
-                     "block blk0 system/Ports/Input",
-                     "params blk0: portNumber=int 1 " + in_port_params,
-                     "add in block_tag (0,1) 0/1",
-                     "block blk0 system/Ports/Output",
-                     "params blk0: portNumber=int 1 " + out_port_params,
-                     "add out block_tag0 (3,2) 1/0",
-                     "block blk0 system/Ports/EventOutput",
-                     "params blk0: portNumber=int 1",
-                     "add out_event block_tag1 (2,0) 0/0",
-                     "block blk0 system/Links/Split",
-                     "add split block_tag2 (1,1) 1/3"};
+lines enable_head = joined({"super blk", "diagram scsm0", in_port("in", "block_tag", 0, 1),
+                            out_port("out", "block_tag0", 3, 2), "block blk0 system/Ports/EventOutput",
+                            "params blk0: portNumber=int 1", "add out_event block_tag1 (2,0) 0/0",
+                            split("split", "block_tag2", 1, 1)});
 
 lines enable_unclocked() {
   lines d = enable_head;

@@ -13,26 +13,8 @@ using B = Mdl_block_types::block_type;
 
 info_builder signum(const char* name = "S") { return info_builder(name, regular(B::Signum)); }
 
-const lines sampled_signum = {
-    "super blk",
-    "diagram scsm0",
-    "block blk0 system/Ports/Input",
-    "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-    "add in block_tag (0,0) 0/1",
-    "block blk0 system/Ports/Output",
-    "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-    "add out block_tag0 (2,0) 1/0",
-    "block blk0 system/MathOperations/Sign",
-    "params blk0: nzz=int 1 externalActivation=int 1",
-    "add signum block_tag1 (1,0) 1/1",
-    "block blk0 system/ActivationOperations/SampleClock",
-    "params blk0: frequ=expr 0.1 offset=int 0",
-    "add sample_clock block_tag2 (1,1) 0/0",
-    "link block_tag:1 block_tag1:1",
-    "link block_tag1:1 block_tag0:1",
-    "event block_tag2:1 block_tag1:1",
-    "fill blk scsm0",
-};
+const lines sampled_signum =
+    sampled_super_block("system/MathOperations/Sign", "nzz=int 1 externalActivation=int 1", "signum");
 
 class KbrFoundation : public KbrTest {};
 
@@ -99,14 +81,9 @@ TEST_F(KbrFoundation, PlaceholderKeepsThePortsAndListsTheParameters) {
   const lines d = structure_dump(Genr_block::find_translator(Mdl_fake_block_types::not_yet_translated_block_type)(
                                      I::Hbi{"blk"}, b.get()),
                                  {.diagrams = true});
-  EXPECT_EQ(d, (lines{"super blk", "diagram scsm0", "context scsm0: BlockType=string Width SampleTime=string -1",
-                      "icon blk 'Width?'", "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add in1 block_tag (0,1) 0/1", "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add in2 block_tag0 (0,0) 0/1", "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                      "add out1 block_tag1 (5,0) 1/0", "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk", "diagram scsm0", "context scsm0: BlockType=string Width SampleTime=string -1",
+                        "icon blk 'Width?'", in_port("in1", "block_tag", 0, 1), in_port("in2", "block_tag0", 0, 0, 2),
+                        out_port("out1", "block_tag1", 5, 0), "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 

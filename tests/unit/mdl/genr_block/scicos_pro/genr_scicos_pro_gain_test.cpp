@@ -57,26 +57,9 @@ TEST_F(KbrGain, UnexpectedRuleWarnsAndIsElementWise) {
 }
 
 TEST_F(KbrGain, OwnSampleTimeIsASampledSuperBlock) {
-  const lines expected = {
-      "super blk",
-      "diagram scsm0",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in block_tag (0,0) 0/1",
-      "block blk0 system/Ports/Output",
-      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-      "add out block_tag0 (2,0) 1/0",
-      "block blk0 system/MatrixOperations/MatrixGain",
-      "params blk0: gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 1",
-      "add matrix_gain block_tag1 (1,0) 1/1",
-      "block blk0 system/ActivationOperations/SampleClock",
-      "params blk0: frequ=expr 0.1 offset=int 0",
-      "add sample_clock block_tag2 (1,1) 0/0",
-      "link block_tag:1 block_tag1:1",
-      "link block_tag1:1 block_tag0:1",
-      "event block_tag2:1 block_tag1:1",
-      "fill blk scsm0",
-  };
+  const lines expected = sampled_super_block(
+      "system/MatrixOperations/MatrixGain",
+      "gain=expr K overflow=string Nothing mulmethod=string Gain*u1 externalActivation=int 1", "matrix_gain");
   EXPECT_EQ(dump(gain("Matrix(K*u)", "0.1")), expected);
   set_tag_counter(0);
   // Element-wise keeps the inner name.

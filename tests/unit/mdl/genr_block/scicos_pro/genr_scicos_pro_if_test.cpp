@@ -13,13 +13,7 @@ namespace {
 using B = Mdl_block_types::block_type;
 namespace P = Genr_scicos_pro_if;
 
-class KbrIf : public KbrTest {
- protected:
-  static lines dump(const Genr_block_types::genr_info& info) { return kbr_activation::flat_dump(run(info)); }
-};
-
-const std::string in_port_params = "outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
-const std::string out_port_params = "insize=expr [-1, -2] intyp=string inherit";
+class KbrIf : public kbr_activation::KbrActivationTest {};
 
 // ---- Condition texts ----
 
@@ -82,46 +76,38 @@ info_builder if_block(std::int64_t inputs, bool show_else) {
 
 TEST_F(KbrIf, IfWithElse) {
   EXPECT_EQ(dump(if_block(2, true)),
-            (lines{"super blk",
-                   "diagram scsm0",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 1 " + in_port_params,
-                   "add in1 block_tag (0,1) 0/1",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 2 " + in_port_params,
-                   "add in2 block_tag0 (0,0) 0/1",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 1 " + out_port_params,
-                   "add out1 block_tag2 (4,1) 1/0",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 2 " + out_port_params,
-                   "add out2 block_tag1 (4,0) 1/0",
-                   "block blk0 system/Routing/Mux",
-                   "params blk0: nin=int 2 inports=expr {size: int 1, int 1}",
-                   "add Mux block_tag7 (1,3) 2/1",
-                   "block blk0 system/SignalConversions/DatatypeConversion",
-                   "params blk0: it=string inherit ot=string double satur=string Nothing rmethod=string Floor "
-                   "externalActivation=int 0",
-                   "add type conversion block_tag6 (2,3) 1/1",
-                   "block blk0 system/Routing/SelectOutput",
-                   "params blk0: typ=string double nout=int 2",
-                   "add select_out block_tag5 (3,1) 1/1",
-                   "block blk0 system/SignalGenerators/Constant",
-                   "params blk0: C=int 1 typ=string double externalActivation=int 0",
-                   "add constant block_tag4 (1,1) 0/1",
-                   "block blk0 system/ActivationOperations/IfExpressions",
-                   "params blk0: nexx=int 1 Exp=expr {exx: string u1 > 0} zc=int 0 externalActivation=int 0",
-                   "add if_expressions block_tag3 (3,3) 1/0",
-                   "event block_tag3:1 block_tag5:1",
-                   "event block_tag3:2 block_tag5:2",
-                   "link block_tag6:1 block_tag3:1",
-                   "link block_tag7:1 block_tag6:1",
-                   "link block_tag4:1 block_tag5:1",
-                   "link block_tag0:1 block_tag7:2",
-                   "link block_tag:1 block_tag7:1",
-                   "link block_tag5:2 block_tag1:1",
-                   "link block_tag5:1 block_tag2:1",
-                   "fill blk scsm0"}));
+            (joined({"super blk",
+                     "diagram scsm0",
+                     in_port("in1", "block_tag", 0, 1),
+                     in_port("in2", "block_tag0", 0, 0, 2),
+                     out_port("out1", "block_tag2", 4, 1),
+                     out_port("out2", "block_tag1", 4, 0, 2),
+                     "block blk0 system/Routing/Mux",
+                     "params blk0: nin=int 2 inports=expr {size: int 1, int 1}",
+                     "add Mux block_tag7 (1,3) 2/1",
+                     "block blk0 system/SignalConversions/DatatypeConversion",
+                     "params blk0: it=string inherit ot=string double satur=string Nothing rmethod=string Floor "
+                     "externalActivation=int 0",
+                     "add type conversion block_tag6 (2,3) 1/1",
+                     "block blk0 system/Routing/SelectOutput",
+                     "params blk0: typ=string double nout=int 2",
+                     "add select_out block_tag5 (3,1) 1/1",
+                     "block blk0 system/SignalGenerators/Constant",
+                     "params blk0: C=int 1 typ=string double externalActivation=int 0",
+                     "add constant block_tag4 (1,1) 0/1",
+                     "block blk0 system/ActivationOperations/IfExpressions",
+                     "params blk0: nexx=int 1 Exp=expr {exx: string u1 > 0} zc=int 0 externalActivation=int 0",
+                     "add if_expressions block_tag3 (3,3) 1/0",
+                     "event block_tag3:1 block_tag5:1",
+                     "event block_tag3:2 block_tag5:2",
+                     "link block_tag6:1 block_tag3:1",
+                     "link block_tag7:1 block_tag6:1",
+                     "link block_tag4:1 block_tag5:1",
+                     "link block_tag0:1 block_tag7:2",
+                     "link block_tag:1 block_tag7:1",
+                     "link block_tag5:2 block_tag1:1",
+                     "link block_tag5:1 block_tag2:1",
+                     "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 

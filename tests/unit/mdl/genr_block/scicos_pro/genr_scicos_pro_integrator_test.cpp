@@ -10,13 +10,7 @@ namespace {
 
 using B = Mdl_block_types::block_type;
 
-class KbrIntegrator : public KbrTest {
- protected:
-  static lines dump(const Genr_block_types::genr_info& info) { return kbr_activation::flat_dump(run(info)); }
-};
-
-const std::string in_port_params = "outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
-const std::string out_port_params = "insize=expr [-1, -2] intyp=string inherit";
+class KbrIntegrator : public kbr_activation::KbrActivationTest {};
 
 info_builder integrator(const char* reset, const char* source, bool saturation, bool state) {
   return info_builder("I", regular(B::Integrator))
@@ -43,92 +37,72 @@ TEST_F(KbrIntegrator, PlainIsOneIntegralBlockWithoutActivation) {
 
 TEST_F(KbrIntegrator, StatePortIsSuperBlockA) {
   EXPECT_EQ(dump(integrator("none", "internal", false, true)),
-            (lines{"super blk",
-                   "diagram scsm0",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 1 " + in_port_params,
-                   "add in block_tag (0,1) 0/1",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 1 " + out_port_params,
-                   "add out1 block_tag0 (4,1) 1/0",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 2 " + out_port_params,
-                   "add out2 block_tag1 (4,0) 1/0",
-                   "block blk0 system/Dynamical/Integral",
-                   integral_params("blk0", "1"),
-                   "add integrator block_tag2 (1,0) 1/1",
-                   "block blk0 system/Links/Split",
-                   "add split block_tag4 (2,0) 1/3",
-                   "block blk0 system/Hybrid/LastInput",
-                   "params blk0: externalActivation=int 0",
-                   "add lastinput block_tag3 (3,0) 1/1",
-                   "link block_tag:1 block_tag2:1",
-                   "link block_tag2:1 block_tag4:1",
-                   "link block_tag4:1 block_tag0:1",
-                   "link block_tag4:2 block_tag3:1",
-                   "link block_tag3:1 block_tag1:1",
-                   "fill blk scsm0"}));
+            (joined({"super blk",
+                     "diagram scsm0",
+                     in_port("in", "block_tag", 0, 1),
+                     out_port("out1", "block_tag0", 4, 1),
+                     out_port("out2", "block_tag1", 4, 0, 2),
+                     "block blk0 system/Dynamical/Integral",
+                     integral_params("blk0", "1"),
+                     "add integrator block_tag2 (1,0) 1/1",
+                     "block blk0 system/Links/Split",
+                     "add split block_tag4 (2,0) 1/3",
+                     "block blk0 system/Hybrid/LastInput",
+                     "params blk0: externalActivation=int 0",
+                     "add lastinput block_tag3 (3,0) 1/1",
+                     "link block_tag:1 block_tag2:1",
+                     "link block_tag2:1 block_tag4:1",
+                     "link block_tag4:1 block_tag0:1",
+                     "link block_tag4:2 block_tag3:1",
+                     "link block_tag3:1 block_tag1:1",
+                     "fill blk scsm0"})));
 }
 
 TEST_F(KbrIntegrator, ExternalConditionAndStatePortIsSuperBlockB) {
   EXPECT_EQ(dump(integrator("none", "external", false, true)),
-            (lines{"super blk",
-                   "diagram scsm0",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 1 " + in_port_params,
-                   "add in1 block_tag (0,1) 0/1",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 2 " + in_port_params,
-                   "add in2 block_tag0 (0,0) 0/1",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 1 " + out_port_params,
-                   "add out1 block_tag1 (4,1) 1/0",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 2 " + out_port_params,
-                   "add out2 block_tag2 (4,0) 1/0",
-                   "block blk0 system/Dynamical/Integral",
-                   integral_params("blk0", "1"),
-                   "add integrator block_tag3 (1,0) 2/1",
-                   "block blk0 system/Links/Split",
-                   "add split block_tag5 (2,0) 1/3",
-                   "block blk0 system/Hybrid/LastInput",
-                   "params blk0: externalActivation=int 0",
-                   "add lastinput block_tag4 (3,0) 1/1",
-                   "block blk0 system/ActivationOperations/InitialEvent",
-                   "add event_gen block_tag6 (1,1) 0/0",
-                   "link block_tag:1 block_tag3:1",
-                   "link block_tag0:1 block_tag3:2",
-                   "link block_tag3:1 block_tag5:1",
-                   "link block_tag5:1 block_tag1:1",
-                   "link block_tag5:2 block_tag4:1",
-                   "link block_tag4:1 block_tag2:1",
-                   "event block_tag6:1 block_tag3:1",
-                   "fill blk scsm0"}));
+            (joined({"super blk",
+                     "diagram scsm0",
+                     in_port("in1", "block_tag", 0, 1),
+                     in_port("in2", "block_tag0", 0, 0, 2),
+                     out_port("out1", "block_tag1", 4, 1),
+                     out_port("out2", "block_tag2", 4, 0, 2),
+                     "block blk0 system/Dynamical/Integral",
+                     integral_params("blk0", "1"),
+                     "add integrator block_tag3 (1,0) 2/1",
+                     "block blk0 system/Links/Split",
+                     "add split block_tag5 (2,0) 1/3",
+                     "block blk0 system/Hybrid/LastInput",
+                     "params blk0: externalActivation=int 0",
+                     "add lastinput block_tag4 (3,0) 1/1",
+                     "block blk0 system/ActivationOperations/InitialEvent",
+                     "add event_gen block_tag6 (1,1) 0/0",
+                     "link block_tag:1 block_tag3:1",
+                     "link block_tag0:1 block_tag3:2",
+                     "link block_tag3:1 block_tag5:1",
+                     "link block_tag5:1 block_tag1:1",
+                     "link block_tag5:2 block_tag4:1",
+                     "link block_tag4:1 block_tag2:1",
+                     "event block_tag6:1 block_tag3:1",
+                     "fill blk scsm0"})));
 }
 
 TEST_F(KbrIntegrator, ExternalConditionIsSuperBlockC) {
   EXPECT_EQ(dump(integrator("none", "external", false, false)),
-            (lines{"super blk",
-                   "diagram scsm0",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 1 " + in_port_params,
-                   "add in1 block_tag (0,1) 0/1",
-                   "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 2 " + in_port_params,
-                   "add in2 block_tag0 (0,0) 0/1",
-                   "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 1 " + out_port_params,
-                   "add out block_tag1 (3,0) 1/0",
-                   "block blk0 system/Dynamical/Integral",
-                   integral_params("blk0", "1"),
-                   "add integrator block_tag2 (1,0) 2/1",
-                   "block blk0 system/ActivationOperations/InitialEvent",
-                   "add event_gen block_tag3 (1,1) 0/0",
-                   "link block_tag:1 block_tag2:1",
-                   "link block_tag0:1 block_tag2:2",
-                   "link block_tag2:1 block_tag1:1",
-                   "event block_tag3:1 block_tag2:1",
-                   "fill blk scsm0"}));
+            (joined({"super blk",
+                     "diagram scsm0",
+                     in_port("in1", "block_tag", 0, 1),
+                     in_port("in2", "block_tag0", 0, 0, 2),
+                     out_port("out", "block_tag1", 3, 0),
+                     "block blk0 system/Dynamical/Integral",
+                     integral_params("blk0", "1"),
+                     "add integrator block_tag2 (1,0) 2/1",
+                     "block blk0 system/ActivationOperations/InitialEvent",
+                     "add event_gen block_tag3 (1,1) 0/0",
+                     "link block_tag:1 block_tag2:1",
+                     "link block_tag0:1 block_tag2:2",
+                     "link block_tag2:1 block_tag1:1",
+                     "event block_tag3:1 block_tag2:1",
+                     "fill blk scsm0"})));
 }
 
 // The untranslated rows of the configuration table: the warning, then the placeholder.

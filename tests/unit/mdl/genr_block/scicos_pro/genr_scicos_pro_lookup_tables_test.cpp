@@ -127,15 +127,11 @@ TEST_F(KbrLookupTables, TableTextFromTableThenOutputValues) {
 }
 
 TEST_F(KbrLookupTables, LookupSampled) {
-  const lines expected = {
+  const lines expected = joined({
       "super blk",
       "diagram scsm0",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in_port block_tag (0,0) 0/1",
-      "block blk0 system/Ports/Output",
-      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-      "add out_port block_tag0 (1,0) 1/0",
+      in_port("in_port", "block_tag", 0, 0),
+      out_port("out_port", "block_tag0", 1, 0),
       "block blk0 system/LookupTables/LookupTable",
       lookup_params("Linear", "Hold", "1", "[3 4]", "blk0"),
       "add lookup block_tag1 (1,0) 1/1",
@@ -146,25 +142,19 @@ TEST_F(KbrLookupTables, LookupSampled) {
       "link block_tag1:1 block_tag0:1",
       "event block_tag2:1 block_tag1:1",
       "fill blk scsm0",
-  };
+  });
   EXPECT_EQ(dump(lookup("Interpolation-Use End Values", "0.1")), expected);
   set_tag_counter(0);
   EXPECT_EQ(dump(lookup("Interpolation-Use End Values", "Ts"))[12], "params blk0: frequ=expr Ts offset=int 0");
   EXPECT_EQ(err, "");
 }
 
-const lines sampled_2d = {
+const lines sampled_2d = joined({
     "super blk",
     "diagram scsm0",
-    "block blk0 system/Ports/Input",
-    "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-    "add in_port1 block_tag (0,0) 0/1",
-    "block blk0 system/Ports/Input",
-    "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-    "add in_port2 block_tag0 (0,1) 0/1",
-    "block blk0 system/Ports/Output",
-    "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-    "add out_port block_tag1 (2,0) 1/0",
+    in_port("in_port1", "block_tag", 0, 0),
+    in_port("in_port2", "block_tag0", 0, 1, 2),
+    out_port("out_port", "block_tag1", 2, 0),
     "block blk0 system/LookupTables/LookupTable2D",
     "LOOKUP",
     "add lookup block_tag2 (2,0) 2/1",
@@ -176,7 +166,7 @@ const lines sampled_2d = {
     "link block_tag2:1 block_tag1:1",
     "event block_tag3:1 block_tag2:1",
     "fill blk scsm0",
-};
+});
 
 TEST_F(KbrLookupTables, Lookup2DSampled) {
   lines expected = sampled_2d;
@@ -239,18 +229,12 @@ TEST_F(KbrLookupTables, NdCubicSplineInTwoDimensionsWarnsExtrapolationFirst) {
 
 TEST_F(KbrLookupTables, NdSampled) {
   // in_port1, out_port and the clock are made first.
-  const lines expected = {
+  const lines expected = joined({
       "super blk",
       "diagram scsm0",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in_port1 block_tag (0,0) 0/1",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in_port2 block_tag2 (0,1) 0/1",
-      "block blk0 system/Ports/Output",
-      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-      "add out_port block_tag0 (2,0) 1/0",
+      in_port("in_port1", "block_tag", 0, 0),
+      in_port("in_port2", "block_tag2", 0, 1, 2),
+      out_port("out_port", "block_tag0", 2, 0),
       "block blk0 system/LookupTables/LookupTable2D",
       "params blk0: xx=expr b1 yy=expr b2 zz=expr T Method=string Bilinear interpolation DoOutside=string "
       "Hold EventGen=int 0 externalActivation=int 1",
@@ -262,7 +246,7 @@ TEST_F(KbrLookupTables, NdSampled) {
       "link block_tag2:1 block_tag3:2",
       "link block_tag3:1 block_tag0:1",
       "event block_tag1:1 block_tag3:1",
-      "fill blk scsm0"};
+      "fill blk scsm0"});
   EXPECT_EQ(dump(lookup_nd("2", "Linear", "Clip", "0.1")), expected);
   set_tag_counter(0);
   const lines one = dump(lookup_nd("1", "Linear", "Clip", "0.1"));

@@ -585,18 +585,7 @@ lines viewer_params(const I::code& code) {
     bool viewer = false;
     for (const auto& b : Ulist1::to_list(p->parameters)) {
       viewer = viewer || b.bound_ident.name == "winNam";
-      line += (line.empty() ? "" : " ") + b.bound_ident.name + "=";
-      if (const auto* v = std::get_if<I::Parameter_value>(&b.bound_value)) {
-        line += value_text(v->value, form);
-        continue;
-      }
-      std::string fields;
-      for (const auto& f : Ulist1::to_list(std::get<I::Parameter_struct>(b.bound_value).fields)) {
-        std::string values;
-        for (const auto& v : f.bound_value) values += (values.empty() ? "" : ", ") + value_text(v, form);
-        fields += (fields.empty() ? "" : " ") + f.bound_ident.name + "=[" + values + "]";
-      }
-      line += "{" + fields + "}";
+      line += (line.empty() ? "" : " ") + b.bound_ident.name + "=" + parameter_text(b.bound_value, form);
     }
     if (viewer) out.push_back(line);
   }

@@ -18,12 +18,6 @@ BE::explicit_block_type library(const char* name, const char* path) {
   return Genr_utils::simulink_block_reference_type(name, path);
 }
 
-std::string values_text(const std::vector<I::code_value>& vs) {
-  std::string r;
-  for (const auto& v : vs) r += (r.empty() ? "" : ",") + value_text(v, {.floats = true, .diagrams = true});
-  return r;
-}
-
 std::string connector_text(const I::Hbti& tag, const I::connection_port& p) {
   const auto& desc = p.explicit_connector_port_desc;
   const bool left = std::holds_alternative<Mdl_rename_ast::Rename_left_connector>(desc);
@@ -34,30 +28,13 @@ std::string connector_text(const I::Hbti& tag, const I::connection_port& p) {
          "]";
 }
 
-// The runner's dump, with structured parameters as "name={field=values}" and connection links as
-// "connect" lines: each instruction is dumped in turn after the ones before it, so the dump's
-// counts and origins carry over.
+// The runner's dump, with connection links as "connect" lines: each instruction is dumped in turn
+// after the ones before it, so the dump's counts and origins carry over.
 lines net_dump(const I::code& code) {
   lines out;
   std::vector<I::instruction> before;
   std::size_t shown = 0;
   for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters)) {
-        line += " " + b.bound_ident.name + "=";
-        if (const auto* v = std::get_if<I::Parameter_value>(&b.bound_value)) {
-          line += value_text(v->value, {.floats = true, .diagrams = true});
-        } else {
-          std::string fields;
-          for (const auto& f : Ulist1::to_list(std::get<I::Parameter_struct>(b.bound_value).fields))
-            fields += (fields.empty() ? "" : " ") + f.bound_ident.name + "=" + values_text(f.bound_value);
-          line += "{" + fields + "}";
-        }
-      }
-      out.push_back(line);
-      continue;
-    }
     if (const auto* c = std::get_if<I::Add_connection_link>(&i)) {
       out.push_back("connect " + connector_text(c->source.tag, c->source.port) + " " +
                     connector_text(c->destination.tag, c->destination.port));
@@ -92,22 +69,6 @@ lines starting(const lines& d, const std::string& prefix) {
   return r;
 }
 
-std::string cell(int column, int row) { return "(" + std::to_string(column) + "," + std::to_string(row) + ")"; }
-lines in_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
-  return {"block blk0 system/Ports/Input",
-          "params blk0: portNumber=int " + std::to_string(port) +
-              " outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-          "add " + name + " " + tag + " " + cell(column, row) + " 0/1"};
-}
-lines out_port(const std::string& name, const std::string& tag, int column, int row, int port = 1) {
-  return {"block blk0 system/Ports/Output",
-          "params blk0: portNumber=int " + std::to_string(port) + " insize=expr [-1, -2] intyp=string inherit",
-          "add " + name + " " + tag + " " + cell(column, row) + " 1/0"};
-}
-lines split(const std::string& name, const std::string& tag, int column, int row) {
-  return {"block blk0 system/Links/Split", "add " + name + " " + tag + " " + cell(column, row) + " 1/3"};
-}
-
 // ---- Stop ------------------------------------------------------------------------------------------
 
 TEST_F(KbrNetworks, StopIsAlwaysTheSameNetwork) {
@@ -116,7 +77,7 @@ TEST_F(KbrNetworks, StopIsAlwaysTheSameNetwork) {
                                "params blk0: zcross=int 0 overflow=string Nothing externalActivation=int 0",
                                "add abs_value block_tag0 (1,1) 1/1",
                                "block blk0 system/MathOperations/Sum",
-                               "params blk0: nin=int 1 in_ports={sgn=string +} satur=string Nothing "
+                               "params blk0: nin=int 1 in_ports={sgn=[string +]} satur=string Nothing "
                                "externalActivation=int 0",
                                "add sum block_tag1 (2,1) 1/1",
                                "block blk0 system/ActivationOperations/IfThenElse",
@@ -322,7 +283,7 @@ TEST_F(KbrNetworks, DifferenceSubtractsTheDelayedInput) {
             "params blk0: init_cond=expr 0 typ=string inherit externalActivation=int 0",
             "add dollar block_tag1 (2,0) 1/1",
             "block blk0 system/MathOperations/Sum",
-            "params blk0: nin=int 2 in_ports={sgn=string +,string -} satur=string Saturate externalActivation=int 0",
+            "params blk0: nin=int 2 in_ports={sgn=[string +, string -]} satur=string Saturate externalActivation=int 0",
             "add summation block_tag2 (3,0) 2/1"} +
       out_port("out", "block_tag3", 4, 0) +
       lines{"link block_tag:1 block_tag0:1", "link block_tag0:1 block_tag1:1", "link block_tag0:2 block_tag2:1",
@@ -347,7 +308,7 @@ TEST_F(KbrNetworks, DifferenceInitialValue) {
   err.clear();
   info_builder plain("D", difference());
   plain.arg("ICPrevInput", dstring("0"));
-  EXPECT_EQ(ndump(plain)[11], "params blk0: nin=int 2 in_ports={sgn=string +,string -} satur=string Nothing "
+  EXPECT_EQ(ndump(plain)[11], "params blk0: nin=int 2 in_ports={sgn=[string +, string -]} satur=string Nothing "
                               "externalActivation=int 0");
   EXPECT_EQ(warnings(err).size(), 1u);
 }
@@ -492,10 +453,10 @@ TEST_F(KbrNetworks, DotProductInheritedAndSampled) {
                      in_port("in2", "block_tag0", 0, 0, 2) + out_port("out", "block_tag1", 3, 0);
   const lines inherited =
       head + lines{"block blk0 system/MathOperations/Sum",
-                   "params blk0: nin=int 1 in_ports={sgn=string +} satur=string Nothing externalActivation=int 0",
+                   "params blk0: nin=int 1 in_ports={sgn=[string +]} satur=string Nothing externalActivation=int 0",
                    "add sum block_tag3 (2,0) 1/1",
                    "block blk0 system/MathOperations/Product",
-                   "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Nothing "
+                   "params blk0: nin=int 2 in_ports={sgn=[string *, string *]} overflow=string Nothing "
                    "rmethod=string Floor externalActivation=int 0",
                    "add product0 block_tag2 (1,0) 2/1",
                    "link block_tag:1 block_tag2:1",
@@ -513,10 +474,10 @@ TEST_F(KbrNetworks, DotProductInheritedAndSampled) {
   sampled.arg("SampleTime", dstring("0.1")).arg("SaturateOnIntegerOverflow", dbool(true));
   const lines expected_sampled =
             head + lines{"block blk0 system/MathOperations/Sum",
-                         "params blk0: nin=int 1 in_ports={sgn=string +} satur=string Saturate externalActivation=int 0",
+                         "params blk0: nin=int 1 in_ports={sgn=[string +]} satur=string Saturate externalActivation=int 0",
                          "add sum block_tag2 (2,0) 1/1",
                          "block blk0 system/MathOperations/Product",
-                         "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Saturate "
+                         "params blk0: nin=int 2 in_ports={sgn=[string *, string *]} overflow=string Saturate "
                          "rmethod=string Floor externalActivation=int 1",
                          "add product1 block_tag4 (1,0) 2/1",
                          "block blk0 system/ActivationOperations/SampleClock",
@@ -619,7 +580,7 @@ TEST_F(KbrNetworks, FrictionNetwork) {
             "params blk0: nzz=int 1 externalActivation=int 0",
             "add signum block_tag2 (2,1) 1/1",
             "block blk0 system/MathOperations/Product",
-            "params blk0: nin=int 2 in_ports={sgn=string *,string *} overflow=string Nothing rmethod=string Int "
+            "params blk0: nin=int 2 in_ports={sgn=[string *, string *]} overflow=string Nothing rmethod=string Int "
             "externalActivation=int 0",
             "add product block_tag1 (5,1) 2/1",
             "block blk0 system/MathOperations/Gain",
@@ -835,7 +796,7 @@ info_builder inductor() {
 TEST_F(KbrNetworks, PhysicalStartValues) {
   const auto with_i = [](const std::string& fixed, const std::string& start) {
     return lines{"block blk Modelica 3.2.1/Electrical/Analog/Basic/Inductor",
-                 "params blk: L=expr 1e-3 i={fixed=int " + fixed + " start=" + start + "}"};
+                 "params blk: L=expr 1e-3 i={fixed=[int " + fixed + "] start=[" + start + "]}"};
   };
   // Neither.
   EXPECT_EQ(ndump(inductor()), with_i("0", "int 0"));
@@ -870,7 +831,7 @@ TEST_F(KbrNetworks, PhysicalReferenceAndInertia) {
   inertia.arg("inertia", dstring("0.01")).binding("initial_velocity", dstring("w0"));
   EXPECT_EQ(ndump(inertia), (lines{"super blk", "diagram scsm0"} + implicit_in("in", "block_tag", 0, 0) +
                                 lines{"block blk0 Modelica 3.2.1/Mechanics/Rotational/Components/Inertia",
-                                      "params blk0: J=expr 0.01 w={fixed=int 1 start=expr w0}",
+                                      "params blk0: J=expr 0.01 w={fixed=[int 1] start=[expr w0]}",
                                       "add inertia block_tag0 (1,0) 1/1",
                                       "connect block_tag:R1[0/0] block_tag0:L1[0/0]", "fill blk scsm0"}));
   EXPECT_EQ(err, "");
@@ -920,7 +881,7 @@ TEST_F(KbrNetworks, PhysicalIdealRotationalSensor) {
       lines{"block blk0 system/Links/ImplicitSplit", "add split1 block_tag0 (1,0) 1/3",
             "block blk0 system/Links/ImplicitSplit", "add split2 block_tag1 (4,2) 1/3",
             "block blk0 Modelica 3.2.1/Mechanics/Rotational/Sensors/RelAngleSensor",
-            "params blk0: phi_rel={fixed=int 0 start=int 0}", "add RelAngleSensor block_tag3 (2,0) 1/2",
+            "params blk0: phi_rel={fixed=[int 0] start=[int 0]}", "add RelAngleSensor block_tag3 (2,0) 1/2",
             "block blk0 Modelica 3.2.1/Mechanics/Rotational/Sensors/RelSpeedSensor",
             "add RelSpeedSensor block_tag2 (2,1) 1/2",
             "connect block_tag:R1[0/0] block_tag0:L1[0/0]",
@@ -935,7 +896,7 @@ TEST_F(KbrNetworks, PhysicalIdealRotationalSensor) {
             "fill blk scsm0"};
   EXPECT_EQ(ndump(b), expected);
   b.binding("offset", dstring("phi0"));
-  EXPECT_EQ(ndump(b)[19], "params blk0: phi_rel={fixed=int 1 start=expr phi0}");
+  EXPECT_EQ(ndump(b)[19], "params blk0: phi_rel={fixed=[int 1] start=[expr phi0]}");
 }
 
 // ---- Warnings off ----------------------------------------------------------------------------------------------

@@ -234,16 +234,14 @@ TEST_F(KbrSampledSingle, MissingSampleTimeWarnsThenGivesTheSingleBlock) {
 TEST_F(KbrSampledSingle, AbsDeadZoneAndBacklashListTheClockFirst) {
   const lines abs =
       dump(info_builder("A", regular(B::Abs)).arg("SampleTime", dstring("0.1")).arg("ZeroCross", dbool(true)));
-  EXPECT_EQ(abs, (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input",
-                        "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                        "add in block_tag (0,0) 0/1", "block blk0 system/ActivationOperations/SampleClock",
-                        "params blk0: frequ=expr 0.1 offset=int 0", "add sample_clock block_tag2 (1,1) 0/0",
-                        "block blk0 system/MathOperations/Abs",
-                        "params blk0: zcross=int 1 overflow=string Nothing externalActivation=int 1",
-                        "add absi block_tag1 (1,0) 1/1", "block blk0 system/Ports/Output",
-                        "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                        "add out block_tag0 (2,0) 1/0", "link block_tag:1 block_tag1:1",
-                        "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"}));
+  EXPECT_EQ(
+      abs,
+      (joined({"super blk", "diagram scsm0", in_port("in", "block_tag", 0, 0),
+               "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.1 offset=int 0",
+               "add sample_clock block_tag2 (1,1) 0/0", "block blk0 system/MathOperations/Abs",
+               "params blk0: zcross=int 1 overflow=string Nothing externalActivation=int 1",
+               "add absi block_tag1 (1,0) 1/1", out_port("out", "block_tag0", 2, 0), "link block_tag:1 block_tag1:1",
+               "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"})));
   for (const auto& c : sampled_cases()) {
     const std::string label = c.label;
     if (label != "DeadZone" && label != "Backlash" && label != "MATLABFcn") continue;
@@ -438,15 +436,12 @@ TEST_F(KbrSampledSingle, ZeroOrderHoldShapes) {
             (lines{"block blk system/Hybrid/SampleHold", "params blk: typ=string inherit externalActivation=int 0"}));
   // The toolkit's hold, one column further right.
   EXPECT_EQ(dump(hold("0.01")),
-            (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Input",
-                   "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                   "add in block_tag (0,0) 0/1", "block blk0 system/Ports/Output",
-                   "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                   "add out block_tag0 (3,0) 1/0", "block blk0 system/Hybrid/SampleHold",
-                   "params blk0: typ=string inherit externalActivation=int 1", "add samphold block_tag1 (2,0) 1/1",
-                   "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.01 offset=int 0",
-                   "add sample_clock block_tag2 (2,1) 0/0", "link block_tag:1 block_tag1:1",
-                   "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"}));
+            (joined({"super blk", "diagram scsm0", in_port("in", "block_tag", 0, 0),
+                     out_port("out", "block_tag0", 3, 0), "block blk0 system/Hybrid/SampleHold",
+                     "params blk0: typ=string inherit externalActivation=int 1", "add samphold block_tag1 (2,0) 1/1",
+                     "block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=expr 0.01 offset=int 0",
+                     "add sample_clock block_tag2 (2,1) 0/0", "link block_tag:1 block_tag1:1",
+                     "link block_tag1:1 block_tag0:1", "event block_tag2:1 block_tag1:1", "fill blk scsm0"})));
   // Its parameters come after its origin.
   std::vector<std::string> steps;
   bool in_hold = false;
@@ -532,27 +527,19 @@ TEST_F(KbrSampledSingle, DataTypeConversionReadsTheTypeBeforeTheSampleTime) {
 TEST_F(KbrSampledSingle, SaturationDynamicWiring) {
   const lines d = dump(info_builder("S", library("Saturation Dynamic", "simulink/Discontinuities/Saturation\nDynamic"))
                            .arg("SampleTime", dstring("0.1")));
-  EXPECT_EQ(d, (lines{"super blk",
-                      "diagram scsm0",
-                      "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                      "add out block_tag2 (2,1) 1/0",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add lo block_tag1 (0,2) 0/1",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 3 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add up block_tag (0,0) 0/1",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 2 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-                      "add u block_tag0 (0,1) 0/1",
-                      "block blk0 system/Hybrid/ControlledSaturation",
-                      "add satur block_tag3 (1,1) 3/1",
-                      "link block_tag1:1 block_tag3:1",
-                      "link block_tag0:1 block_tag3:2",
-                      "link block_tag:1 block_tag3:3",
-                      "link block_tag3:1 block_tag2:1",
-                      "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk",
+                        "diagram scsm0",
+                        out_port("out", "block_tag2", 2, 1),
+                        in_port("lo", "block_tag1", 0, 2),
+                        in_port("up", "block_tag", 0, 0, 3),
+                        in_port("u", "block_tag0", 0, 1, 2),
+                        "block blk0 system/Hybrid/ControlledSaturation",
+                        "add satur block_tag3 (1,1) 3/1",
+                        "link block_tag1:1 block_tag3:1",
+                        "link block_tag0:1 block_tag3:2",
+                        "link block_tag:1 block_tag3:3",
+                        "link block_tag3:1 block_tag2:1",
+                        "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 
@@ -578,14 +565,13 @@ TEST_F(KbrSampledSingle, CounterLimitedIsAlwaysClocked) {
        std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "-1.0"}}) {
     set_tag_counter(0);
     EXPECT_EQ(dump(counter().arg("uplimit", dstring("7")).arg("SampleTime", dstring(t))),
-              (lines{"super blk", "diagram scsm0", "block blk0 system/Ports/Output",
-                     "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-                     "add out block_tag (2,0) 1/0", "block blk0 system/SignalGenerators/ModuloCounter",
-                     "params blk0: ini_state=int 0 base=expr 7+1 step=int 1 typ=string uint32",
-                     "add counteri block_tag0 (1,0) 0/1", "block blk0 system/ActivationOperations/SampleClock",
-                     std::string("params blk0: frequ=expr ") + period + " offset=int 0",
-                     "add sample_clock block_tag1 (1,1) 0/0", "link block_tag0:1 block_tag:1",
-                     "event block_tag1:1 block_tag0:1", "fill blk scsm0"}))
+              (joined({"super blk", "diagram scsm0", out_port("out", "block_tag", 2, 0),
+                       "block blk0 system/SignalGenerators/ModuloCounter",
+                       "params blk0: ini_state=int 0 base=expr 7+1 step=int 1 typ=string uint32",
+                       "add counteri block_tag0 (1,0) 0/1", "block blk0 system/ActivationOperations/SampleClock",
+                       std::string("params blk0: frequ=expr ") + period + " offset=int 0",
+                       "add sample_clock block_tag1 (1,1) 0/0", "link block_tag0:1 block_tag:1",
+                       "event block_tag1:1 block_tag0:1", "fill blk scsm0"})))
         << t;
   }
   set_tag_counter(0);

@@ -18,16 +18,6 @@ info_builder library(const char* name, const char* type, const char* path) {
   return info_builder(name, Genr_utils::simulink_block_reference_type(type, path));
 }
 
-// The output port block "out" as the toolkit makes it.
-lines out_port(const std::string& tag, int column, int row) {
-  return {"block blk0 system/Ports/Output", "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-          "add out " + tag + " (" + std::to_string(column) + "," + std::to_string(row) + ") 1/0"};
-}
-lines in_port(const std::string& tag, int column, int row) {
-  return {"block blk0 system/Ports/Input",
-          "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-          "add in " + tag + " (" + std::to_string(column) + "," + std::to_string(row) + ") 0/1"};
-}
 lines clock(const std::string& frequ, const std::string& tag, int column, int row) {
   return {"block blk0 system/ActivationOperations/SampleClock", "params blk0: frequ=" + frequ + " offset=int 0",
           "add sample_clock " + tag + " (" + std::to_string(column) + "," + std::to_string(row) + ") 0/0"};
@@ -62,7 +52,7 @@ TEST_F(KbrSources, NormalSourceIsAlwaysAClockedSuperBlock) {
                          "add rand block_tag0 (0,0) 0/1"};
   const auto expected = [&](const std::string& frequ) {
     return join({{"super blk", "diagram scsm0"},
-                 out_port("block_tag", 1, 0),
+                 out_port("out", "block_tag", 1, 0),
                  rand_lines,
                  clock(frequ, "block_tag1", 0, 1),
                  {"link block_tag0:1 block_tag:1", "event block_tag1:1 block_tag0:1", "fill blk scsm0"}});
@@ -106,7 +96,7 @@ TEST_F(KbrSources, UniformSource) {
       .arg("Seed", dstring("3"));
   const lines d = dump(b);
   EXPECT_EQ(d, join({{"super blk", "diagram scsm0"},
-                     out_port("block_tag", 1, 0),
+                     out_port("out", "block_tag", 1, 0),
                      {"block blk0 system/SignalGenerators/Random",
                       "params blk0: distribution=string Uniform A=expr -1 B=expr (1) - (-1) seed=expr 3",
                       "add rand block_tag0 (0,0) 0/1"},
@@ -130,7 +120,7 @@ info_builder noise() { return library("N", "Band-Limited White Noise.", "simulin
 TEST_F(KbrSources, NoiseSource) {
   auto b = noise().arg("Ts", dstring("0.1")).arg("Cov", dstring("0.01")).arg("seed", dstring("7"));
   EXPECT_EQ(dump(b), join({{"super blk", "diagram scsm0"},
-                           out_port("block_tag", 1, 0),
+                           out_port("out", "block_tag", 1, 0),
                            {"block blk0 system/SignalGenerators/Random",
                             "params blk0: distribution=string Normal A=int 0 B=expr sqrt (0.01) ./ sqrt (0.1) "
                             "seed=expr 7",
@@ -173,7 +163,7 @@ TEST_F(KbrSources, SineOnSimulationTime) {
                    "params blk: M=expr 2 F=expr 3 P=expr p offs=expr 1 externalActivation=int 0"}));
   const auto sampled = [&](const std::string& frequ) {
     return join({{"super blk", "diagram scsm0"},
-                 out_port("block_tag", 1, 0),
+                 out_port("out", "block_tag", 1, 0),
                  {"block blk0 system/SignalGenerators/SineWaveGenerator",
                   "params blk0: M=expr 2 F=expr 3 P=expr p offs=expr 1 externalActivation=int 1",
                   "add sin block_tag0 (0,0) 0/1"},
@@ -345,7 +335,7 @@ info_builder interpolated(const char* lookup) {
 TEST_F(KbrSources, RepeatingTableHasNoClock) {
   EXPECT_EQ(dump(table().arg("rep_seq_t", dstring("[0 2]")).arg("rep_seq_y", dstring("[0 2]"))),
             join({{"super blk", "diagram scsm0"},
-                  out_port("block_tag", 1, 0),
+                  out_port("out", "block_tag", 1, 0),
                   {"block blk0 system/SignalGenerators/SignalGenerator",
                    "params blk0: xx=expr [0 2] yy=expr [0 2] typ=string double outevent=int 0 "
                    "externalActivation=int 0 Method=string Linear Leftside=string Repeat Rightside=string Repeat",
@@ -359,7 +349,7 @@ TEST_F(KbrSources, RepeatingTableHasNoClock) {
 TEST_F(KbrSources, InterpolatedSequenceListsTheClockBeforeTheGenerator) {
   EXPECT_EQ(dump(interpolated("Interpolation-Extrapolation")),
             join({{"super blk", "diagram scsm0"},
-                  out_port("block_tag", 1, 0),
+                  out_port("out", "block_tag", 1, 0),
                   clock("expr 0", "block_tag1", 1, 1),
                   {"block blk0 system/SignalGenerators/SignalGenerator",
                    "params blk0: xx=expr [0 1] yy=expr [2 3] typ=string double outevent=int 0 "
@@ -417,7 +407,7 @@ TEST_F(KbrSources, StairSequenceFeedsItsRegisterBack) {
   rest.erase(rest.begin() + 2);
   EXPECT_EQ(structure_dump(Concat_list::list(std::move(rest)), {.floats = true, .diagrams = true}),
             join({{"super blk", "diagram scsm0"},
-                  out_port("block_tag0", 3, 0),
+                  out_port("out", "block_tag0", 3, 0),
                   clock("expr 0", "block_tag1", 1, 2),
                   {"block blk0 system/Dynamical/ShiftRegister",
                    "params blk0: K=expr length(OutValues) z0=expr OutValues(:)' type=string int8 "
@@ -434,8 +424,8 @@ TEST_F(KbrSources, InitialConditionFiveBlocksFourLinks) {
   info_builder b("C", regular(B::InitialCondition));
   b.arg("SampleTime", dstring("-1")).arg("Value", dstring("0"));
   EXPECT_EQ(dump(b), join({{"super blk", "diagram scsm0"},
-                           in_port("block_tag", 0, 0),
-                           out_port("block_tag0", 3, 0),
+                           in_port("in", "block_tag", 0, 0),
+                           out_port("out", "block_tag0", 3, 0),
                            {"block blk0 system/SignalGenerators/Constant",
                             "params blk0: C=expr 0 typ=string inherit externalActivation=int 1",
                             "add constant block_tag1 (1,1) 0/1", "block blk0 system/Routing/SelectInput",
@@ -481,7 +471,7 @@ lines expression(const std::string& exx, const std::string& tag, int column, int
 TEST_F(KbrSources, PulseOnSimulationTimeFromASawtooth) {
   EXPECT_EQ(dump(pulse("Time based", "Use simulation time")),
             join({{"super blk", "diagram scsm0"},
-                  out_port("block_tag", 2, 0),
+                  out_port("out", "block_tag", 2, 0),
                   expression(time_exx, "block_tag0", 1, 0),
                   {"block blk0 system/SignalGenerators/Sawtooth",
                    "params blk0: period=expr 2 down=float 0. up=expr 2 tinit=float 0.",
@@ -495,7 +485,7 @@ TEST_F(KbrSources, PulseFromSamplesCountsModuloThePeriod) {
   auto b = pulse("Sample based", "Use simulation time");
   b.arg("SampleTime", dstring("0.5"));
   EXPECT_EQ(dump(b), join({{"super blk", "diagram scsm0"},
-                           out_port("block_tag", 2, 0),
+                           out_port("out", "block_tag", 2, 0),
                            expression(sample_exx, "block_tag0", 1, 0),
                            {"block blk0 system/SignalGenerators/ModuloCounter",
                             "params blk0: ini_state=expr (0)-1 base=expr 2 typ=string double",
@@ -522,9 +512,9 @@ TEST_F(KbrSources, PulseOnAnExternalTime) {
   const auto expected = [](const std::string& exx) {
     return join(
         {{"super blk", "diagram scsm0"},
-         out_port("block_tag", 3, 1),
+         out_port("out", "block_tag", 3, 1),
          expression(exx, "block_tag3", 2, 1),
-         in_port("block_tag0", 0, 1),
+         in_port("in", "block_tag0", 0, 1),
          {"block blk0 system/MathOperations/Modulo", "params blk0: op=string Modulo externalActivation=int 0",
           "add  modulo block_tag2 (1,1) 2/1", "block blk0 system/SignalGenerators/Constant",
           "params blk0: C=expr 2 typ=string inherit externalActivation=int 0", "add constant block_tag1 (0,0) 0/1",
@@ -553,7 +543,7 @@ TEST_F(KbrSources, PulseErrors) {
 TEST_F(KbrSources, DigitalClock) {
   const auto expected = [](const std::string& frequ) {
     return join({{"super blk", "diagram scsm0"},
-                 out_port("block_tag", 1, 0),
+                 out_port("out", "block_tag", 1, 0),
                  {"block blk0 system/SignalGenerators/Time", "params blk0: externalActivation=int 1",
                   "add time_f block_tag0 (0,0) 0/1"},
                  clock(frequ, "block_tag1", 1, 1),
@@ -593,7 +583,7 @@ TEST_F(KbrSources, FunctionCallGeneratorListsTheClockFirst) {
          clock(frequ, "block_tag1", 1, 1),
          {"block blk0 system/SignalGenerators/Constant",
           "params blk0: C=expr [] typ=string inherit externalActivation=int 1", "add const block_tag0 (1,0) 1/1"},
-         out_port("block_tag", 2, 0),
+         out_port("out", "block_tag", 2, 0),
          {"link block_tag0:1 block_tag:1", "event block_tag1:1 block_tag0:1", "fill blk scsm0"}});
   };
   EXPECT_EQ(dump(fcg("0.1").arg("numberOfIterations", dstring("1"))), expected("expr 0.1"));
@@ -640,7 +630,7 @@ TEST_F(KbrSources, FromWorkspaceShapes) {
         << t;
   const auto sampled = [&](const std::string& frequ) {
     return join({{"super blk", "diagram scsm0"},
-                 out_port("block_tag", 1, 0),
+                 out_port("out", "block_tag", 1, 0),
                  {"block blk0 system/SignalImporters/SignalIn", "params blk0: " + with("1"),
                   "add from_workspace block_tag0 (0,0) 0/1"},
                  clock(frequ, "block_tag1", 0, 1),

@@ -18,66 +18,9 @@ using B = Mdl_block_types::block_type;
 
 std::string value_line(const I::code_value& v) { return value_text(v, {.floats = true, .diagrams = true}); }
 
-// Each instruction on a line; parameters with their structures as name={field=[v, ...]}.
-lines flat(const I::code& code) {
-  lines out;
-  std::int64_t nin = 0;
-  std::int64_t nout = 0;
-  I::scicos_point origin{0, 0};
-  for (const I::instruction& i : Concat_list::list_of_clist(code)) {
-    if (const auto* n = std::get_if<I::Instantiate_block>(&i)) {
-      out.push_back("block " + n->block.id + " " + n->block_type.block_type);
-    } else if (const auto* p = std::get_if<I::Set_block_parameters>(&i)) {
-      std::string line = "params " + p->block.id + ":";
-      for (const auto& b : Ulist1::to_list(p->parameters)) {
-        line += " " + b.bound_ident.name + "=";
-        if (const auto* s = std::get_if<I::Parameter_struct>(&b.bound_value)) {
-          line += "{";
-          bool first_field = true;
-          for (const auto& f : Ulist1::to_list(s->fields)) {
-            line += (first_field ? "" : " ") + f.bound_ident.name + "=[";
-            for (std::size_t k = 0; k < f.bound_value.size(); ++k)
-              line += (k == 0 ? "" : ", ") + value_line(f.bound_value[k]);
-            line += "]";
-            first_field = false;
-          }
-          line += "}";
-        } else {
-          line += value_line(std::get<I::Parameter_value>(b.bound_value).value);
-        }
-      }
-      out.push_back(line);
-    } else if (const auto* si = std::get_if<I::Set_block_nin>(&i)) {
-      nin = si->count;
-    } else if (const auto* so = std::get_if<I::Set_block_nout>(&i)) {
-      nout = so->count;
-    } else if (const auto* g = std::get_if<I::Set_block_origin>(&i)) {
-      origin = g->origin;
-    } else if (std::holds_alternative<I::Set_block_flip>(i) || std::holds_alternative<I::Set_block_size>(i)) {
-    } else if (const auto* a = std::get_if<I::Add_block>(&i)) {
-      out.push_back("add " + a->name.name + " " + a->tag.id + " (" + std::to_string(std::lround(origin.sp_x / 100)) +
-                    "," + std::to_string(std::lround(origin.sp_y / 100)) + ") " + std::to_string(nin) + "/" +
-                    std::to_string(nout));
-    } else if (const auto* l = std::get_if<I::Add_directed_link>(&i)) {
-      out.push_back("link " + port_text(l->source.tag, l->source.port) + " " +
-                    port_text(l->destination.tag, l->destination.port));
-    } else if (const auto* e = std::get_if<I::Add_event_link>(&i)) {
-      out.push_back("event " + port_text(e->source.tag, e->source.port) + " " +
-                    port_text(e->destination.tag, e->destination.port));
-    } else if (const auto* u = std::get_if<I::Instantiate_super_block>(&i)) {
-      out.push_back("super " + u->block.id);
-    } else if (const auto* d = std::get_if<I::Instantiate_diagram>(&i)) {
-      out.push_back("diagram " + d->diagram.id);
-    } else if (const auto* t = std::get_if<I::Set_block_icon_text>(&i)) {
-      out.push_back("icon " + t->block.id + " '" + t->text.text + "'");
-    } else if (const auto* f = std::get_if<I::Fill_super_block>(&i)) {
-      out.push_back("fill " + f->block.id + " " + f->diagram.id);
-    } else {
-      out.push_back("other");
-    }
-  }
-  return out;
-}
+// Each instruction on a line, "other" for those the dump does not show; parameters with their
+// structures as name={field=[v, ...]}.
+lines flat(const I::code& code) { return structure_dump(code, {.floats = true, .others = true, .diagrams = true}); }
 
 BE::explicit_block_type library(const std::string& name, const std::string& path) {
   return BE::Explicit_block_reference_type{Mdl_deep_basics::deep_block_reference_type_of_strings(name, path)};
@@ -587,28 +530,24 @@ TEST_F(KbrTextDriven, BusSelectorExtractor) {
 TEST_F(KbrTextDriven, BusSelectorAsBus) {
   auto b = bus_selector("a,b,c", true);
   bus_ports(b, "sel", nullptr);
-  const lines expected = {
+  const lines expected = joined({
       "super blk",
       "diagram scsm0",
-      "block blk0 system/Ports/Input",
-      "params blk0: portNumber=int 1 outsize=expr [-1, -2] outtyp=string inherit dept=int 0",
-      "add in block_tag (0,0) 0/1",
+      in_port("in", "block_tag", 0, 0),
       "block blk0 system/BusOperations/BusExtractor",
       "params blk0: busname=string l1 nout=int 3 outports={Signals=[string a, string b, string c]}",
       "add busextractor block_tag0 (1,0) 1/3",
       "block blk0 system/BusOperations/BusCreator",
       "params blk0: busname=string sel nin=int 3 reg_ports={sign=[string a, string b, string c]}",
       "add buscreator block_tag1 (2,0) 3/1",
-      "block blk0 system/Ports/Output",
-      "params blk0: portNumber=int 1 insize=expr [-1, -2] intyp=string inherit",
-      "add out block_tag2 (3,0) 1/0",
+      out_port("out", "block_tag2", 3, 0),
       "link block_tag:1 block_tag0:1",
       "link block_tag1:1 block_tag2:1",
       "link block_tag0:1 block_tag1:1",
       "link block_tag0:2 block_tag1:2",
       "link block_tag0:3 block_tag1:3",
       "fill blk scsm0",
-  };
+  });
   EXPECT_EQ(flat_run(b), expected);
   EXPECT_EQ(err, "");
   // OutputAsBus is read first.

@@ -13,29 +13,22 @@ namespace F = Mdl_fake_block_types;
 
 class KbrTrigger : public KbrTest {};
 
-const std::string in_port_params = "outsize=expr [-1, -2] outtyp=string inherit dept=int 0";
-const std::string out_port_params = "insize=expr [-1, -2] intyp=string inherit";
-
 TEST_F(KbrTrigger, RisingIsAnEdgeDetectorBetweenThePorts) {
   const lines d = dump(info_builder("G", F::trigger_rising_event_generator_block_type));
-  EXPECT_EQ(d, (lines{"super blk",
-                      "diagram scsm0",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 " + in_port_params,
-                      "add in block_tag (0,1) 0/1",
-                      "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 1 " + out_port_params,
-                      "add out block_tag0 (3,2) 1/0",
-                      "block blk0 system/Ports/EventOutput",
-                      "params blk0: portNumber=int 1",
-                      "add out_event block_tag1 (2,0) 0/0",
-                      "block blk0 system/ActivationOperations/EdgeTrigger",
-                      "params blk0: edge=string - to + showport=int 1",
-                      "add Trigger block_tag2 (2,1) 1/0",
-                      "link block_tag2:1 block_tag0:1",
-                      "link block_tag:1 block_tag2:1",
-                      "event block_tag2:1 block_tag1:1",
-                      "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk",
+                        "diagram scsm0",
+                        in_port("in", "block_tag", 0, 1),
+                        out_port("out", "block_tag0", 3, 2),
+                        "block blk0 system/Ports/EventOutput",
+                        "params blk0: portNumber=int 1",
+                        "add out_event block_tag1 (2,0) 0/0",
+                        "block blk0 system/ActivationOperations/EdgeTrigger",
+                        "params blk0: edge=string - to + showport=int 1",
+                        "add Trigger block_tag2 (2,1) 1/0",
+                        "link block_tag2:1 block_tag0:1",
+                        "link block_tag:1 block_tag2:1",
+                        "event block_tag2:1 block_tag1:1",
+                        "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 
@@ -87,39 +80,31 @@ TEST_F(KbrTrigger, EachKindInTheTriggerModule) {
 
 TEST_F(KbrTrigger, FallingTriggerAndEnableListsInAnotherOrderThanItCreates) {
   const lines d = dump(info_builder("G", F::trigger_and_enable_falling_event_generator_block_type));
-  EXPECT_EQ(d, (lines{"super blk",
-                      "diagram scsm0",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 1 " + in_port_params,
-                      "add in1 block_tag (0,2) 0/1",
-                      "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 1 " + out_port_params,
-                      "add out1 block_tag1 (3,3) 1/0",
-                      "block blk0 system/Ports/Input",
-                      "params blk0: portNumber=int 2 " + in_port_params,
-                      "add in2 block_tag0 (0,1) 0/1",
-                      "block blk0 system/Ports/Output",
-                      "params blk0: portNumber=int 2 " + out_port_params,
-                      "add out2 block_tag2 (3,2) 1/0",
-                      "block blk0 system/Ports/EventOutput",
-                      "params blk0: portNumber=int 1",
-                      "add out_event block_tag3 (2,0) 0/0",
-                      "block blk0 system/Links/Split",
-                      "add split2 block_tag4 (1,1) 1/3",
-                      "block blk0 system/ActivationOperations/EdgeTrigger",
-                      "params blk0: edge=string + to - showport=int 1",
-                      "add Trigger block_tag6 (2,2) 1/0",
-                      "block blk0 system/ActivationOperations/IfThenElse",
-                      "params blk0: externalActivation=int 1 nmod=expr 0",
-                      "add If block_tag5 (2,1) 1/0",
-                      "link block_tag:1 block_tag6:1",
-                      "link block_tag0:1 block_tag4:1",
-                      "link block_tag6:1 block_tag1:1",
-                      "link block_tag4:1 block_tag5:1",
-                      "link block_tag4:2 block_tag2:1",
-                      "event block_tag6:1 block_tag5:1",
-                      "event block_tag5:1 block_tag3:1",
-                      "fill blk scsm0"}));
+  EXPECT_EQ(d, (joined({"super blk",
+                        "diagram scsm0",
+                        in_port("in1", "block_tag", 0, 2),
+                        out_port("out1", "block_tag1", 3, 3),
+                        in_port("in2", "block_tag0", 0, 1, 2),
+                        out_port("out2", "block_tag2", 3, 2, 2),
+                        "block blk0 system/Ports/EventOutput",
+                        "params blk0: portNumber=int 1",
+                        "add out_event block_tag3 (2,0) 0/0",
+                        "block blk0 system/Links/Split",
+                        "add split2 block_tag4 (1,1) 1/3",
+                        "block blk0 system/ActivationOperations/EdgeTrigger",
+                        "params blk0: edge=string + to - showport=int 1",
+                        "add Trigger block_tag6 (2,2) 1/0",
+                        "block blk0 system/ActivationOperations/IfThenElse",
+                        "params blk0: externalActivation=int 1 nmod=expr 0",
+                        "add If block_tag5 (2,1) 1/0",
+                        "link block_tag:1 block_tag6:1",
+                        "link block_tag0:1 block_tag4:1",
+                        "link block_tag6:1 block_tag1:1",
+                        "link block_tag4:1 block_tag5:1",
+                        "link block_tag4:2 block_tag2:1",
+                        "event block_tag6:1 block_tag5:1",
+                        "event block_tag5:1 block_tag3:1",
+                        "fill blk scsm0"})));
   EXPECT_EQ(err, "");
 }
 
