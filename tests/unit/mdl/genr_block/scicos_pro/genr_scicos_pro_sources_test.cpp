@@ -658,9 +658,10 @@ TEST_F(KbrSources, FromWorkspaceOutputMethodsAndInterpolation) {
     const lines d = dump(b);
     EXPECT_NE(d[1].find("Method=string ZeroOrder Rightside=string " + std::string(r.second)), std::string::npos)
         << r.first;
-    if (std::string(r.first) == "Wrap")
+    if (std::string(r.first) == "Wrap") {
       EXPECT_EQ(err.substr(err.rfind("quillon warning:")),
                 bare("genr_from_workspace: output method Wrap is not supported,holding final value"));
+    }
   }
   // Without ZeroCross: its warning and "0".
   err.clear();
