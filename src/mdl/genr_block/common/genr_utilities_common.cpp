@@ -9,6 +9,24 @@
 
 namespace quillon::Genr_utilities_common {
 
+std::optional<std::int64_t> bounded_count(std::string_view digits) {
+  const std::string_view significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  // Seven significant digits are already above the bound.
+  if (significant.size() > 6) return std::nullopt;
+  std::int64_t n = 0;
+  for (const char c : significant) n = n * 10 + (c - '0');
+  if (n > max_model_count) return std::nullopt;
+  return n;
+}
+
+std::int64_t input_count(const genr_info& info, const std::string& digits) {
+  const std::optional<std::int64_t> n = bounded_count(digits);
+  if (!n)
+    fatal_error_with_info(info,
+                          Format::sprintf("Inputs should count at most %d inputs, not %s", max_model_count, digits));
+  return *n;
+}
+
 namespace {
 I::scicos_size port_size{15.0, 10.0};
 }  // namespace

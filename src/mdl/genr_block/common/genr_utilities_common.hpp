@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -149,6 +151,11 @@ inline constexpr std::int64_t int_one = 1;
 inline constexpr std::int64_t int_zero = 0;
 // Bounds every port or input count read from a model: each one is a block or a loop turn.
 inline constexpr std::int64_t max_model_count = 100000;
+// The count a run of decimal digits writes, leading zeros and all, read without overflow; none when
+// it is above max_model_count.
+std::optional<std::int64_t> bounded_count(std::string_view digits);
+// The leading count of a block's Inputs; above max_model_count the framed error naming the block.
+std::int64_t input_count(const genr_info& info, const std::string& digits);
 
 inline const Ast_types::mdl_port_number mdl_port_1{Unatural::one};
 inline const Ast_types::mdl_port_number mdl_port_2{Unatural::two};

@@ -108,16 +108,6 @@ bool reads_as_int(const std::string& text) {
   }
 }
 
-// A Product's leading count, refused above the shared bound before any text is built.
-std::int64_t input_count(const Genr_block_types::genr_info& info, const std::string& digits) {
-  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-  const std::string_view significant = std::string_view(digits).substr(first);
-  if (significant.size() > 6 || (!significant.empty() && std::stoll(std::string(significant)) > C::max_model_count))
-    C::fatal_error_with_info(
-        info, Format::sprintf("Inputs should count at most %d inputs, not %s", C::max_model_count, digits));
-  return significant.empty() ? 0 : std::stoll(std::string(significant));
-}
-
 void register_product(const MG::toolkit& tk, const MG::registry_key& k) {
   tk.add_initializer(k, [](const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
     const MG::toolkit& t = Genr_utilities_scicos::get();
@@ -301,7 +291,7 @@ I::code_value get_sign(const Genr_block_types::genr_info& info, const std::strin
   if (std::isdigit(static_cast<unsigned char>(first))) {
     std::size_t end = 0;
     while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
-    texts = list_replicate(input_count(info, s.substr(0, end)), "+1");
+    texts = list_replicate(C::input_count(info, s.substr(0, end)), "+1");
   } else if (first == '*' || first == '/' || first == '|') {
     for (const char c : s) {
       if (c == '*')

@@ -118,19 +118,6 @@ bool reads_as_int(const std::string& text) {
   }
 }
 
-// A leading decimal count, refused above the shared bound before any list is built, however many
-// digits it has.
-std::int64_t input_count(const genr_info& info, const std::string& digits) {
-  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-  const std::string significant = digits.substr(first);
-  std::int64_t n = 0;
-  if (significant.size() <= 6) n = significant.empty() ? 0 : std::stoll(significant);
-  if (significant.size() > 6 || n > C::max_model_count)
-    C::fatal_error_with_info(
-        info, Format::sprintf("Inputs should count at most %d inputs, not %s", C::max_model_count, digits));
-  return n;
-}
-
 std::vector<MG::block_value_spec> sign_values(const std::vector<std::string>& signs) {
   std::vector<MG::block_value_spec> values;
   values.reserve(signs.size());
@@ -380,7 +367,7 @@ std::pair<std::int64_t, std::vector<std::string>> get_ops(const genr_info& info,
   if (digit(inputs[0])) {
     std::size_t end = 0;
     while (end < inputs.size() && digit(inputs[end])) ++end;
-    const std::int64_t n = input_count(info, inputs.substr(0, end));
+    const std::int64_t n = C::input_count(info, inputs.substr(0, end));
     return {n, list_replicate(n, default_sign)};
   }
   std::vector<std::string> signs;

@@ -60,7 +60,7 @@ void entry() {
 
 I::code genr(const row& r, const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const std::string output = tk.get_string(output_id(), tk.get_argument_value(info, output_id()));
+  const std::string output = tk.get_argument_value_string(info, output_id());
   const std::string sample_time = tk.get_sample_time(info);
   const std::int64_t choice = output_choice(r, output);
   const bool inherited = sample_time == "-1";

@@ -34,7 +34,7 @@ const std::string multidimensional = "Multidimensional array";
 
 std::int64_t dimension(const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  return tk.get_int(values().dimension, tk.get_argument_value(info, values().dimension));
+  return tk.get_argument_value_int(info, values().dimension);
 }
 
 M::parameter_spec parameter(const char* name, const I::code_value& v) {

@@ -63,7 +63,7 @@ I::code genr_conversion(const conversion& c, const I::host_block_ident& h, const
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time =
       tk.exists_argument(info, system_sample_time())
-          ? tk.get_string(system_sample_time(), tk.get_argument_value(info, system_sample_time()))
+          ? tk.get_argument_value_string(info, system_sample_time())
           : std::string("-1");
   Genr_utilities_pro::sampled_shape shape;
   shape.name = "conv";

@@ -50,7 +50,7 @@ void entry() {
 
 I::code genr(const row& r, const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const std::string input = tk.get_string(input_id(), tk.get_argument_value(info, input_id()));
+  const std::string input = tk.get_argument_value_string(info, input_id());
   const std::string sample_time = tk.get_sample_time(info);
   if (input != r.supported) {
     Configuration::warning(

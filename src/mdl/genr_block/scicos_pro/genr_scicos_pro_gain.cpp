@@ -85,7 +85,7 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const std::string multiplication = tk.get_string(multiplication_id(), tk.get_argument_value(info, multiplication_id()));
+  const std::string multiplication = tk.get_argument_value_string(info, multiplication_id());
   const std::string sample_time = tk.get_sample_time(info);
   const multiplication_rule rule = get_rule_multiplication(multiplication);
   Genr_utilities_pro::sampled_shape shape;

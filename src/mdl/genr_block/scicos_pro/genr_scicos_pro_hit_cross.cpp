@@ -70,9 +70,9 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  const std::string direction = tk.get_string(direction_id(), tk.get_argument_value(info, direction_id()));
+  const std::string direction = tk.get_argument_value_string(info, direction_id());
   const std::string edge = edge_of(direction);
-  const std::string offset = tk.get_string(offset_id(), tk.get_argument_value(info, offset_id()));
+  const std::string offset = tk.get_argument_value_string(info, offset_id());
   const bool show = tk.get_argument_value_bool(info, show_output_port_id());
   M::instructions bias = add_block_gen(info, "bias", I::Sbt{"system/MathOperations/Bias"},
                                        {value("b", tk.code_out_expression("-(" + offset + ")")), no_saturation("over")},

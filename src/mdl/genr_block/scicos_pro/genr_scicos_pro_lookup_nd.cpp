@@ -115,7 +115,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const module_values& v = values();
   const std::string sample_time = tk.get_sample_time(info);
-  const std::int64_t d = tk.get_int(v.dimensions, tk.get_argument_value(info, v.dimensions));
+  const std::int64_t d = tk.get_argument_value_int(info, v.dimensions);
   readings r;
   r.table = Genr_utilities_pro::lookup_table_text(info);
   const std::string interpolation = tk.get_argument_value_string(info, v.interp_method);

@@ -30,7 +30,7 @@ struct identifiers {
   Ident::ident y_max = Ast_types::ident_from_string("YMax");
   Ident::ident time_range = Ast_types::ident_from_string("TimeRange");
   Ident::ident location = Ast_types::ident_from_string("Location");
-  Ident::ident specification = Ast_types::ident_from_string("ScopeSpecificationString");
+  Ident::ident layout_string = Ast_types::ident_from_string("ScopeSpecificationString");
   Ident::ident axes_titles = Ast_types::ident_from_string("AxesTitles");
 };
 
@@ -134,7 +134,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   check_input_count(info, n);
 
   std::vector<I::code_value> intervals;
-  if (tk.exists_parameter(info, ids().specification)) {
+  if (tk.exists_parameter(info, ids().layout_string)) {
     // Fixed limits: one axis, nothing to pair.
     intervals.push_back(row_concat("-5", "5"));
   } else {

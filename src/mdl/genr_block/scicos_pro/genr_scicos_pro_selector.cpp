@@ -117,7 +117,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       tk.exists_argument(info, v.output_sizes) ? tk.get_argument_value_string(info, v.output_sizes) : "1";
   const std::int64_t dimensions =
       tk.exists_argument(info, v.number_of_dimensions)
-          ? tk.get_int(v.number_of_dimensions, tk.get_argument_value(info, v.number_of_dimensions))
+          ? tk.get_argument_value_int(info, v.number_of_dimensions)
           : 1;
   const std::string options_text = tk.exists_argument(info, v.index_options)
                                        ? tk.get_argument_value_string(info, v.index_options)

@@ -49,8 +49,8 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
-  const std::string variable = tk.get_string(variable_id(), tk.get_argument_value(info, variable_id()));
-  const std::string decimation = tk.get_string(decimation_id(), tk.get_argument_value(info, decimation_id()));
+  const std::string variable = tk.get_argument_value_string(info, variable_id());
+  const std::string decimation = tk.get_argument_value_string(info, decimation_id());
   if (decimation != "1")
     Configuration::warning(
         Format::sprintf("genr_to_workspace: decimation factor ``%s'' not supported, set to 1", decimation));

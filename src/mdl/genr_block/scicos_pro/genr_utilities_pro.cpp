@@ -80,15 +80,11 @@ M::block_value_spec scicos_value_of_string(const std::string& item) {
 
 // The count of "3": refused above the shared bound on its digits, so no count overflows.
 std::size_t count_of_digits(const std::string& context, const std::string& digits) {
-  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-  const std::string_view significant = std::string_view(digits).substr(first);
-  std::size_t n = 0;
-  if (significant.size() <= 6)
-    for (const char c : significant) n = n * 10 + static_cast<std::size_t>(c - '0');
-  if (significant.size() > 6 || n > static_cast<std::size_t>(Genr_utilities_common::max_model_count))
+  const std::optional<std::int64_t> n = Genr_utilities_common::bounded_count(digits);
+  if (!n)
     Say::fatal_error(Format::asprintf("%s should count at most %d ports, not %s", context,
                                       Genr_utilities_common::max_model_count, digits));
-  return n;
+  return static_cast<std::size_t>(*n);
 }
 
 // One character of lookahead over a non-empty text; the items of a list are gathered as read.

@@ -314,7 +314,7 @@ TEST_F(KbrAliases, RoundingMethods) {
 }
 
 TEST_F(KbrAliases, ReadingOrders) {
-  // Of missing arguments, the last specification of a conditional row is named first.
+  // Of missing arguments, a conditional row names first the one it reads first: its last source.
   EXPECT_EQ(error_of([&] { run(block(B::Display)); }), frame + "Display\",\n    block must have argument Decimation");
   EXPECT_EQ(error_of([&] { run(block(B::Display).arg("Decimation", dstring("1"))); }),
             frame + "Display\",\n    block must have argument Floating");

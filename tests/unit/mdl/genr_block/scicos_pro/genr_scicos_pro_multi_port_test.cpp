@@ -650,7 +650,7 @@ TEST_F(KbrMultiPort, ScopeReadings) {
   auto untitled = scope("-5~-10", "5~10", "-1").arg(
       "AxesTitles", I::code_value{Box<DB::Deep_bindings>(DB::Deep_bindings{{{Ident::Ident{"axes1"}, dstring("A")}}})});
   const std::vector<row> rows{
-      {"specification", scope("-5~-10", "5~10", "-1").binding("ScopeSpecificationString", dstring("x")),
+      {"layout string", scope("-5~-10", "5~10", "-1").binding("ScopeSpecificationString", dstring("x")),
        "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ]] title=[string , string ]}"},
       {"titles", titled,
        "win_s={xRefresh=[expr 20] yInterval=[expr [ -5; 5 ], expr [ -10; 10 ]] title=[string , string Speed]}"},
