@@ -2,14 +2,19 @@
 
 set(QUILLON_LIBRARIES "" CACHE INTERNAL "")
 
-# quillon_library(name dir... [UNITY] [DEPENDS lib...]): a static library of every .cpp in the dirs
+# Sources compile in batches (unity builds): each source parses the same large headers and
+# instantiates the same templates, and batches cut the compile time by a quarter to a third. So
+# names private to a source (anonymous namespaces, aliases) must differ across its folder.
+# Generated lexers and grammars compile alone.
+set(QUILLON_BATCH 16)
+
+# quillon_library(name dir... [DEPENDS lib...]): a static library of every .cpp in the dirs
 # (main.cpp excepted), plus the grammars (*.yy, Bison) and lexers (*.re, re2c) found there. It
 # links the libraries it uses directly (names without the quillon_ prefix), and through them
 # theirs: a build of one target compiles only what that target reaches. Folders without sources
-# yet declare nothing. UNITY compiles the sources in batches, for folders of many small sources
-# that each parse the same large headers and instantiate the same templates.
+# yet declare nothing.
 function(quillon_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "UNITY" "" "DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
   set(sources "")
   set(private_includes "")
   foreach(dir ${arg_UNPARSED_ARGUMENTS})
@@ -27,6 +32,7 @@ function(quillon_library name)
       bison_target(${name}_${stem} ${y} ${gen}/${stem}.tab.cpp
         DEFINES_FILE ${gen}/${stem}.tab.hpp COMPILE_FLAGS "-Wall")
       list(APPEND dir_sources ${BISON_${name}_${stem}_OUTPUTS})
+      set_source_files_properties(${BISON_${name}_${stem}_OUTPUTS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
     foreach(r ${lexers})
       get_filename_component(stem ${r} NAME_WE)
@@ -34,6 +40,7 @@ function(quillon_library name)
         COMMAND ${RE2C} -W --no-generation-date --no-version -o ${gen}/${stem}.re.cpp ${r}
         DEPENDS ${r} COMMENT "re2c ${stem}.re")
       list(APPEND dir_sources ${gen}/${stem}.re.cpp)
+      set_source_files_properties(${gen}/${stem}.re.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
     list(APPEND sources ${dir_sources})
     list(APPEND private_includes ${CMAKE_SOURCE_DIR}/${dir} ${gen})
@@ -43,9 +50,7 @@ function(quillon_library name)
     return()
   endif()
   add_library(quillon_${name} STATIC ${sources})
-  if(arg_UNITY)
-    set_target_properties(quillon_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-  endif()
+  set_target_properties(quillon_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLON_BATCH})
   target_include_directories(quillon_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated/src)
   target_include_directories(quillon_${name} PRIVATE ${private_includes})
   foreach(dep ${arg_DEPENDS})
@@ -61,11 +66,6 @@ endfunction()
 # tests/unit/X link the library of src/X (and so the libraries it uses); a folder without its own
 # library links every library.
 function(quillon_unit_tests)
-  set(unity_test_folders
-      unit_mdl_genr_block_scicos unit_mdl_genr_block_scicos_pro unit_mdl_dast unit_mdl_action
-      unit_mdl_genr_block_common unit_basics unit_configuration unit_compiler unit_matlab_parsing
-      unit_matlab_translating unit_mdl_translation unit_mdl_explicit unit_slx_file_format_explicit
-      unit_mdl_file_format_parsing unit_xml_parsing)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
   set(dirs "")
   foreach(t ${tests})
@@ -79,11 +79,8 @@ function(quillon_unit_tests)
     string(REPLACE "/" "_" exe ${rel})
     set(exe unit_${exe})
     add_executable(${exe} ${dir_tests})
-    # Folders of many tests over the same large headers compile in batches; their files keep
-    # their names in namespaces of their own.
-    if(exe IN_LIST unity_test_folders)
-      set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-    endif()
+    # In batches too: each test file keeps its names in a namespace of its own.
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLON_BATCH})
     get_property(own GLOBAL PROPERTY QUILLON_LIBRARY_OF_src/${rel})
     if(NOT own)
       set(own ${QUILLON_LIBRARIES})

@@ -14,10 +14,10 @@ constexpr std::array<classifier<LI>, 2> line_children{{
     explicit_classifier<LI, XE::Explicit_line_branch, explicit_branch>("Branch"),
 }};
 
-using BI = XE::explicit_branch_item;
-constexpr std::array<classifier<BI>, 2> branch_children{{
-    binding_classifier<BI, XE::Explicit_branch_binding>("explicit_branch_item"),
-    explicit_classifier<BI, XE::Explicit_branch_branch, explicit_branch>("Branch"),
+using Branch_item = XE::explicit_branch_item;
+constexpr std::array<classifier<Branch_item>, 2> branch_children{{
+    binding_classifier<Branch_item, XE::Explicit_branch_binding>("explicit_branch_item"),
+    explicit_classifier<Branch_item, XE::Explicit_branch_branch, explicit_branch>("Branch"),
 }};
 
 }  // namespace
@@ -40,7 +40,7 @@ XE::explicit_branch explicit_branch(XD::deep_element e) {
         check_deep_attribute("Branch", "ConnectType", std::move(attributes[0])));
   else if (!attributes.empty())
     unknown_attribute_list_for_tag("Branch");
-  return {std::move(type), classify_children<BI>("Branch", std::move(children), {}, branch_children)};
+  return {std::move(type), classify_children<Branch_item>("Branch", std::move(children), {}, branch_children)};
 }
 
 XE::explicit_annotation explicit_system_annotation(XD::deep_element e) {

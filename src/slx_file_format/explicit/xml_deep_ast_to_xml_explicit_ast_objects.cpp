@@ -10,12 +10,12 @@
 namespace quillon::Xml_deep_ast_to_xml_explicit_ast {
 namespace {
 
-using OI = XE::explicit_object_item;
-constexpr std::array<classifier<OI>, 4> object_children{{
-    binding_classifier<OI, XE::Explicit_object_binding>("explicit_object_item"),
-    array_classifier<OI, XE::Explicit_object_array>(),
-    object_classifier<OI, XE::Explicit_object_object>(),
-    explicit_classifier<OI, XE::Explicit_object_custom_property, explicit_custom_property>("CustomProperty"),
+using Object_item = XE::explicit_object_item;
+constexpr std::array<classifier<Object_item>, 4> object_children{{
+    binding_classifier<Object_item, XE::Explicit_object_binding>("explicit_object_item"),
+    array_classifier<Object_item, XE::Explicit_object_array>(),
+    object_classifier<Object_item, XE::Explicit_object_object>(),
+    explicit_classifier<Object_item, XE::Explicit_object_custom_property, explicit_custom_property>("CustomProperty"),
 }};
 
 using AI = XE::explicit_array_item;
@@ -26,10 +26,10 @@ constexpr std::array<classifier<AI>, 4> array_children{{
     array_classifier<AI, XE::Explicit_array_array>(),
 }};
 
-using MI = XE::explicit_matstruct_item;
-constexpr std::array<classifier<MI>, 2> matstruct_children{{
-    explicit_classifier<MI, XE::Explicit_matstruct_field, explicit_field>("Field"),
-    array_classifier<MI, XE::Explicit_matstruct_array>(),
+using Matstruct_item = XE::explicit_matstruct_item;
+constexpr std::array<classifier<Matstruct_item>, 2> matstruct_children{{
+    explicit_classifier<Matstruct_item, XE::Explicit_matstruct_field, explicit_field>("Field"),
+    array_classifier<Matstruct_item, XE::Explicit_matstruct_array>(),
 }};
 
 // The object's attributes, each set at most once, in any order.
@@ -79,7 +79,7 @@ XE::explicit_object explicit_object(const part_name& part, XD::deep_element e) {
   if (!r.id) fatal_error("object without id detected");
   return {std::move(*r.id),         std::move(r.class_name), std::move(r.prop_name), std::move(r.backup_class),
           std::move(r.version),     std::move(r.reference),
-          classify_children<OI>("Object", std::move(children), part, object_children)};
+          classify_children<Object_item>("Object", std::move(children), part, object_children)};
 }
 
 XE::explicit_array explicit_array(const part_name& part, XD::deep_element e) {
@@ -97,7 +97,7 @@ XE::explicit_array explicit_array(const part_name& part, XD::deep_element e) {
 XE::explicit_matstruct_items explicit_matstruct_items(const part_name& part, XD::deep_element e) {
   auto [attributes, children] = check_deep_element("MATStruct", std::move(e));
   if (!attributes.empty()) unknown_attribute_list_for_tag("MATStruct");
-  return classify_children<MI>("MATStruct", std::move(children), part, matstruct_children);
+  return classify_children<Matstruct_item>("MATStruct", std::move(children), part, matstruct_children);
 }
 
 XE::explicit_cell explicit_cell(XD::deep_element e) {

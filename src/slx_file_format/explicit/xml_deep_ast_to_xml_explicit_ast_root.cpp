@@ -106,26 +106,26 @@ struct root_env {
   const XD::deep_annexes& annexes;
 };
 
-using SI = std::optional<XE::explicit_implementation_section_item>;
-constexpr std::array<classifier<SI, root_env>, 4> model_information_children{{
+using Implementation_item = std::optional<XE::explicit_implementation_section_item>;
+constexpr std::array<classifier<Implementation_item, root_env>, 4> model_information_children{{
     {"Library",
-     [](std::string_view, const root_env& env, XD::deep_element e) -> SI {
+     [](std::string_view, const root_env& env, XD::deep_element e) -> Implementation_item {
        return XE::Explicit_implementation_library{explicit_section(env.annexes, "Library", std::move(e))};
      },
      {}},
     {"Model",
-     [](std::string_view, const root_env& env, XD::deep_element e) -> SI {
+     [](std::string_view, const root_env& env, XD::deep_element e) -> Implementation_item {
        return XE::Explicit_implementation_model{explicit_section(env.annexes, "Model", std::move(e))};
      },
      {}},
     {"Stateflow",
-     [](std::string_view, const root_env&, XD::deep_element e) -> SI {
+     [](std::string_view, const root_env&, XD::deep_element e) -> Implementation_item {
        return XE::Explicit_implementation_stateflow{
            explicit_stateflow_section(Configuration::blockdiagram_path(), std::move(e))};
      },
      {}},
     {"Comment",
-     [](std::string_view, const root_env&, XD::deep_element e) -> SI {
+     [](std::string_view, const root_env&, XD::deep_element e) -> Implementation_item {
        explicit_comment(std::move(e));
        return std::nullopt;
      },
@@ -161,11 +161,11 @@ std::pair<XE::explicit_model_sections, std::string> explicit_model_sections(XD::
     fatal_error(Format::sprintf("Unknown root element name %S", root.de_name));
   fdebug([&](Format::formatter& f) { Format::fprintf(f, "explicit_model_sections: %S", std::string("ModelInformation")); });
   std::string version = explicit_model_version(root.de_attributes);
-  std::vector<SI> items;
+  std::vector<Implementation_item> items;
   const root_env env{annexes};
   for (auto& e : with_elements(std::move(root.de_children))) {
     fdebug([&](Format::formatter& f) { Format::fprintf(f, "explicit_implementation_section: %S", e.de_name); });
-    items.push_back(classify_element<SI, root_env>("ModelInformation", std::move(e), env, model_information_children));
+    items.push_back(classify_element<Implementation_item, root_env>("ModelInformation", std::move(e), env, model_information_children));
   }
   items.push_back(stateflow_of_annex_document(annexes));
   return {list_of_options(std::move(items)), std::move(version)};

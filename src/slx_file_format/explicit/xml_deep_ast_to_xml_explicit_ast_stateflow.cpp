@@ -113,17 +113,17 @@ constexpr classifier<Item> p_classifier(std::string_view tag) {
   return binding_classifier<Item, Wrap>(kind_of(tag).context);
 }
 
-using SI = XE::explicit_stateflow_section_item;
-constexpr std::array<classifier<SI>, 2> stateflow_alternatives{{
-    explicit_classifier<SI, XE::Explicit_stateflow_section_machine, explicit_machine>("machine"),
-    explicit_classifier<SI, XE::Explicit_stateflow_section_instance, explicit_instance>("instance"),
+using Stateflow_section_item = XE::explicit_stateflow_section_item;
+constexpr std::array<classifier<Stateflow_section_item>, 2> stateflow_alternatives{{
+    explicit_classifier<Stateflow_section_item, XE::Explicit_stateflow_section_machine, explicit_machine>("machine"),
+    explicit_classifier<Stateflow_section_item, XE::Explicit_stateflow_section_instance, explicit_instance>("instance"),
 }};
 
-using MI = XE::explicit_machine_item;
-constexpr std::array<classifier<MI>, 3> machine_alternatives{{
-    p_classifier<MI, XE::Explicit_machine_binding>("machine"),
-    explicit_classifier<MI, XE::Explicit_machine_debug, explicit_debug>("debug"),
-    explicit_classifier<MI, XE::Explicit_machine_children, explicit_children>("Children"),
+using Machine_item = XE::explicit_machine_item;
+constexpr std::array<classifier<Machine_item>, 3> machine_alternatives{{
+    p_classifier<Machine_item, XE::Explicit_machine_binding>("machine"),
+    explicit_classifier<Machine_item, XE::Explicit_machine_debug, explicit_debug>("debug"),
+    explicit_classifier<Machine_item, XE::Explicit_machine_children, explicit_children>("Children"),
 }};
 
 using CI = XE::explicit_child;
@@ -184,13 +184,13 @@ constexpr std::array<classifier<JI>, 2> junction_alternatives{{
     explicit_classifier<JI, XE::Explicit_junction_item_autogen, explicit_autogen>("autogen"),
 }};
 
-using BI = XE::explicit_table_item;
-constexpr std::array<classifier<BI>, 5> table_alternatives{{
-    p_classifier<BI, XE::Explicit_table_item_binding>("table"),
-    explicit_classifier<BI, XE::Explicit_table_item_layout_info, explicit_layout_info>("layoutInfo"),
-    array_classifier<BI, XE::Explicit_table_item_array>(),
-    explicit_classifier<BI, XE::Explicit_table_item_table_ui_prefs, explicit_table_ui_prefs>("tableUIPrefs"),
-    explicit_classifier<BI, XE::Explicit_table_item_children, explicit_children>("Children"),
+using Table_item = XE::explicit_table_item;
+constexpr std::array<classifier<Table_item>, 5> table_alternatives{{
+    p_classifier<Table_item, XE::Explicit_table_item_binding>("table"),
+    explicit_classifier<Table_item, XE::Explicit_table_item_layout_info, explicit_layout_info>("layoutInfo"),
+    array_classifier<Table_item, XE::Explicit_table_item_array>(),
+    explicit_classifier<Table_item, XE::Explicit_table_item_table_ui_prefs, explicit_table_ui_prefs>("tableUIPrefs"),
+    explicit_classifier<Table_item, XE::Explicit_table_item_children, explicit_children>("Children"),
 }};
 
 using UI = XE::explicit_truth_table_item;
@@ -206,14 +206,14 @@ constexpr std::array<classifier<GI>, 2> autogen_alternatives{{
 }};
 
 // A unit is left out of the list, with its warning.
-using OI = std::optional<XE::explicit_props_item>;
-constexpr std::array<classifier<OI>, 5> props_alternatives{{
-    explicit_classifier<OI, XE::Explicit_props_type, explicit_type>("type"),
-    p_classifier<OI, XE::Explicit_props_binding>("props"),
-    explicit_classifier<OI, XE::Explicit_props_stateflow_array, explicit_stateflow_array>("array"),
-    explicit_classifier<OI, XE::Explicit_props_range, explicit_range>("range"),
+using Props_item = std::optional<XE::explicit_props_item>;
+constexpr std::array<classifier<Props_item>, 5> props_alternatives{{
+    explicit_classifier<Props_item, XE::Explicit_props_type, explicit_type>("type"),
+    p_classifier<Props_item, XE::Explicit_props_binding>("props"),
+    explicit_classifier<Props_item, XE::Explicit_props_stateflow_array, explicit_stateflow_array>("array"),
+    explicit_classifier<Props_item, XE::Explicit_props_range, explicit_range>("range"),
     {"unit",
-     [](std::string_view, const part_name&, XD::deep_element e) -> OI {
+     [](std::string_view, const part_name&, XD::deep_element e) -> Props_item {
        check_deep_element("unit", std::move(e));
        warning("dropping unit");
        return std::nullopt;

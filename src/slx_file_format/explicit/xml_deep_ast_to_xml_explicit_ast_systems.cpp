@@ -21,24 +21,24 @@ struct System_annotation { XE::explicit_annotation annotation; };
 struct System_connector { XE::explicit_connector connector; };
 using system_item = std::variant<System_binding, System_block, System_line, System_annotation, System_connector>;
 
-using SI = system_item;
-constexpr std::array<classifier<SI>, 5> system_children{{
-    binding_classifier<SI, System_binding>("explicit_system"),
-    explicit_classifier<SI, System_block, explicit_block>("Block"),
-    explicit_classifier<SI, System_line, explicit_system_line>("Line"),
-    explicit_classifier<SI, System_annotation, explicit_system_annotation>("Annotation"),
-    explicit_classifier<SI, System_connector, explicit_connector>("Connector"),
+using System_entry = system_item;
+constexpr std::array<classifier<System_entry>, 5> system_children{{
+    binding_classifier<System_entry, System_binding>("explicit_system"),
+    explicit_classifier<System_entry, System_block, explicit_block>("Block"),
+    explicit_classifier<System_entry, System_line, explicit_system_line>("Line"),
+    explicit_classifier<System_entry, System_annotation, explicit_system_annotation>("Annotation"),
+    explicit_classifier<System_entry, System_connector, explicit_connector>("Connector"),
 }};
 
-using BI = XE::explicit_block_item;
-constexpr std::array<classifier<BI>, 7> block_children{{
-    binding_classifier<BI, XE::Explicit_block_binding>("explicit_block_item"),
-    object_classifier<BI, XE::Explicit_block_object>(),
-    explicit_classifier<BI, XE::Explicit_block_system, explicit_system>("System"),
-    explicit_classifier<BI, XE::Explicit_block_list, explicit_block_list>("List"),
-    explicit_classifier<BI, XE::Explicit_block_port, explicit_block_port>("Port"),
-    array_classifier<BI, XE::Explicit_block_array>(),
-    explicit_classifier<BI, XE::Explicit_block_instance_data, explicit_instance_data>("InstanceData"),
+using Block_item = XE::explicit_block_item;
+constexpr std::array<classifier<Block_item>, 7> block_children{{
+    binding_classifier<Block_item, XE::Explicit_block_binding>("explicit_block_item"),
+    object_classifier<Block_item, XE::Explicit_block_object>(),
+    explicit_classifier<Block_item, XE::Explicit_block_system, explicit_system>("System"),
+    explicit_classifier<Block_item, XE::Explicit_block_list, explicit_block_list>("List"),
+    explicit_classifier<Block_item, XE::Explicit_block_port, explicit_block_port>("Port"),
+    array_classifier<Block_item, XE::Explicit_block_array>(),
+    explicit_classifier<Block_item, XE::Explicit_block_instance_data, explicit_instance_data>("InstanceData"),
 }};
 
 using PI = XE::explicit_port_item;
@@ -70,7 +70,7 @@ XE::explicit_system explicit_system(const part_name& part, XD::deep_element e) {
   std::optional<std::string> position;
   XE::explicit_system s;
   for (auto& child : with_elements(std::move(children))) {
-    SI item = classify_element<SI>("System", std::move(child), part, system_children);
+    System_entry item = classify_element<System_entry>("System", std::move(child), part, system_children);
     std::visit(overloaded{
                    [&](System_binding& b) { add_binding(position, s.explicit_system_bindings, std::move(b.binding)); },
                    [&](System_block& b) { s.explicit_system_blocks.push_back(std::move(b.block)); },
@@ -93,7 +93,7 @@ XE::explicit_block explicit_block(const part_name& part, XD::deep_element e) {
   Mdl_block_types::block_type type =
       Mdl_entry_parsers::block_type_parser(check_deep_attribute("Block", "BlockType", std::move(attributes[0])));
   return {std::move(type), Ast_types::mdl_name{std::move(name)}, std::move(sid),
-          classify_children<BI>("Block", std::move(children), part, block_children)};
+          classify_children<Block_item>("Block", std::move(children), part, block_children)};
 }
 
 XE::explicit_list explicit_block_list(XD::deep_element e) {

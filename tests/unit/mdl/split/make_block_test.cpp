@@ -6,8 +6,8 @@
 #include "mdl/split/mdl_fake_block_types.hpp"
 #include "mdl/split/mdl_split_ast.hpp"
 
+namespace quillon::test::make_block_test {
 namespace {
-using namespace quillon;
 namespace MB = Mdl_make_block;
 namespace FT = Mdl_fake_block_types;
 namespace BE = Mdl_basics_explicit_ast;
@@ -67,3 +67,4 @@ TEST(MakeBlock, TheTriggerFamiliesDifferOnlyInTheirNames) {
 }
 
 }  // namespace
+}  // namespace quillon::test::make_block_test

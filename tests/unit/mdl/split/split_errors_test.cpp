@@ -9,8 +9,8 @@
 #include "../explicit/explicit_pass1_errors.hpp"
 #include "mdl/split/mdl_split.hpp"
 
+namespace quillon::test::split_errors_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 using test::error_of;
 
@@ -83,3 +83,4 @@ TEST_F(SplitErrors, EachRefusalNamesItsCase) {
 }
 
 }  // namespace
+}  // namespace quillon::test::split_errors_test

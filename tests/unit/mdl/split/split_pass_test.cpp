@@ -13,8 +13,8 @@
 #include "mdl/split/mdl_make_block.hpp"
 #include "split_links.hpp"
 
+namespace quillon::test::split_pass_test {
 namespace {
-using namespace quillon;
 using namespace quillon::test::explicit_model;
 using test::block_names;
 using test::links_of;
@@ -322,3 +322,4 @@ TEST_F(SplitPass, SystemsAndBranchesAThousandLevelsDeep) {
 }
 
 }  // namespace
+}  // namespace quillon::test::split_pass_test
