@@ -58,16 +58,6 @@ std::string printable(std::string_view s) {
   return r;
 }
 
-// A read-only stream buffer over the payload, which knows how many bytes are left.
-class memory_buf : public std::streambuf {
- public:
-  explicit memory_buf(std::string_view s) {
-    char* p = const_cast<char*>(s.data());
-    setg(p, p, p + s.size());
-  }
-  std::size_t left() const { return static_cast<std::size_t>(egptr() - gptr()); }
-};
-
 }  // namespace
 
 // ---- output ---------------------------------------------------------------------------------
@@ -102,6 +92,16 @@ std::string output::take() { return std::move(impl_->os).str(); }
 // ---- input ----------------------------------------------------------------------------------
 
 struct input::impl {
+  // A read-only stream buffer over the payload, which knows how many bytes are left.
+  class memory_buf : public std::streambuf {
+   public:
+    explicit memory_buf(std::string_view s) {
+      char* p = const_cast<char*>(s.data());
+      setg(p, p, p + s.size());
+    }
+    std::size_t left() const { return static_cast<std::size_t>(egptr() - gptr()); }
+  };
+
   memory_buf buf;
   std::istream is{&buf};
   std::optional<cereal::PortableBinaryInputArchive> ar;
