@@ -153,42 +153,48 @@ void transl_port_of_action_block_to_equiped_block(Q::equipped_block& e) {
 
 // ---- One system ---------------------------------------------------------------------------------
 
+// The links of one system, and its blocks in their new order: a block left as it is stays in the
+// input tree, so only the equipped pairs are held here (reserved at once, so the pointers stay).
 struct system_blocks {
   std::vector<action_link> links;
-  std::vector<split_block> blocks;  // equipped and collected, not yet converted
+  std::vector<split_block> equipped;  // each generator, then its block of action
+  std::vector<const split_block*> blocks;  // collected, not yet converted
 };
 
 system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector<split_block>& blocks) {
-  std::vector<Q::equip_result> results;
-  results.reserve(blocks.size());
-  for (const split_block& b : blocks) results.push_back(Q::equip_block(b));
+  // Equipped in block order: the trigger warnings come in that order.
+  std::vector<std::pair<std::size_t, Q::equipped_block>> equipped;
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    if (Q::is_block_of_action(blocks[i])) equipped.emplace_back(i, Q::activated_block_of_block_of_action(blocks[i]));
 
-  generator_table generators(blocks.size());
-  for (const Q::equip_result& r : results)
-    if (const auto* e = std::get_if<Q::Equipped>(&r)) {
-      const auto& block = e->e.equipped_block_of_action.explicit_block_name;
-      const auto& generator = e->e.equipped_event_generator.explicit_block_name;
-      if (Configuration::get_debug())
-        Say::debug(Format::sprintf("Adding association from %S to %S\n", name_text(block), name_text(generator)));
-      generators.add(block, generator);
-    }
+  generator_table generators(equipped.size());
+  for (const auto& [i, e] : equipped) {
+    const auto& block = e.equipped_block_of_action.explicit_block_name;
+    const auto& generator = e.equipped_event_generator.explicit_block_name;
+    if (Configuration::get_debug())
+      Say::debug(Format::sprintf("Adding association from %S to %S\n", name_text(block), name_text(generator)));
+    generators.add(block, generator);
+  }
 
   system_blocks r;
-  for (const Q::equip_result& x : results)
-    if (const auto* e = std::get_if<Q::Equipped>(&x)) add_activated_links(e->e, r.links);
-  r.links.reserve(r.links.size() + lines.size());
+  r.links.reserve(3 * equipped.size() + lines.size());
+  for (const auto& [i, e] : equipped) add_activated_links(e, r.links);
   for (const SL& l : lines) r.links.push_back(reroute_split_link(generators, l));
 
-  for (Q::equip_result& x : results)
-    if (auto* e = std::get_if<Q::Equipped>(&x)) transl_port_of_action_block_to_equiped_block(e->e);
+  for (auto& [i, e] : equipped) transl_port_of_action_block_to_equiped_block(e);
 
-  r.blocks.reserve(blocks.size() * 2);
-  for (auto x = results.rbegin(); x != results.rend(); ++x) {
-    if (auto* e = std::get_if<Q::Equipped>(&*x)) {
-      r.blocks.push_back(std::move(e->e.equipped_event_generator));
-      r.blocks.push_back(std::move(e->e.equipped_block_of_action));
+  r.equipped.reserve(2 * equipped.size());
+  r.blocks.reserve(blocks.size() + equipped.size());
+  auto next = equipped.rbegin();
+  for (std::size_t i = blocks.size(); i-- > 0;) {
+    if (next != equipped.rend() && next->first == i) {
+      r.equipped.push_back(std::move(next->second.equipped_event_generator));
+      r.blocks.push_back(&r.equipped.back());
+      r.equipped.push_back(std::move(next->second.equipped_block_of_action));
+      r.blocks.push_back(&r.equipped.back());
+      ++next;
     } else {
-      r.blocks.push_back(std::move(std::get<Q::Not_equipped>(*x).b));
+      r.blocks.push_back(&blocks[i]);
     }
   }
   return r;
@@ -208,7 +214,7 @@ struct system_frame {
   const S::split_system* system;
   system_blocks work;
   std::vector<action_block> converted;
-  const std::vector<split_block>& blocks() const { return work.blocks; }
+  const std::vector<const split_block*>& blocks() const { return work.blocks; }
 };
 
 system_frame open_frame(const S::split_system& system) {
@@ -262,8 +268,9 @@ MIE::explicit_block_parameters inport_block_parameters(std::int64_t k) {
 A::action_system make_action_system(const S::split_system& system) {
   return Mdl_system_walk::walk_system_tree<system_frame>(
       system, open_frame,
-      [](const split_block& b) { return is_sub_system(b) ? &ebss_of(b).explicit_block_sub_system_body : nullptr; },
-      [](const split_block& b) { return U::relink_simple_block<AL>(b); }, make_action_block_sub_system,
+      [](const split_block* b) { return is_sub_system(*b) ? &ebss_of(*b).explicit_block_sub_system_body : nullptr; },
+      [](const split_block* b) { return U::relink_simple_block<AL>(*b); },
+      [](const split_block* b, A::action_system body) { return make_action_block_sub_system(*b, std::move(body)); },
       [](system_frame& f) {
         return Mdl_system_walk::with_blocks_and_lines(*f.system, std::move(f.converted), std::move(f.work.links));
       });

@@ -55,6 +55,7 @@ std::int64_t signal_count(const block& b) {
   if (std::holds_alternative<MIE::Sub_system_triggered_and_enabled<L>>(activated->activation)) return 2;
   return 0;
 }
+}  // namespace
 
 bool is_block_of_action(const block& b) {
   if (const auto* r = std::get_if<MIE::Explicit_block_regular<L>>(&b.explicit_block_desc))
@@ -65,7 +66,6 @@ bool is_block_of_action(const block& b) {
     return std::holds_alternative<MIE::Sub_system_activated<L>>(s->desc->explicit_block_sub_system_activation);
   return false;  // S-function blocks never are
 }
-}  // namespace
 
 equipped_block activated_block_of_block_of_action(const block& b) {
   const auto [block_box, generator_box] = compute_activated_block_positions(U::get_block_position(b));

@@ -35,6 +35,8 @@ using equip_result = std::variant<Not_equipped, Equipped>;
 std::pair<BE::explicit_position, BE::explicit_position> compute_activated_block_positions(
     const BE::explicit_position& box);
 std::int64_t get_simple_block_activated_kind(const MIE::explicit_simple_block_activation& a);
+// An activated block, regular, reference or sub-system: the blocks that equip_block equips.
+bool is_block_of_action(const block& b);
 equipped_block activated_block_of_block_of_action(const block& b);
 equip_result equip_block(const block& b);
 

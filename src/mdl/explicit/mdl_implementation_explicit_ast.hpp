@@ -186,11 +186,12 @@ using explicit_s_function_type = std::variant<Explicit_s_function, Explicit_s_fu
 
 using explicit_block_sid = std::optional<BE::explicit_sid>;
 
+// The array, object and mask are rare and large: boxed, an absent one costs a block little.
 struct explicit_block_body {
   Mdl_implementation_explicit_ast::explicit_block_all_bindings explicit_block_all_bindings;
-  std::optional<BE::explicit_array> explicit_block_array;
-  std::optional<BE::explicit_object> explicit_block_object;
-  std::optional<BE::explicit_mask> explicit_block_mask;
+  std::optional<Box<BE::explicit_array>> explicit_block_array;
+  std::optional<Box<BE::explicit_object>> explicit_block_object;
+  std::optional<Box<BE::explicit_mask>> explicit_block_mask;
   std::optional<BE::explicit_sf_block_type> explicit_block_sf_block_type;
   std::optional<explicit_binding_table> explicit_block_instance_data;
 };

@@ -587,13 +587,18 @@ split_system close_frame(system_frame& f) {
   std::vector<split_block> converted;
   converted.reserve(f.converted.size());
   for (auto& b : f.converted) converted.push_back(std::move(*b));
+  f.converted = {};
   const block_table table = make_block_by_names(converted);
   split_state state;
+  state.links.reserve(f.lines().size());
   split_lines(table, state, f.lines());
-  std::vector<split_block> all = std::move(state.splits);
+  // The split blocks go first; `table` points into `converted`, which is not read after this.
+  std::vector<split_block> all;
+  all.reserve(state.splits.size() + converted.size());
+  all.insert(all.end(), std::make_move_iterator(state.splits.begin()), std::make_move_iterator(state.splits.end()));
   all.insert(all.end(), std::make_move_iterator(converted.begin()), std::make_move_iterator(converted.end()));
-  std::vector<split_link> links(std::make_move_iterator(state.links.rbegin()),
-                                std::make_move_iterator(state.links.rend()));
+  std::reverse(state.links.begin(), state.links.end());
+  std::vector<split_link> links = std::move(state.links);
   const explicit_line_system& s = *f.system;
   return split_system{s.explicit_system_name,       s.explicit_system_position, s.explicit_system_bindings,
                       std::move(all),               std::move(links),           s.explicit_system_annotations,

@@ -112,7 +112,8 @@ compiled_blocks compile_blocks(Mdl_translation::translation_table& t, const BE::
     const Genr_block_types::genr_info info = make_genr_info(key, b, io, inputs);
     const instructions graphics =
         compile_graphics(height, b.explicit_block_body->explicit_block_all_bindings.explicit_block_graphical, blk, info);
-    const auto& mask = b.explicit_block_body->explicit_block_mask;
+    const auto& boxed_mask = b.explicit_block_body->explicit_block_mask;
+    const BE::explicit_mask* mask = boxed_mask ? &boxed_mask->get() : nullptr;
     instructions own;
     if (const auto* sub = std::get_if<MIE::Explicit_block_sub_system<R::rename_link>>(&b.explicit_block_desc)) {
       const auto& desc = *sub->desc;
