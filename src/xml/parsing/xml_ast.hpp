@@ -79,8 +79,10 @@ struct Child_cd_sect {
   Xml_ast::cdata value;
 };
 QUILLON_CONSTRUCTOR(Xml_ast, Child_cd_sect, (value))
+// Out of line: a processing instruction is rare in content and twice the size of the other
+// children, whose lists would all carry its room.
 struct Child_pi {
-  Xml_ast::pi value;
+  Box<Xml_ast::pi> value;
 };
 QUILLON_CONSTRUCTOR(Xml_ast, Child_pi, (value))
 struct Child_comment {
