@@ -49,7 +49,7 @@ QUILLON_RECORD(Xml_ast, tag_attribute, (tag_attribute_name, tag_attribute_value)
 
 struct tag {
   Xml_basics_ast::tag_name tag_name;
-  std::vector<Xml_ast::tag_attribute> tag_attributes;
+  std::vector<Xml_ast::tag_attribute, Xml_basics_ast::pool_allocator<Xml_ast::tag_attribute>> tag_attributes;
 };
 QUILLON_RECORD(Xml_ast, tag, (tag_name, tag_attributes))
 
