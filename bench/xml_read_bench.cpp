@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bench_models.hpp"
@@ -14,6 +17,24 @@
 namespace {
 using namespace quillon;
 using bench::peak_resident_bytes;
+
+// The peak started again from what is resident now, which it returns: generating the document
+// holds two copies of it for a moment, and that peak is not the reader's. Where the peak cannot
+// be reset, the peak so far.
+double restart_peak() {
+  std::FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+  if (reset == nullptr) return peak_resident_bytes();
+  const bool written = std::fputs("5", reset) >= 0;
+  if (std::fclose(reset) != 0 || !written) return peak_resident_bytes();
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return peak_resident_bytes();
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb * 1024;
+}
 
 void add_system(std::string& out, int depth, int& counter, std::size_t target) {
   out += "<System>\r\n";
@@ -43,7 +64,7 @@ std::string generated_document(std::size_t bytes) {
 
 void lexer_tokens(benchmark::State& state) {
   static const std::string text = generated_document(20'000'000);
-  const double before = peak_resident_bytes();
+  const double before = restart_peak();
   std::int64_t tokens = 0;
   for (auto _ : state) {
     Xml_lexer::token_loop loop(text, "bench.xml");
@@ -56,10 +77,10 @@ void lexer_tokens(benchmark::State& state) {
 }
 BENCHMARK(lexer_tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The expanded tree is kept until the next reading, so the peak holds the file and one tree.
+// Each tree is dropped at the end of its reading, so the peak holds the file and one reading.
 void reader_parse(benchmark::State& state) {
   static const std::string text = generated_document(20'000'000);
-  const double before = peak_resident_bytes();
+  const double before = restart_peak();
   for (auto _ : state) {
     Xml_expand::budget spent;
     const Xml_ast::raw_document doc = Xml::parse_text(text, "bench.xml", spent);

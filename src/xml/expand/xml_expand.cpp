@@ -437,9 +437,9 @@ A::element expand_owned(env& e, A::element&& element) {
       add_char_data(out, std::move(text));
     } else if (auto* el = std::get_if<A::Child_element>(&c)) {
       expand_child(e, *el);
-      out = Intercal::cons_beta(std::move(c), std::move(out));
+      Intercal::push_beta(std::move(c), out);
     } else {
-      out = Intercal::cons_beta(std::move(c), std::move(out));
+      Intercal::push_beta(std::move(c), out);
     }
   };
   if (items.leading) add_char_data(out, std::move(items.leading->value));
