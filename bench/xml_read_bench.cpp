@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "bench_models.hpp"
 #include "xml/expand/xml.hpp"
@@ -26,14 +26,13 @@ double restart_peak() {
   if (reset == nullptr) return peak_resident_bytes();
   const bool written = std::fputs("5", reset) >= 0;
   if (std::fclose(reset) != 0 || !written) return peak_resident_bytes();
-  std::FILE* f = std::fopen("/proc/self/status", "r");
+  // The resident size: the second number of statm, in pages.
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
   if (f == nullptr) return peak_resident_bytes();
-  char line[256];
-  double kb = 0;
-  while (std::fgets(line, sizeof line, f) != nullptr)
-    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atof(line + 6);
+  long size = 0, resident = 0;
+  const bool parsed = std::fscanf(f, "%ld %ld", &size, &resident) == 2;
   std::fclose(f);
-  return kb * 1024;
+  return parsed ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) : peak_resident_bytes();
 }
 
 void add_system(std::string& out, int depth, int& counter, std::size_t target) {
