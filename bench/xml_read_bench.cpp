@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 #include "bench_models.hpp"
 #include "xml/expand/xml.hpp"
@@ -14,6 +17,23 @@
 namespace {
 using namespace quillon;
 using bench::peak_resident_bytes;
+
+// The peak started again from what is resident now, which it returns: generating the document
+// holds two copies of it for a moment, and that peak is not the reader's. Where the peak cannot
+// be reset, the peak so far.
+double restart_peak() {
+  std::FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+  if (reset == nullptr) return peak_resident_bytes();
+  const bool written = std::fputs("5", reset) >= 0;
+  if (std::fclose(reset) != 0 || !written) return peak_resident_bytes();
+  // The resident size: the second number of statm, in pages.
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return peak_resident_bytes();
+  long size = 0, resident = 0;
+  const bool parsed = std::fscanf(f, "%ld %ld", &size, &resident) == 2;
+  std::fclose(f);
+  return parsed ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) : peak_resident_bytes();
+}
 
 void add_system(std::string& out, int depth, int& counter, std::size_t target) {
   out += "<System>\r\n";
@@ -43,7 +63,7 @@ std::string generated_document(std::size_t bytes) {
 
 void lexer_tokens(benchmark::State& state) {
   static const std::string text = generated_document(20'000'000);
-  const double before = peak_resident_bytes();
+  const double before = restart_peak();
   std::int64_t tokens = 0;
   for (auto _ : state) {
     Xml_lexer::token_loop loop(text, "bench.xml");
@@ -56,10 +76,10 @@ void lexer_tokens(benchmark::State& state) {
 }
 BENCHMARK(lexer_tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The expanded tree is kept until the next reading, so the peak holds the file and one tree.
+// Each tree is dropped at the end of its reading, so the peak holds the file and one reading.
 void reader_parse(benchmark::State& state) {
   static const std::string text = generated_document(20'000'000);
-  const double before = peak_resident_bytes();
+  const double before = restart_peak();
   for (auto _ : state) {
     Xml_expand::budget spent;
     const Xml_ast::raw_document doc = Xml::parse_text(text, "bench.xml", spent);

@@ -51,7 +51,7 @@ D::deep_attribute deep_attribute(Xml_ast::tag_attribute&& a) {
   return {std::move(a.tag_attribute_name), deep_attribute_value(std::move(a.tag_attribute_value))};
 }
 
-D::deep_attributes deep_attributes(std::vector<Xml_ast::tag_attribute>&& as) {
+D::deep_attributes deep_attributes(decltype(Xml_ast::tag::tag_attributes)&& as) {
   D::deep_attributes out;
   out.reserve(as.size());
   for (Xml_ast::tag_attribute& a : as) out.push_back(deep_attribute(std::move(a)));

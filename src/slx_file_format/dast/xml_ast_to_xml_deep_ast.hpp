@@ -15,7 +15,7 @@ namespace quillon::Xml_ast_to_xml_deep_ast {
 
 Xml_deep_ast::attribute_value deep_attribute_value(Xml_basics_ast::att_value&& v);
 Xml_deep_ast::deep_attribute deep_attribute(Xml_ast::tag_attribute&& a);
-Xml_deep_ast::deep_attributes deep_attributes(std::vector<Xml_ast::tag_attribute>&& as);
+Xml_deep_ast::deep_attributes deep_attributes(decltype(Xml_ast::tag::tag_attributes)&& as);
 Xml_deep_ast::char_data deep_char_data(Xml_ast::char_data&& cd);
 // One level of recursion per level of nesting (the reader caps it at 1,000).
 Xml_deep_ast::deep_element deep_element(Xml_ast::element&& e);

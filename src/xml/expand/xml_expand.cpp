@@ -232,12 +232,18 @@ void add_char_data(content& c, std::string text) {
     slot = A::Char_data{std::move(text)};
 }
 
-// In place: a value that is already a single text is its own expansion.
+// The text a non-empty attribute value expands to.
+std::string expanded_att_text(env& e, const B::att_value& value);
+
+// In place: a value that is already a single text is its own expansion; another one becomes
+// its text in the room its first piece held.
 A::tag expand_tag(env& e, A::tag&& t) {
   for (auto& a : t.tag_attributes) {
     B::att_value& v = a.tag_attribute_value;
-    if (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front())) continue;
-    v = expand_att_value(e, v);
+    if (v.empty() || (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front()))) continue;
+    std::string text = expanded_att_text(e, v);
+    v.erase(v.begin() + 1, v.end());
+    v.front() = B::Att_value_text{std::move(text)};
   }
   return std::move(t);
 }
@@ -361,6 +367,11 @@ std::string expand_char_ref(const env& e, std::int32_t code) {
 
 B::att_value expand_att_value(env& e, const B::att_value& value) {
   if (value.empty()) return {};
+  return {B::Att_value_text{expanded_att_text(e, value)}};
+}
+
+namespace {
+std::string expanded_att_text(env& e, const B::att_value& value) {
   std::string out;
   for (const auto& item : value) {
     if (const auto* t = std::get_if<B::Att_value_text>(&item)) {
@@ -376,8 +387,9 @@ B::att_value expand_att_value(env& e, const B::att_value& value) {
     if (get_entity_type(e, name)) throw Failure("reference to external parsed general entity is forbidden in attribute value");
     expand_general_into(e, name, out);
   }
-  return {B::Att_value_text{std::move(out)}};
+  return out;
 }
+}  // namespace
 
 namespace {
 // The expansion of an element that is not needed afterwards: its texts and the subtrees no one
@@ -425,9 +437,9 @@ A::element expand_owned(env& e, A::element&& element) {
       add_char_data(out, std::move(text));
     } else if (auto* el = std::get_if<A::Child_element>(&c)) {
       expand_child(e, *el);
-      out = Intercal::cons_beta(std::move(c), std::move(out));
+      Intercal::push_beta(std::move(c), out);
     } else {
-      out = Intercal::cons_beta(std::move(c), std::move(out));
+      Intercal::push_beta(std::move(c), out);
     }
   };
   if (items.leading) add_char_data(out, std::move(items.leading->value));

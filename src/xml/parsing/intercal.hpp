@@ -64,18 +64,29 @@ const std::optional<A>& first(const t<A, B>& s) {
   return s.leading;
 }
 
-// Adds an A after the most recently added item; fails when that item is an A.
+// cons_alpha and cons_beta on a sequence changed in place, for readers that build one item by item.
 template <class A, class B>
-t<A, B> cons_alpha(A a, t<A, B> s) {
+void push_alpha(A a, t<A, B>& s) {
   std::optional<A>& slot = s.pairs_front_last.empty() ? s.leading : s.pairs_front_last.back().second;
   if (slot) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
   slot = std::move(a);
+}
+
+template <class A, class B>
+void push_beta(B b, t<A, B>& s) {
+  s.pairs_front_last.emplace_back(std::move(b), std::nullopt);
+}
+
+// Adds an A after the most recently added item; fails when that item is an A.
+template <class A, class B>
+t<A, B> cons_alpha(A a, t<A, B> s) {
+  push_alpha(std::move(a), s);
   return s;
 }
 
 template <class A, class B>
 t<A, B> cons_beta(B b, t<A, B> s) {
-  s.pairs_front_last.emplace_back(std::move(b), std::nullopt);
+  push_beta(std::move(b), s);
   return s;
 }
 

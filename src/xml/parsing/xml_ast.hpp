@@ -49,7 +49,7 @@ QUILLON_RECORD(Xml_ast, tag_attribute, (tag_attribute_name, tag_attribute_value)
 
 struct tag {
   Xml_basics_ast::tag_name tag_name;
-  std::vector<Xml_ast::tag_attribute> tag_attributes;
+  std::vector<Xml_ast::tag_attribute, Xml_basics_ast::pool_allocator<Xml_ast::tag_attribute>> tag_attributes;
 };
 QUILLON_RECORD(Xml_ast, tag, (tag_name, tag_attributes))
 
@@ -79,8 +79,10 @@ struct Child_cd_sect {
   Xml_ast::cdata value;
 };
 QUILLON_CONSTRUCTOR(Xml_ast, Child_cd_sect, (value))
+// Out of line: a processing instruction is rare in content and twice the size of the other
+// children, whose lists would all carry its room.
 struct Child_pi {
-  Xml_ast::pi value;
+  Box<Xml_ast::pi> value;
 };
 QUILLON_CONSTRUCTOR(Xml_ast, Child_pi, (value))
 struct Child_comment {

@@ -1,6 +1,7 @@
 // Xml_basics_ast: the small types every stage of the XML reader shares (names, targets, texts,
 // references, attribute and entity values) and the checks that make a name or a target.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "basics/describe.hpp"
+#include "basics/pool.hpp"
 
 namespace quillon::Xml_basics_ast {
 
@@ -44,7 +46,20 @@ struct Att_value_reference {
 };
 QUILLON_CONSTRUCTOR(Xml_basics_ast, Att_value_reference, (value))
 using att_value_elem = std::variant<Att_value_text, Att_value_reference>;
-using att_value = std::vector<att_value_elem>;
+// Lists a document holds by the hundred thousand, most of one or two items, take their room from
+// the pool of tree nodes: no header per block, and a freed block is handed out again at once.
+template <class T>
+struct pool_allocator {
+  using value_type = T;
+  pool_allocator() noexcept = default;
+  template <class U>
+  pool_allocator(const pool_allocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(Pool::allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { Pool::deallocate(p, n * sizeof(T), alignof(T)); }
+  friend bool operator==(const pool_allocator&, const pool_allocator&) noexcept { return true; }
+};
+
+using att_value = std::vector<att_value_elem, pool_allocator<att_value_elem>>;
 
 struct Entity_value_text {
   entity_value_text value;

@@ -372,12 +372,12 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
         s.to(YYCURSOR);
         const std::string_view text = s.text(s.tok, YYCURSOR);
         if (text.find("]]>") != std::string_view::npos) error(Invalid_sequence{"CharData", "]]>"}, began, buf.lex_curr_p);
-        acc = Intercal::cons_alpha(std::string(text), std::move(acc));
+        Intercal::push_alpha(std::string(text), acc);
         continue;
       }
-      "&#" [0-9]+ ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(char_ref(s, YYCURSOR, 2, ""), std::move(acc)); continue; }
-      "&#x" hex+ ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(char_ref(s, YYCURSOR, 3, "0x"), std::move(acc)); continue; }
-      "&" name ";" { s.to(YYCURSOR); acc = Intercal::cons_beta(entity_ref(s, YYCURSOR), std::move(acc)); continue; }
+      "&#" [0-9]+ ";" { s.to(YYCURSOR); Intercal::push_beta(char_ref(s, YYCURSOR, 2, ""), acc); continue; }
+      "&#x" hex+ ";" { s.to(YYCURSOR); Intercal::push_beta(char_ref(s, YYCURSOR, 3, "0x"), acc); continue; }
+      "&" name ";" { s.to(YYCURSOR); Intercal::push_beta(entity_ref(s, YYCURSOR), acc); continue; }
       "<" | "&" {
         // The byte that ends the data stays unread.
         if (eof_terminated) return unterminated();

@@ -91,5 +91,16 @@ TEST(XmlToAst, TagsAndTextsKeepTheirOwnPieces) {
   EXPECT_EQ(doc.element, a);
 }
 
+// A processing instruction among the children is held apart from the list, and reads and
+// compares as its target and instructions.
+TEST(XmlToAst, ProcessingInstructionInContent) {
+  Intercal::t<A::char_data, A::tag_child> content;
+  content.leading = A::Char_data{"x"};
+  content.pairs_front_last = {{A::Child_pi{A::pi{"p", "d e"}}, A::Char_data{"y"}}};
+  const A::element a = A::Content_element_tag{{"a", {}}, A::Element_content{content}};
+  EXPECT_EQ(read("<a>x<?p d e?>y</a>").element, a);
+  EXPECT_NE(read("<a>x<?p d f?>y</a>").element, a);
+}
+
 }  // namespace
 }  // namespace quillon::test::xml_to_ast_test
