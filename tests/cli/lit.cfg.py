@@ -26,8 +26,8 @@ config.substitutions.append(("%corpus", config.corpus))
 if config.not_tool:
     config.substitutions.append(("%not", config.not_tool))
 config.environment["TMPDIR"] = os.environ.get("TMPDIR", "/tmp")
-# Under the sanitizers each run of the program spends half its time starting: registering millions
-# of globals and, at exit, the leak scan. The unit tests and fuzz targets keep both checks; here
-# they would double the cost of hundreds of short runs.
+# Under the sanitizers a short run of the program spends half its time registering every global at
+# start and scanning for leaks at exit. The unit tests and fuzz targets keep both checks; here they
+# would double the cost of over a thousand short runs.
 config.environment["ASAN_OPTIONS"] = ":".join(
     o for o in ("detect_leaks=0:report_globals=0", os.environ.get("ASAN_OPTIONS")) if o)
