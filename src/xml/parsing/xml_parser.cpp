@@ -157,7 +157,7 @@ namespace {
 
 class parser {
  public:
-  parser(const lexer& lex, Xml_lexer::lexbuf& buf) : lex_(lex), buf_(buf) {}
+  parser(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr) : lex_(lex), buf_(buf), expand_(expand) {}
 
   A::prolog prolog() {
     A::prolog p;
@@ -530,6 +530,7 @@ class parser {
   A::element empty_element(token& t) {
     A::tag tag = tag_of(std::holds_alternative<EmptyElemTag>(t) ? std::get<EmptyElemTag>(t).value
                                                                 : std::get<FirstEmptyElemTag>(t).value);
+    if (expand_ != nullptr) expand_->tag(tag);
     advance();
     return A::Empty_element_tag{std::move(tag)};
   }
@@ -538,6 +539,7 @@ class parser {
   A::element content_element(token& t, int depth) {
     enter(depth);
     A::tag tag = tag_of(std::holds_alternative<STag>(t) ? std::get<STag>(t).value : std::get<FirstSTag>(t).value);
+    if (expand_ != nullptr) expand_->tag(tag);
     const position tag_start = start_;
     advance();
     A::element_content content = element_content(depth);
@@ -553,11 +555,19 @@ class parser {
     if (scratch_.size() < static_cast<std::size_t>(depth)) scratch_.resize(static_cast<std::size_t>(depth));
     std::vector<content::pair>& items = scratch_[static_cast<std::size_t>(depth) - 1];
     items.clear();
-    // The text after the last child, or before the first one.
+    // The text after the last child, or before the first one: where a text read goes, and
+    // what an expanded reference's text joins.
+    const auto slot = [&]() -> std::optional<A::char_data>& { return items.empty() ? acc.leading : items.back().second; };
+    // Two texts read in a row are refused, whether or not a reference's text stands between.
+    bool text_last = false;
     const auto add_text = [&](std::string&& text) {
-      std::optional<A::char_data>& slot = items.empty() ? acc.leading : items.back().second;
-      if (slot) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
-      slot = A::Char_data{std::move(text)};
+      if (text_last) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
+      text_last = true;
+      std::optional<A::char_data>& s = slot();
+      if (s)
+        s->value += text;
+      else
+        s = A::Char_data{std::move(text)};
     };
     const auto stretch = [&] {
       if (auto* d = std::get_if<CharDataIntercal>(&peek())) {
@@ -565,7 +575,11 @@ class parser {
         Xml_lexer_types::char_data_intercal& data = d->value;
         if (data.leading) add_text(std::move(*data.leading));
         for (auto it = data.pairs_front_last.rbegin(); it != data.pairs_front_last.rend(); ++it) {
-          items.emplace_back(A::tag_child{A::Child_reference{std::move(it->first)}}, std::nullopt);
+          text_last = false;
+          if (expand_ != nullptr)
+            expand_->reference(it->first, slot());
+          else
+            items.emplace_back(A::tag_child{A::Child_reference{std::move(it->first)}}, std::nullopt);
           if (it->second) add_text(std::move(*it->second));
         }
         // The emptied list goes back to the lexer for the next stretch.
@@ -597,6 +611,7 @@ class parser {
         break;
       }
       items.emplace_back(std::move(*child), std::nullopt);
+      text_last = false;
       stretch();
     }
     // Held front last: the last item read first. A long list is taken whole, its room with it,
@@ -617,6 +632,7 @@ class parser {
 
   const lexer& lex_;
   Xml_lexer::lexbuf& buf_;
+  expansion* const expand_;
   // One list per depth; a deque, so that growing it leaves the lists of outer levels in place.
   std::deque<std::vector<Intercal::t<A::char_data, A::tag_child>::pair>> scratch_;
   token token_;
@@ -629,7 +645,11 @@ class parser {
 }  // namespace
 
 A::prolog prolog(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).prolog(); }
-A::element element(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).root(false); }
-A::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).root(true); }
+A::element element(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand) {
+  return parser(lex, buf, expand).root(false);
+}
+A::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand) {
+  return parser(lex, buf, expand).root(true);
+}
 
 }  // namespace quillon::Xml_parser
