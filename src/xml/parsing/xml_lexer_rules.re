@@ -348,6 +348,25 @@ Xml_lexer_types::att tag_attribute_after_name(Xml_basics_ast::xml_name name, lex
 
 Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value read, lexbuf& buf) {
   scan s(buf);
+  if (read.empty() && buf.att_value_buffer.bytes().empty()) {
+    // Most values are bytes that no rule but the first row reads, then the closing quote: read
+    // at once, with the positions the rows would leave.
+    const byte* const from = s.base + buf.cursor();
+    const byte* at = from;
+    while (at < s.limit && *at != '\n' && *at != '&' && *at != '"' && *at != '\'') ++at;
+    if (at < s.limit && static_cast<char>(*at) == quote) {
+      s.to(at);
+      s.start();
+      s.to(at + 1);
+      Xml_basics_ast::att_value value;
+      if (at > from) {
+        const std::string_view text = s.text(from, at);
+        std::get<Xml_basics_ast::Att_value_text>(value.emplace_back(std::in_place_type<Xml_basics_ast::Att_value_text>))
+            .value.assign(text.data(), text.size());
+      }
+      return value;
+    }
+  }
   Xml_basics_ast::att_value& pieces = buf.att_value_pieces;
   pieces.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   for (;;) {
