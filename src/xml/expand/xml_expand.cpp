@@ -95,6 +95,10 @@ void append_char_ref(const env& e, std::int32_t code, std::string& out) {
 
 std::size_t saturated_add(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
+// What a character reference in a replacement text is priced at: its longest expansion (an
+// out-of-range code fails in the expansion itself).
+constexpr std::size_t char_ref_cost = 4;
+
 const Xml_lexer_types::char_data_intercal* scanned(const std::string& name, const std::string& text,
                                                    Xml_parser::token& t) {
   Xml_lexer::lexbuf buf(text, "entity " + name);
@@ -134,8 +138,7 @@ std::optional<std::pair<std::size_t, int>> cost_of(env& e, const std::string& na
                    [&](const B::reference& r) {
                      if (fails) return;
                      if (std::holds_alternative<B::Char_ref>(r)) {
-                       // Four bytes at most; an out-of-range code fails in the expansion.
-                       cost.first = saturated_add(cost.first, 4);
+                       cost.first = saturated_add(cost.first, char_ref_cost);
                        return;
                      }
                      const auto sub = cost_of(e, std::get<B::Entity_ref>(r).name, depth + 1, open);
@@ -165,9 +168,34 @@ int lone_char_ref(const std::string& text) {
   return code;
 }
 
+// What the scan of an internal entity's text would give, without its debug line, when the text
+// needs no scan: the text as one piece, or the bytes of a lone short decimal reference (the
+// predefined amp and lt); false otherwise. `top`: a top-level reference, which the budget is
+// first asked the text's price for, as cost_of prices it.
+bool append_unscanned(env& e, const std::string& text, bool top, std::string& out) {
+  if (text.find_first_of("&<]") == std::string::npos) {
+    spend(e, text.size());
+    out += text;
+    return true;
+  }
+  if (const int code = lone_char_ref(text); code >= 0) {
+    if (top && char_ref_cost > e.spent->left()) e.spent->spend(char_ref_cost);
+    const std::size_t before = out.size();
+    append_char_ref(e, code, out);
+    spend(e, out.size() - before);
+    return true;
+  }
+  return false;
+}
+
 // Steps 1 to 3 of a general entity reference, appending to `out`.
 void expand_general_into(env& e, const std::string& name, std::string& out) {
   if (e.expanding.empty() && e.spent != nullptr && !debugging()) {
+    // At the top level neither the recursion guard nor the depth cap can refuse: an internal
+    // entity whose text needs no scan is appended at once, after one lookup.
+    const auto it = e.general_entities.find(name);
+    const auto* internal = it == e.general_entities.end() ? nullptr : std::get_if<Internal_entity>(&it->second);
+    if (internal != nullptr && append_unscanned(e, internal->text, true, out)) return;
     std::vector<std::string> open;
     const auto cost = cost_of(e, name, 1, open);
     if (cost && cost->first > e.spent->left()) e.spent->spend(cost->first);
@@ -178,21 +206,7 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
     fatal_error(Format::sprintf("general entity references nested deeper than %d levels", max_reference_depth));
   const std::string& text = find_general_entity_ref(e, name);
   if (debugging()) debug(Format::sprintf("trying to lex %S to find nested entities", text));
-  if (!debugging()) {
-    // What the scan would give, without its debug line: the text as one piece, or the byte of
-    // a lone short decimal reference (the predefined amp and lt).
-    if (text.find_first_of("&<]") == std::string::npos) {
-      spend(e, text.size());
-      out += text;
-      return;
-    }
-    if (const int code = lone_char_ref(text); code >= 0) {
-      const std::size_t before = out.size();
-      append_char_ref(e, code, out);
-      spend(e, out.size() - before);
-      return;
-    }
-  }
+  if (!debugging() && append_unscanned(e, text, false, out)) return;
   // Errors inside the text point into it, under the entity's name.
   Xml_parser::token t;
   const Xml_lexer_types::char_data_intercal* data = scanned(name, text, t);
@@ -258,15 +272,15 @@ void expand_reference_into(env& e, const B::reference& r, std::optional<A::char_
 // The text a non-empty attribute value expands to.
 std::string expanded_att_text(env& e, const B::att_value& value);
 
-// In place: a value that is already a single text is its own expansion; another one becomes
-// its text in the room its first piece held.
+// In place: a value that is already a single text is its own expansion; another one becomes a
+// list of its one text, and the pieces' room goes back to the pool for the next value read.
 void expand_attributes(env& e, A::tag& t) {
   for (auto& a : t.tag_attributes) {
     B::att_value& v = a.tag_attribute_value;
     if (v.empty() || (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front()))) continue;
-    std::string text = expanded_att_text(e, v);
-    v.erase(v.begin() + 1, v.end());
-    v.front() = B::Att_value_text{std::move(text)};
+    B::att_value one;
+    one.emplace_back(std::in_place_type<B::Att_value_text>, expanded_att_text(e, v));
+    v = std::move(one);
   }
 }
 

@@ -230,6 +230,12 @@ TEST_F(XmlExpand, Caps) {
   EXPECT_EQ(expanded(chain("", "", 10, "<a>&e9;</a>"), 1 << 14), over);
   EXPECT_EQ(expanded(chain("% ", "lol", 10, "<a/>"), 1 << 14), over);
   EXPECT_EQ(expanded(chain("", "lol", 10, "<a>&e3;</a>"), 1 << 14).size(), 3000u + 2);
+  // A top-level reference is first priced: a text without markup at its size, a character
+  // reference in the text at the four bytes it may take.
+  EXPECT_EQ(expanded("<a>&gt;&gt;&gt;&gt;</a>", 4), "[>>>>]");
+  EXPECT_EQ(expanded("<a>&gt;&gt;&gt;&gt;&gt;</a>", 4), "! XML expand: entity references expand to more than 4 bytes");
+  EXPECT_EQ(expanded("<a>&amp;</a>", 4), "[&]");
+  EXPECT_EQ(expanded("<a>&amp;&amp;</a>", 4), "! XML expand: entity references expand to more than 4 bytes");
   std::string decls;
   for (int i = 0; i < 1001; ++i) decls += "<!ENTITY e" + std::to_string(i) + " '&e" + std::to_string(i + 1) + ";'>";
   decls += "<!ENTITY e1001 'end'>";
