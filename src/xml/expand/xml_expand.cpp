@@ -278,8 +278,9 @@ void expand_attributes(env& e, A::tag& t) {
   for (auto& a : t.tag_attributes) {
     B::att_value& v = a.tag_attribute_value;
     if (v.empty() || (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front()))) continue;
+    std::string text = expanded_att_text(e, v);
     B::att_value one;
-    one.emplace_back(std::in_place_type<B::Att_value_text>, expanded_att_text(e, v));
+    std::get<B::Att_value_text>(one.emplace_back(std::in_place_type<B::Att_value_text>)).value = std::move(text);
     v = std::move(one);
   }
 }

@@ -405,7 +405,7 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
   // Reversed in place and moved once into the token.
   const auto done = [&] {
     std::reverse(acc.pairs_front_last.begin(), acc.pairs_front_last.end());
-    return Xml_parser::token(std::in_place_type<Xml_parser::CharDataIntercal>, std::move(acc));
+    return Xml_parser::make_token<Xml_parser::CharDataIntercal>(std::move(acc));
   };
   const auto unterminated = [&]() -> Xml_parser::token { error(Unterminated{"CharData"}, began, buf.lex_curr_p); };
   for (;;) {

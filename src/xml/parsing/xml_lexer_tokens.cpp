@@ -21,7 +21,7 @@ Xml_basics_ast::xml_name checked_name(const Lexing::position& start, const Lexin
 
 template <class Token>
 Xml_parser::token name_token(const lexbuf& buf, std::string_view text) {
-  return Xml_parser::token(std::in_place_type<Token>, make_xml_name(buf, text));
+  return Xml_parser::make_token<Token>(make_xml_name(buf, text));
 }
 
 int digit_value(char c) {
@@ -172,11 +172,11 @@ Xml_parser::token token_of_pi(const lexbuf& buf, std::string target, std::string
 Xml_parser::token token_of_tag(bool first, bool empty, Xml_lexer_types::token_tag&& tag) {
   using namespace Xml_parser;
   if (first) {
-    if (empty) return token(std::in_place_type<FirstEmptyElemTag>, std::move(tag));
-    return token(std::in_place_type<FirstSTag>, std::move(tag));
+    if (empty) return make_token<FirstEmptyElemTag>(std::move(tag));
+    return make_token<FirstSTag>(std::move(tag));
   }
-  if (empty) return token(std::in_place_type<EmptyElemTag>, std::move(tag));
-  return token(std::in_place_type<STag>, std::move(tag));
+  if (empty) return make_token<EmptyElemTag>(std::move(tag));
+  return make_token<STag>(std::move(tag));
 }
 
 namespace {

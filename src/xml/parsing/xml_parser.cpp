@@ -33,7 +33,11 @@ namespace {
 void take_tag(Xml_lexer_types::token_tag& t, A::tag& tag) {
   tag.tag_name = std::move(t.first);
   tag.tag_attributes.reserve(t.second.size());
-  for (auto& [name, value] : t.second) tag.tag_attributes.emplace_back(std::move(name), std::move(value));
+  for (auto& [name, value] : t.second) {
+    A::tag_attribute& a = tag.tag_attributes.emplace_back();
+    a.tag_attribute_name = std::move(name);
+    a.tag_attribute_value = std::move(value);
+  }
   t.second.clear();
 }
 
@@ -582,10 +586,9 @@ class parser {
     const auto slot = [&]() -> std::optional<A::char_data>& { return items.empty() ? acc.leading : items.back().second; };
     // Two texts read in a row are refused, whether or not a reference's text stands between.
     bool text_last = false;
-    // A child or, read raw, a reference, made in its place in the list.
-    const auto add_child = [&]<class C, class... Args>(std::in_place_type_t<C> kind, Args&&... args) {
-      items.emplace_back(std::piecewise_construct, std::forward_as_tuple(kind, std::forward<Args>(args)...),
-                         std::forward_as_tuple());
+    // A child or, read raw, a reference.
+    const auto add_child = [&](auto&& child) {
+      items.emplace_back(std::forward<decltype(child)>(child), std::nullopt);
       text_last = false;
     };
     const auto add_text = [&](std::string&& text) {
@@ -595,7 +598,7 @@ class parser {
       if (s)
         s->value += text;
       else
-        s.emplace(std::move(text));
+        s.emplace().value = std::move(text);
     };
     const auto stretch = [&] {
       if (auto* d = std::get_if<CharDataIntercal>(&peek())) {
@@ -607,7 +610,7 @@ class parser {
             expand_->reference(it->first, slot());
             text_last = false;
           } else {
-            add_child(std::in_place_type<A::Child_reference>, std::move(it->first));
+            add_child(A::Child_reference{std::move(it->first)});
           }
           if (it->second) add_text(std::move(*it->second));
         }
@@ -623,18 +626,17 @@ class parser {
     for (;;) {
       token& t = peek();
       if (std::holds_alternative<STag>(t)) {
-        add_child(std::in_place_type<A::Child_element>,
-                  Box<A::element>(std::in_place, [&] { return content_element(t, depth + 1); }));
+        add_child(A::Child_element{Box<A::element>(std::in_place, [&] { return content_element(t, depth + 1); })});
       } else if (std::holds_alternative<EmptyElemTag>(t)) {
-        add_child(std::in_place_type<A::Child_element>, Box<A::element>(std::in_place, [&] { return empty_element(t); }));
+        add_child(A::Child_element{Box<A::element>(std::in_place, [&] { return empty_element(t); })});
       } else if (auto* c = std::get_if<CData>(&t)) {
-        add_child(std::in_place_type<A::Child_cd_sect>, std::move(c->value));
+        add_child(A::Child_cd_sect{std::move(c->value)});
         advance();
       } else if (auto* p = std::get_if<PI>(&t)) {
-        add_child(std::in_place_type<A::Child_pi>, make_pi(std::move(p->value.first), std::move(p->value.second)));
+        add_child(A::Child_pi{make_pi(std::move(p->value.first), std::move(p->value.second))});
         advance();
       } else if (auto* c = std::get_if<Comment>(&t)) {
-        add_child(std::in_place_type<A::Child_comment>, std::move(c->value));
+        add_child(A::Child_comment{std::move(c->value)});
         advance();
       } else {
         break;
