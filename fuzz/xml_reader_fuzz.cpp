@@ -1,6 +1,7 @@
 // libFuzzer target of the whole XML reader over a text: the grammar and the expansion. Only the
-// lexer's and grammar's errors, the syntax error and plain failures may come out, and every
-// document read keeps the expanded tree's invariants. The expansion gets a small budget.
+// lexer's and grammar's errors, the syntax error and plain failures may come out, every document
+// read keeps the expanded tree's invariants, and reading gives what the two stages one after the
+// other give. The expansion gets a small budget.
 // fuzz-link: quillon_xml_expand
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +10,13 @@
 #include <variant>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
 #include "xml/expand/xml.hpp"
+#include "xml/expand/xml_expand.hpp"
 #include "xml/parsing/xml_configuration.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
+#include "xml/parsing/xml_to_ast.hpp"
 
 namespace {
 using namespace quillon;
@@ -41,19 +45,39 @@ void check(const A::element& e) {
                  c.content.value);
 }
 
+// The document printed whole, or the error's kind and text; then the budget left.
+template <class Read>
+std::string outcome(const Read& read) {
+  Xml_expand::budget spent(1 << 20);
+  std::string s;
+  try {
+    const A::raw_document doc = read(spent);
+    check(doc.element);
+    s = Format::asprintf("%a", Xml::print_document, doc);
+  } catch (const Xml_lexer::Error& e) {
+    s = "lexer " + e.message();
+  } catch (const Xml_parser_error::Error& e) {
+    s = "parser " + e.message();
+  } catch (const Parsing::Parse_error&) {
+    s = "syntax";
+  } catch (const Failure& e) {
+    s = "failure " + e.message();
+  }
+  return s + " " + std::to_string(spent.left());
+}
+
 }  // namespace
 
+// The reader, which expands a document without an internal subset while reading it, must give
+// what the two stages one after the other give.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = (Xml_configuration::set_no_warnings(), true);
   (void)quiet;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Xml_expand::budget spent(1 << 20);
-  try {
-    check(Xml::parse_text(bytes, "fuzz.xml", spent).element);
-  } catch (const Xml_lexer::Error&) {
-  } catch (const Xml_parser_error::Error&) {
-  } catch (const Parsing::Parse_error&) {
-  } catch (const Failure&) {
-  }
+  const std::string read = outcome([&](Xml_expand::budget& spent) { return Xml::parse_text(bytes, "fuzz.xml", spent); });
+  const std::string staged = outcome([&](Xml_expand::budget& spent) {
+    return Xml_expand::to_document(Xml_to_ast::parse_text(bytes, "fuzz.xml"), spent);
+  });
+  require(read == staged);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 #include "basics/errors.hpp"
@@ -94,6 +95,10 @@ void append_char_ref(const env& e, std::int32_t code, std::string& out) {
 
 std::size_t saturated_add(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
+// What a character reference in a replacement text is priced at: its longest expansion (an
+// out-of-range code fails in the expansion itself).
+constexpr std::size_t char_ref_cost = 4;
+
 const Xml_lexer_types::char_data_intercal* scanned(const std::string& name, const std::string& text,
                                                    Xml_parser::token& t) {
   Xml_lexer::lexbuf buf(text, "entity " + name);
@@ -133,8 +138,7 @@ std::optional<std::pair<std::size_t, int>> cost_of(env& e, const std::string& na
                    [&](const B::reference& r) {
                      if (fails) return;
                      if (std::holds_alternative<B::Char_ref>(r)) {
-                       // Four bytes at most; an out-of-range code fails in the expansion.
-                       cost.first = saturated_add(cost.first, 4);
+                       cost.first = saturated_add(cost.first, char_ref_cost);
                        return;
                      }
                      const auto sub = cost_of(e, std::get<B::Entity_ref>(r).name, depth + 1, open);
@@ -164,9 +168,34 @@ int lone_char_ref(const std::string& text) {
   return code;
 }
 
+// What the scan of an internal entity's text would give, without its debug line, when the text
+// needs no scan: the text as one piece, or the bytes of a lone short decimal reference (the
+// predefined amp and lt); false otherwise. `top`: a top-level reference, which the budget is
+// first asked the text's price for, as cost_of prices it.
+bool append_unscanned(env& e, const std::string& text, bool top, std::string& out) {
+  if (text.find_first_of("&<]") == std::string::npos) {
+    spend(e, text.size());
+    out += text;
+    return true;
+  }
+  if (const int code = lone_char_ref(text); code >= 0) {
+    if (top && char_ref_cost > e.spent->left()) e.spent->spend(char_ref_cost);
+    const std::size_t before = out.size();
+    append_char_ref(e, code, out);
+    spend(e, out.size() - before);
+    return true;
+  }
+  return false;
+}
+
 // Steps 1 to 3 of a general entity reference, appending to `out`.
 void expand_general_into(env& e, const std::string& name, std::string& out) {
   if (e.expanding.empty() && e.spent != nullptr && !debugging()) {
+    // At the top level neither the recursion guard nor the depth cap can refuse: an internal
+    // entity whose text needs no scan is appended at once, after one lookup.
+    const auto it = e.general_entities.find(name);
+    const auto* internal = it == e.general_entities.end() ? nullptr : std::get_if<Internal_entity>(&it->second);
+    if (internal != nullptr && append_unscanned(e, internal->text, true, out)) return;
     std::vector<std::string> open;
     const auto cost = cost_of(e, name, 1, open);
     if (cost && cost->first > e.spent->left()) e.spent->spend(cost->first);
@@ -177,21 +206,7 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
     fatal_error(Format::sprintf("general entity references nested deeper than %d levels", max_reference_depth));
   const std::string& text = find_general_entity_ref(e, name);
   if (debugging()) debug(Format::sprintf("trying to lex %S to find nested entities", text));
-  if (!debugging()) {
-    // What the scan would give, without its debug line: the text as one piece, or the byte of
-    // a lone short decimal reference (the predefined amp and lt).
-    if (text.find_first_of("&<]") == std::string::npos) {
-      spend(e, text.size());
-      out += text;
-      return;
-    }
-    if (const int code = lone_char_ref(text); code >= 0) {
-      const std::size_t before = out.size();
-      append_char_ref(e, code, out);
-      spend(e, out.size() - before);
-      return;
-    }
-  }
+  if (!debugging() && append_unscanned(e, text, false, out)) return;
   // Errors inside the text point into it, under the entity's name.
   Xml_parser::token t;
   const Xml_lexer_types::char_data_intercal* data = scanned(name, text, t);
@@ -223,29 +238,51 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
 
 using content = Intercal::t<A::char_data, A::tag_child>;
 
+// The text the sequence ends with, if it ends with one.
+std::optional<A::char_data>& last_text(content& c) {
+  return c.pairs_front_last.empty() ? c.leading : c.pairs_front_last.back().second;
+}
+
 // Joined with the text just before it when the sequence ends with text.
 void add_char_data(content& c, std::string text) {
-  std::optional<A::char_data>& slot = c.pairs_front_last.empty() ? c.leading : c.pairs_front_last.back().second;
+  std::optional<A::char_data>& slot = last_text(c);
   if (slot)
     slot->value += text;
   else
     slot = A::Char_data{std::move(text)};
 }
 
+// The reference's text joined with the text in `slot`, or put there when it holds none.
+void expand_reference_into(env& e, const B::reference& r, std::optional<A::char_data>& slot) {
+  if (!slot) slot = A::Char_data{};
+  std::string& out = slot->value;
+  if (const auto* code = std::get_if<B::Char_ref>(&r)) {
+    if (debugging()) debug(Format::sprintf("expanding character reference %ld", static_cast<long>(code->code)));
+    append_char_ref(e, code->code, out);
+    return;
+  }
+  fdebug([&](Format::formatter& ppf) {
+    Format::fprintf(ppf, "expanding reference %a", Xml_basics_ast_print::print_reference, r);
+  });
+  const std::size_t before = out.size();
+  expand_general_into(e, std::get<B::Entity_ref>(r).name, out);
+  if (debugging()) debug(Format::sprintf("expanded reference: %S:", out.substr(before)));
+}
+
 // The text a non-empty attribute value expands to.
 std::string expanded_att_text(env& e, const B::att_value& value);
 
-// In place: a value that is already a single text is its own expansion; another one becomes
-// its text in the room its first piece held.
-A::tag expand_tag(env& e, A::tag&& t) {
+// In place: a value that is already a single text is its own expansion; another one becomes a
+// list of its one text, and the pieces' room goes back to the pool for the next value read.
+void expand_attributes(env& e, A::tag& t) {
   for (auto& a : t.tag_attributes) {
     B::att_value& v = a.tag_attribute_value;
     if (v.empty() || (v.size() == 1 && std::holds_alternative<B::Att_value_text>(v.front()))) continue;
     std::string text = expanded_att_text(e, v);
-    v.erase(v.begin() + 1, v.end());
-    v.front() = B::Att_value_text{std::move(text)};
+    B::att_value one;
+    std::get<B::Att_value_text>(one.emplace_back(std::in_place_type<B::Att_value_text>)).value = std::move(text);
+    v = std::move(one);
   }
-  return std::move(t);
 }
 
 // ---- Prolog ----
@@ -406,10 +443,13 @@ void expand_child(env& e, A::Child_element& el) {
 }
 
 A::element expand_owned(env& e, A::element&& element) {
-  if (auto* empty = std::get_if<A::Empty_element_tag>(&element))
-    return A::Empty_element_tag{expand_tag(e, std::move(empty->value))};
+  if (auto* empty = std::get_if<A::Empty_element_tag>(&element)) {
+    expand_attributes(e, empty->value);
+    return A::Empty_element_tag{std::move(empty->value)};
+  }
   auto& raw = std::get<A::Content_element_tag>(element);
-  A::tag tag = expand_tag(e, std::move(raw.tag));
+  expand_attributes(e, raw.tag);
+  A::tag tag = std::move(raw.tag);
   auto& items = raw.content.value;
   std::size_t kept = 0;
   for (const auto& pair : items.pairs_front_last) kept += std::holds_alternative<A::Child_reference>(pair.first) ? 0 : 1;
@@ -424,17 +464,7 @@ A::element expand_owned(env& e, A::element&& element) {
   out.pairs_front_last.reserve(kept);
   const auto child = [&](A::tag_child&& c) {
     if (const auto* r = std::get_if<A::Child_reference>(&c)) {
-      if (const auto* code = std::get_if<B::Char_ref>(&r->value)) {
-        if (debugging()) debug(Format::sprintf("expanding character reference %ld", static_cast<long>(code->code)));
-        add_char_data(out, expand_char_ref(e, code->code));
-        return;
-      }
-      fdebug([&](Format::formatter& ppf) {
-        Format::fprintf(ppf, "expanding reference %a", Xml_basics_ast_print::print_reference, r->value);
-      });
-      std::string text = expand_general_entity_ref(e, std::get<B::Entity_ref>(r->value).name);
-      if (debugging()) debug(Format::sprintf("expanded reference: %S:", text));
-      add_char_data(out, std::move(text));
+      expand_reference_into(e, r->value, last_text(out));
     } else if (auto* el = std::get_if<A::Child_element>(&c)) {
       expand_child(e, *el);
       Intercal::push_beta(std::move(c), out);
@@ -476,6 +506,42 @@ A::raw_document to_document(A::raw_document raw, budget& spent) {
 A::raw_document to_document(A::raw_document raw) {
   budget spent;
   return to_document(std::move(raw), spent);
+}
+
+while_reading::while_reading(budget& spent) : caller_(spent), spent_(spent) {}
+
+bool while_reading::start(const A::prolog& p) {
+  if (p.xml_doc_type_decl && p.xml_doc_type_decl->int_subset) return false;
+  e_.spent = &spent_;
+  fill_predefined_entities(e_);
+  e_.utf8 = declares_utf8(p);
+  reading_ = true;
+  return true;
+}
+
+template <class F>
+void while_reading::unless_failed(F&& expand) {
+  if (failed_) return;
+  try {
+    expand();
+  } catch (...) {
+    failed_ = std::current_exception();
+  }
+}
+
+void while_reading::tag(A::tag& t) {
+  unless_failed([&] { expand_attributes(e_, t); });
+}
+
+void while_reading::reference(const B::reference& r, std::optional<A::char_data>& slot) {
+  unless_failed([&] { expand_reference_into(e_, r, slot); });
+}
+
+A::raw_document while_reading::finish(A::raw_document doc) {
+  if (!reading_) return to_document(std::move(doc), caller_);
+  caller_ = spent_;
+  if (failed_) std::rethrow_exception(failed_);
+  return doc;
 }
 
 }  // namespace quillon::Xml_expand

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "basics/describe.hpp"
 #include "xml/parsing/xml_ast.hpp"
+#include "xml/parsing/xml_parser.hpp"
 
 namespace quillon::Xml_expand {
 
@@ -89,5 +91,30 @@ Xml_ast::raw_document expand_document(env& e, Xml_ast::raw_document raw);
 // From the predefined entities, with a budget of its own or the caller's.
 Xml_ast::raw_document to_document(Xml_ast::raw_document raw);
 Xml_ast::raw_document to_document(Xml_ast::raw_document raw, budget& spent);
+
+// to_document done by the grammar as it reads a document without an internal subset (a model
+// has none), so that no raw tree is built and then rebuilt: the same expansion steps in the same
+// order. A failure of the expansion is kept until the whole document is read, since a document
+// the grammar refuses is reported as such; the caller's budget is charged only then. A document
+// with an internal subset is read raw and expanded by `finish`.
+class while_reading : public Xml_parser::expansion {
+ public:
+  explicit while_reading(budget& spent);
+  bool start(const Xml_ast::prolog& p) override;
+  void tag(Xml_ast::tag& t) override;
+  void reference(const Xml_basics_ast::reference& r, std::optional<Xml_ast::char_data>& slot) override;
+  // The document the grammar read with this expansion, expanded; the kept failure raised.
+  Xml_ast::raw_document finish(Xml_ast::raw_document doc);
+
+ private:
+  template <class F>
+  void unless_failed(F&& expand);
+
+  budget& caller_;
+  budget spent_;
+  env e_;
+  bool reading_ = false;
+  std::exception_ptr failed_;
+};
 
 }  // namespace quillon::Xml_expand

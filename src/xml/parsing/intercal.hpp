@@ -64,12 +64,18 @@ const std::optional<A>& first(const t<A, B>& s) {
   return s.leading;
 }
 
-// cons_alpha and cons_beta on a sequence changed in place, for readers that build one item by item.
-template <class A, class B>
-void push_alpha(A a, t<A, B>& s) {
+// cons_alpha and cons_beta on a sequence changed in place, for readers that build one item by item;
+// emplace_alpha makes the A from `args` where it stays.
+template <class A, class B, class... Args>
+A& emplace_alpha(t<A, B>& s, Args&&... args) {
   std::optional<A>& slot = s.pairs_front_last.empty() ? s.leading : s.pairs_front_last.back().second;
   if (slot) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
-  slot = std::move(a);
+  return slot.emplace(std::forward<Args>(args)...);
+}
+
+template <class A, class B>
+void push_alpha(A a, t<A, B>& s) {
+  emplace_alpha(s, std::move(a));
 }
 
 template <class A, class B>

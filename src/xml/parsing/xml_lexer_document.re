@@ -55,8 +55,9 @@ struct scan {
     buf.set_cursor(static_cast<std::size_t>(p - base));
     if (lines) update_newlines(buf);
   }
-  std::string text(const byte* from, const byte* end) const {
-    return std::string(reinterpret_cast<const char*>(from), static_cast<std::size_t>(end - from));
+  std::string text(const byte* from, const byte* end) const { return std::string(view(from, end)); }
+  std::string_view view(const byte* from, const byte* end) const {
+    return std::string_view(reinterpret_cast<const char*>(from), static_cast<std::size_t>(end - from));
   }
 };
 
@@ -83,15 +84,15 @@ P::token pi(lexbuf& buf, std::string target, std::size_t closing) {
   return token_of_pi(buf, std::move(target), get_buffer_contents(buf.pi_buffer));
 }
 
-// After a tag's name: its attributes; the token starts again at the name.
-P::token tag(lexbuf& buf, std::string name, P::token (*make)(scanned_tag)) {
+// After a tag's name: its attributes; the token starts again at the name. The name and the
+// attributes are made in the tag the token takes.
+P::token tag(lexbuf& buf, std::string_view name, bool first) {
   const Lexing::position opening = buf.lex_start_p;
-  Xml_basics_ast::xml_name n = make_xml_name(buf, std::move(name));
-  Xml_lexer_types::attributes room = std::move(buf.spare_attributes);
-  room.clear();
-  scanned_tag t = tag_attributes(std::move(n), std::move(room), buf);
+  Xml_lexer_types::token_tag t{make_xml_name(buf, name), std::move(buf.spare_attributes)};
+  t.second.clear();
+  const bool empty = read_tag_attributes(t.second, buf);
   buf.lex_start_p = opening;
-  return make(std::move(t));
+  return token_of_tag(first, empty, std::move(t));
 }
 
 // After ">" or a run of white space that ends at `end`: Eof when only white space is left.
@@ -243,7 +244,7 @@ Xml_parser::token element(lexbuf& buf) {
     "%" @n name ";" { s.to(YYCURSOR); return token_of_pe_reference(buf, s.text(n, YYCURSOR - 1)); }
     "&#" @n [0-9]+ ";" { s.to(YYCURSOR); return token_of_dec_char_ref(buf, s.text(n, YYCURSOR - 1)); }
     "&#x" @n hex+ ";" { s.to(YYCURSOR); return token_of_hex_char_ref(buf, s.text(n, YYCURSOR - 1)); }
-    "&" @n name ";" { s.to(YYCURSOR); return token_of_entityref(buf, s.text(n, YYCURSOR - 1)); }
+    "&" @n name ";" { s.to(YYCURSOR); return token_of_entityref(buf, s.view(n, YYCURSOR - 1)); }
     ws+ {
       s.to(YYCURSOR, true);
       if (YYCURSOR == s.limit) return P::Eof{};
@@ -256,7 +257,7 @@ Xml_parser::token element(lexbuf& buf) {
     ws* ")+" ws* { s.to(YYCURSOR, true); return P::CloseParenPlus{}; }
     ws* "," ws* { s.to(YYCURSOR, true); return P::Comma{}; }
     ws* "=" ws* { s.to(YYCURSOR, true); return P::Eq{}; }
-    name { s.to(YYCURSOR); return tag(buf, s.text(s.tok, YYCURSOR), token_of_first_start_tag); }
+    name { s.to(YYCURSOR); return tag(buf, s.view(s.tok, YYCURSOR), true); }
     $ { return P::Eof{}; }
     * { empty_token(); }
   */
@@ -278,8 +279,8 @@ Xml_parser::token in_markup(lexbuf& buf) {
     }
     "!--" { s.to(YYCURSOR); return comment(buf, 0); }
     "?" @n name { s.to(YYCURSOR); return pi(buf, s.text(n, YYCURSOR), 0); }
-    "/" @n name @ne ws* { s.to(YYCURSOR, true); return token_of_etag_name(buf, s.text(n, ne)); }
-    name { s.to(YYCURSOR); return tag(buf, s.text(s.tok, YYCURSOR), token_of_start_tag); }
+    "/" @n name @ne ws* { s.to(YYCURSOR, true); return token_of_etag_name(buf, s.view(n, ne)); }
+    name { s.to(YYCURSOR); return tag(buf, s.view(s.tok, YYCURSOR), false); }
     $ { throw Failure("Unterminated markup"); }
     * { empty_token(); }
   */

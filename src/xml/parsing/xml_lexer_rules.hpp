@@ -14,6 +14,8 @@ namespace quillon::Xml_lexer {
 // ends. Stops at the ">" that ends the tag (after the "/" of an empty-element tag), unread.
 // Failure "Unterminated tag" at the end of the input.
 scanned_tag tag_attributes(Xml_basics_ast::xml_name name, Xml_lexer_types::attributes attributes, lexbuf& buf);
+// The same, the attributes made in their place in `attributes`; true for an empty-element tag.
+bool read_tag_attributes(Xml_lexer_types::attributes& attributes, lexbuf& buf);
 // At an attribute's name. Failure "Unterminated tag attribute" at the end of the input.
 Xml_lexer_types::att tag_attribute(lexbuf& buf);
 // Just after an attribute's name: "=", the quoted value. Records the value's opening in att_value_start.

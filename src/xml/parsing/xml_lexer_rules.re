@@ -3,6 +3,7 @@
 // of state in a loop, so no input makes the stack grow.
 #include "xml/parsing/xml_lexer_rules.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -65,7 +66,7 @@ Xml_basics_ast::reference char_ref(const scan& s, const byte* end, std::size_t s
 
 // "&" name ";" is the current token.
 Xml_basics_ast::reference entity_ref(const scan& s, const byte* end) {
-  return Xml_basics_ast::Entity_ref{make_xml_name(s.buf, std::string(s.text(s.tok + 1, end - 1)))};
+  return Xml_basics_ast::Entity_ref{make_xml_name(s.buf, s.text(s.tok + 1, end - 1))};
 }
 
 // ---- Attribute values ------------------------------------------------------------------------
@@ -255,7 +256,48 @@ void ignore_rules(lexbuf& buf, ignore_state state) {
 
 // ---- Tags -------------------------------------------------------------------------------------
 
-scanned_tag tag_attributes(Xml_basics_ast::xml_name name, Xml_lexer_types::attributes attributes, lexbuf& buf) {
+namespace {
+// Just after an attribute's name: "=", the quoted value, read into `value`.
+void att_value_after_name(lexbuf& buf, Xml_basics_ast::att_value& value) {
+  scan s(buf);
+  const byte* YYCURSOR = s.start();
+  const byte* YYMARKER = YYCURSOR;
+  const byte* const YYLIMIT = s.limit;
+  (void)YYMARKER;
+  /*!re2c
+    ws* "=" ws* quote {
+      s.to(YYCURSOR);
+      update_newlines(buf);
+      buf.att_value_start = {{buf.lex_start_p, buf.lex_curr_p}};
+      value = in_att_value(static_cast<char>(YYCURSOR[-1]), {}, buf);
+      return;
+    }
+    $ { throw Failure("Unterminated tag attribute"); }
+    * { empty_token(); }
+  */
+}
+
+// At an attribute's name: the attribute, made in its place at the end of the list.
+void attribute_into(lexbuf& buf, Xml_lexer_types::attributes& attributes) {
+  scan s(buf);
+  const byte* YYCURSOR = s.start();
+  const byte* YYMARKER = YYCURSOR;
+  const byte* const YYLIMIT = s.limit;
+  (void)YYMARKER;
+  /*!re2c
+    name {
+      s.to(YYCURSOR);
+      att_value_after_name(buf, attributes.emplace_back(make_xml_name(buf, s.text(s.tok, YYCURSOR)),
+                                                        Xml_basics_ast::att_value{}).second);
+      return;
+    }
+    $ { throw Failure("Unterminated tag attribute"); }
+    * { empty_token(); }
+  */
+}
+}  // namespace
+
+bool read_tag_attributes(Xml_lexer_types::attributes& attributes, lexbuf& buf) {
   scan s(buf);
   for (;;) {
     const byte* YYCURSOR = s.start();
@@ -268,63 +310,63 @@ scanned_tag tag_attributes(Xml_basics_ast::xml_name name, Xml_lexer_types::attri
       ws+ / name_start {
         s.to(YYCURSOR);
         update_newlines(buf);
-        attributes.push_back(tag_attribute(buf));
+        attribute_into(buf, attributes);
         continue;
       }
       ws* "/" {
         s.to(YYCURSOR);
         update_newlines(buf);
-        return Scanned_empty_element_tag{std::move(name), std::move(attributes)};
+        return true;
       }
       ws+ {
         s.to(YYCURSOR);
         update_newlines(buf);
-        return Scanned_start_tag{std::move(name), std::move(attributes)};
+        return false;
       }
       $ { throw Failure("Unterminated tag"); }
-      * { return Scanned_start_tag{std::move(name), std::move(attributes)}; }
+      * { return false; }
     */
   }
 }
 
+scanned_tag tag_attributes(Xml_basics_ast::xml_name name, Xml_lexer_types::attributes attributes, lexbuf& buf) {
+  if (read_tag_attributes(attributes, buf)) return Scanned_empty_element_tag{std::move(name), std::move(attributes)};
+  return Scanned_start_tag{std::move(name), std::move(attributes)};
+}
+
 Xml_lexer_types::att tag_attribute(lexbuf& buf) {
-  scan s(buf);
-  const byte* YYCURSOR = s.start();
-  const byte* YYMARKER = YYCURSOR;
-  const byte* const YYLIMIT = s.limit;
-  (void)YYMARKER;
-  /*!re2c
-    name {
-      s.to(YYCURSOR);
-      Xml_basics_ast::xml_name n = make_xml_name(buf, std::string(s.text(s.tok, YYCURSOR)));
-      return tag_attribute_after_name(std::move(n), buf);
-    }
-    $ { throw Failure("Unterminated tag attribute"); }
-    * { empty_token(); }
-  */
+  Xml_lexer_types::attributes one;
+  attribute_into(buf, one);
+  return std::move(one.front());
 }
 
 Xml_lexer_types::att tag_attribute_after_name(Xml_basics_ast::xml_name name, lexbuf& buf) {
-  scan s(buf);
-  const byte* YYCURSOR = s.start();
-  const byte* YYMARKER = YYCURSOR;
-  const byte* const YYLIMIT = s.limit;
-  (void)YYMARKER;
-  /*!re2c
-    ws* "=" ws* quote {
-      s.to(YYCURSOR);
-      update_newlines(buf);
-      buf.att_value_start = {{buf.lex_start_p, buf.lex_curr_p}};
-      Xml_basics_ast::att_value value = in_att_value(static_cast<char>(YYCURSOR[-1]), {}, buf);
-      return {std::move(name), std::move(value)};
-    }
-    $ { throw Failure("Unterminated tag attribute"); }
-    * { empty_token(); }
-  */
+  Xml_lexer_types::att a{std::move(name), {}};
+  att_value_after_name(buf, a.second);
+  return a;
 }
 
 Xml_basics_ast::att_value in_att_value(char quote, Xml_basics_ast::att_value read, lexbuf& buf) {
   scan s(buf);
+  if (read.empty() && buf.att_value_buffer.bytes().empty()) {
+    // Most values are bytes that no rule but the first row reads, then the closing quote: read
+    // at once, with the positions the rows would leave.
+    const byte* const from = s.base + buf.cursor();
+    const byte* at = from;
+    while (at < s.limit && *at != '\n' && *at != '&' && *at != '"' && *at != '\'') ++at;
+    if (at < s.limit && static_cast<char>(*at) == quote) {
+      s.to(at);
+      s.start();
+      s.to(at + 1);
+      Xml_basics_ast::att_value value;
+      if (at > from) {
+        const std::string_view text = s.text(from, at);
+        std::get<Xml_basics_ast::Att_value_text>(value.emplace_back(std::in_place_type<Xml_basics_ast::Att_value_text>))
+            .value.assign(text.data(), text.size());
+      }
+      return value;
+    }
+  }
   Xml_basics_ast::att_value& pieces = buf.att_value_pieces;
   pieces.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   for (;;) {
@@ -360,7 +402,11 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
                                              lexbuf& buf) {
   scan s(buf);
   const Lexing::position began = buf.lex_curr_p;
-  const auto done = [&] { return Xml_parser::token(Xml_parser::CharDataIntercal{Intercal::rev(std::move(acc))}); };
+  // Reversed in place and moved once into the token.
+  const auto done = [&] {
+    std::reverse(acc.pairs_front_last.begin(), acc.pairs_front_last.end());
+    return Xml_parser::make_token<Xml_parser::CharDataIntercal>(std::move(acc));
+  };
   const auto unterminated = [&]() -> Xml_parser::token { error(Unterminated{"CharData"}, began, buf.lex_curr_p); };
   for (;;) {
     const byte* YYCURSOR = s.start();
@@ -372,7 +418,7 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
         s.to(YYCURSOR);
         const std::string_view text = s.text(s.tok, YYCURSOR);
         if (text.find("]]>") != std::string_view::npos) error(Invalid_sequence{"CharData", "]]>"}, began, buf.lex_curr_p);
-        Intercal::push_alpha(std::string(text), acc);
+        Intercal::emplace_alpha(acc, text);
         continue;
       }
       "&#" [0-9]+ ";" { s.to(YYCURSOR); Intercal::push_beta(char_ref(s, YYCURSOR, 2, ""), acc); continue; }

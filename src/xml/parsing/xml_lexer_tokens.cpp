@@ -11,15 +11,17 @@ namespace quillon::Xml_lexer {
 
 namespace {
 
-Xml_basics_ast::xml_name checked_name(const Lexing::position& start, const Lexing::position& end, std::string text) {
+// Checked before it is made, so that the name is made once, where it is returned to.
+Xml_basics_ast::xml_name checked_name(const Lexing::position& start, const Lexing::position& end,
+                                      std::string_view text) {
   if (text.empty()) throw Invalid_argument("Xml_lexer: empty name");
-  if (!Xml_basics_ast::is_xml_name(text)) error(Invalid_xml_name{std::move(text)}, start, end);
-  return text;
+  if (!Xml_basics_ast::is_xml_name(text)) error(Invalid_xml_name{std::string(text)}, start, end);
+  return Xml_basics_ast::xml_name(text);
 }
 
 template <class Token>
-Xml_parser::token name_token(const lexbuf& buf, std::string text) {
-  return Token{make_xml_name(buf, std::move(text))};
+Xml_parser::token name_token(const lexbuf& buf, std::string_view text) {
+  return Xml_parser::make_token<Token>(make_xml_name(buf, text));
 }
 
 int digit_value(char c) {
@@ -75,41 +77,41 @@ void run_on_text(const Lexing::position& start, const Lexing::position& end, con
 
 // ---- Names ------------------------------------------------------------------------------------
 
-Xml_basics_ast::xml_name make_xml_name(const lexbuf& buf, std::string text) {
-  return checked_name(buf.lex_start_p, buf.lex_curr_p, std::move(text));
+Xml_basics_ast::xml_name make_xml_name(const lexbuf& buf, std::string_view text) {
+  return checked_name(buf.lex_start_p, buf.lex_curr_p, text);
 }
-Xml_parser::token token_of_pe_reference(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::PEReference>(buf, std::move(text));
+Xml_parser::token token_of_pe_reference(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::PEReference>(buf, text);
 }
-Xml_parser::token token_of_pe_decl_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::PEDeclName>(buf, std::move(text));
+Xml_parser::token token_of_pe_decl_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::PEDeclName>(buf, text);
 }
-Xml_parser::token token_of_ge_decl_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::GEDeclName>(buf, std::move(text));
+Xml_parser::token token_of_ge_decl_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::GEDeclName>(buf, text);
 }
-Xml_parser::token token_of_doctype_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::DocTypeName>(buf, std::move(text));
+Xml_parser::token token_of_doctype_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::DocTypeName>(buf, text);
 }
-Xml_parser::token token_of_element_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::ElementName>(buf, std::move(text));
+Xml_parser::token token_of_element_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::ElementName>(buf, text);
 }
-Xml_parser::token token_of_notation_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::NotationName>(buf, std::move(text));
+Xml_parser::token token_of_notation_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::NotationName>(buf, text);
 }
-Xml_parser::token token_of_etag_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::ETag>(buf, std::move(text));
+Xml_parser::token token_of_etag_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::ETag>(buf, text);
 }
-Xml_parser::token token_of_attlist_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::AttlistName>(buf, std::move(text));
+Xml_parser::token token_of_attlist_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::AttlistName>(buf, text);
 }
-Xml_parser::token token_of_notation_type_name(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::NotationTypeName>(buf, std::move(text));
+Xml_parser::token token_of_notation_type_name(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::NotationTypeName>(buf, text);
 }
-Xml_parser::token token_of_ndatadecl(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::NDataDecl>(buf, std::move(text));
+Xml_parser::token token_of_ndatadecl(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::NDataDecl>(buf, text);
 }
-Xml_parser::token token_of_entityref(const lexbuf& buf, std::string text) {
-  return name_token<Xml_parser::EntityRef>(buf, std::move(text));
+Xml_parser::token token_of_entityref(const lexbuf& buf, std::string_view text) {
+  return name_token<Xml_parser::EntityRef>(buf, text);
 }
 
 // ---- Texts ------------------------------------------------------------------------------------
@@ -167,19 +169,28 @@ Xml_parser::token token_of_pi(const lexbuf& buf, std::string target, std::string
   return Xml_parser::PI{{std::move(t), std::move(instructions)}};
 }
 
-Xml_parser::token token_of_first_start_tag(scanned_tag tag) {
-  if (auto* empty = std::get_if<Scanned_empty_element_tag>(&tag))
-    return Xml_parser::FirstEmptyElemTag{{std::move(empty->name), std::move(empty->attributes)}};
-  auto& start = std::get<Scanned_start_tag>(tag);
-  return Xml_parser::FirstSTag{{std::move(start.name), std::move(start.attributes)}};
+Xml_parser::token token_of_tag(bool first, bool empty, Xml_lexer_types::token_tag&& tag) {
+  using namespace Xml_parser;
+  if (first) {
+    if (empty) return make_token<FirstEmptyElemTag>(std::move(tag));
+    return make_token<FirstSTag>(std::move(tag));
+  }
+  if (empty) return make_token<EmptyElemTag>(std::move(tag));
+  return make_token<STag>(std::move(tag));
 }
 
-Xml_parser::token token_of_start_tag(scanned_tag tag) {
+namespace {
+Xml_parser::token token_of_scanned_tag(bool first, scanned_tag tag) {
   if (auto* empty = std::get_if<Scanned_empty_element_tag>(&tag))
-    return Xml_parser::EmptyElemTag{{std::move(empty->name), std::move(empty->attributes)}};
+    return token_of_tag(first, true, {std::move(empty->name), std::move(empty->attributes)});
   auto& start = std::get<Scanned_start_tag>(tag);
-  return Xml_parser::STag{{std::move(start.name), std::move(start.attributes)}};
+  return token_of_tag(first, false, {std::move(start.name), std::move(start.attributes)});
 }
+}  // namespace
+
+Xml_parser::token token_of_first_start_tag(scanned_tag tag) { return token_of_scanned_tag(true, std::move(tag)); }
+
+Xml_parser::token token_of_start_tag(scanned_tag tag) { return token_of_scanned_tag(false, std::move(tag)); }
 
 std::string unquote_token(const std::string& text) {
   const bool ok = text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "basics/describe.hpp"
@@ -29,18 +30,18 @@ using scanned_tag = std::variant<Scanned_empty_element_tag, Scanned_start_tag>;
 
 // ---- Names: Invalid_xml_name of the text at the token's positions -----------------------------
 
-Xml_basics_ast::xml_name make_xml_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_pe_reference(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_pe_decl_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_ge_decl_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_doctype_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_element_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_notation_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_etag_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_attlist_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_notation_type_name(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_ndatadecl(const lexbuf& buf, std::string text);
-Xml_parser::token token_of_entityref(const lexbuf& buf, std::string text);
+Xml_basics_ast::xml_name make_xml_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_pe_reference(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_pe_decl_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_ge_decl_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_doctype_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_element_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_notation_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_etag_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_attlist_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_notation_type_name(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_ndatadecl(const lexbuf& buf, std::string_view text);
+Xml_parser::token token_of_entityref(const lexbuf& buf, std::string_view text);
 
 // ---- Texts, unchecked -------------------------------------------------------------------------
 
@@ -64,6 +65,8 @@ Xml_basics_ast::pi_target make_pi_target(const lexbuf& buf, std::string text);
 Xml_parser::token token_of_pi(const lexbuf& buf, std::string target, std::string instructions);
 Xml_parser::token token_of_first_start_tag(scanned_tag tag);
 Xml_parser::token token_of_start_tag(scanned_tag tag);
+// The token of a tag read whole: the first of the document or not, an empty-element tag or not.
+Xml_parser::token token_of_tag(bool first, bool empty, Xml_lexer_types::token_tag&& tag);
 // The text without its quotes (the same quote, single or double, at both ends).
 std::string unquote_token(const std::string& text);
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -27,29 +29,36 @@ namespace PE = Xml_parser_error;
 // ---- Building operations ---------------------------------------------------------------------
 
 namespace {
-// The token's name and attribute pieces moved into the tag; its list is left empty, with its room.
-A::tag take_tag(Xml_lexer_types::token_tag& t) {
-  A::tag tag{std::move(t.first), {}};
+// The token's name and attribute pieces moved into `tag`; the token's list is left empty, with its room.
+void take_tag(Xml_lexer_types::token_tag& t, A::tag& tag) {
+  tag.tag_name = std::move(t.first);
   tag.tag_attributes.reserve(t.second.size());
-  for (auto& [name, value] : t.second) tag.tag_attributes.push_back({std::move(name), std::move(value)});
+  for (auto& [name, value] : t.second) {
+    A::tag_attribute& a = tag.tag_attributes.emplace_back();
+    a.tag_attribute_name = std::move(name);
+    a.tag_attribute_value = std::move(value);
+  }
   t.second.clear();
-  return tag;
 }
 
-A::element content_element_of(const position& start, const position& end, A::tag tag, A::element_content content,
-                              const std::string& end_name) {
-  if (tag.tag_name != end_name) throw PE::Error(PE::Tag_name_mismatch{tag.tag_name, end_name}, start, end);
-  return A::Content_element_tag{std::move(tag), std::move(content)};
+void check_end_tag(const position& start, const position& end, const std::string& name, const std::string& end_name) {
+  if (name != end_name) throw PE::Error(PE::Tag_name_mismatch{name, end_name}, start, end);
 }
 }  // namespace
 
-A::tag make_tag(Xml_lexer_types::token_tag t) { return take_tag(t); }
+A::tag make_tag(Xml_lexer_types::token_tag t) {
+  A::tag tag;
+  take_tag(t, tag);
+  return tag;
+}
 
-A::element make_empty_element_tag(Xml_lexer_types::token_tag t) { return A::Empty_element_tag{take_tag(t)}; }
+A::element make_empty_element_tag(Xml_lexer_types::token_tag t) { return A::Empty_element_tag{make_tag(std::move(t))}; }
 
 A::element make_content_element_tag(const position& start, const position& end, Xml_lexer_types::token_tag t,
                                     A::element_content content, const std::string& end_name) {
-  return content_element_of(start, end, take_tag(t), std::move(content), end_name);
+  A::tag tag = make_tag(std::move(t));
+  check_end_tag(start, end, tag.tag_name, end_name);
+  return A::Content_element_tag{std::move(tag), std::move(content)};
 }
 
 A::pi make_pi(B::pi_target target, std::string instructions) { return {std::move(target), std::move(instructions)}; }
@@ -157,7 +166,10 @@ namespace {
 
 class parser {
  public:
-  parser(const lexer& lex, Xml_lexer::lexbuf& buf) : lex_(lex), buf_(buf) {}
+  parser(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr) : lex_(lex), buf_(buf), expand_(expand) {}
+  parser(const parser&) = delete;
+  parser& operator=(const parser&) = delete;
+  ~parser() { drop_token(); }
 
   A::prolog prolog() {
     A::prolog p;
@@ -186,15 +198,22 @@ class parser {
   // ---- Tokens ----
   token& peek() {
     if (!have_) {
-      token_ = lex_(buf_);
+      drop_token();
+      // Made by the lexer in its place here: a token's texts are not moved on the way.
+      token_ = ::new (static_cast<void*>(room_)) token(lex_(buf_));
       start_ = buf_.lex_start_p;
       end_ = buf_.lex_curr_p;
       have_ = true;
       if (Xml_configuration::get_parsing_trace())
         Format::fprintf(Format::err_formatter(), "@[<hv 2>Xml_parser: token@ %a@]@.", Xml_parser_print::print_token,
-                        token_);
+                        *token_);
     }
-    return token_;
+    return *token_;
+  }
+  void drop_token() {
+    if (token_ == nullptr) return;
+    token_->~token();
+    token_ = nullptr;
   }
   void advance() { have_ = false; }
   template <class T>
@@ -519,45 +538,67 @@ class parser {
   }
 
   // ---- Elements ----
-  // The tag of the current token; the token's emptied attribute list goes back to the lexer.
-  A::tag tag_of(Xml_lexer_types::token_tag& t) {
-    A::tag tag = take_tag(t);
+  // Elements are built where they stay, in their box (or the caller's result for the root): the
+  // token's texts are moved once, into the tree.
+
+  // The current token's tag into `tag`; the token's emptied attribute list goes back to the lexer.
+  void tag_of(Xml_lexer_types::token_tag& t, A::tag& tag) {
+    take_tag(t, tag);
     if (t.second.capacity() > buf_.spare_attributes.capacity()) buf_.spare_attributes = std::move(t.second);
-    return tag;
+    if (expand_ != nullptr) expand_->tag(tag);
   }
 
   // `t` is the current token, an empty-element tag of either kind.
   A::element empty_element(token& t) {
-    A::tag tag = tag_of(std::holds_alternative<EmptyElemTag>(t) ? std::get<EmptyElemTag>(t).value
-                                                                : std::get<FirstEmptyElemTag>(t).value);
+    A::element element(std::in_place_type<A::Empty_element_tag>);
+    tag_of(std::holds_alternative<EmptyElemTag>(t) ? std::get<EmptyElemTag>(t).value
+                                                   : std::get<FirstEmptyElemTag>(t).value,
+           std::get<A::Empty_element_tag>(element).value);
     advance();
-    return A::Empty_element_tag{std::move(tag)};
+    return element;
   }
 
   // `t` is the current token, a start tag of either kind, at nesting `depth`.
   A::element content_element(token& t, int depth) {
     enter(depth);
-    A::tag tag = tag_of(std::holds_alternative<STag>(t) ? std::get<STag>(t).value : std::get<FirstSTag>(t).value);
+    A::element element(std::in_place_type<A::Content_element_tag>);
+    auto& e = std::get<A::Content_element_tag>(element);
+    tag_of(std::holds_alternative<STag>(t) ? std::get<STag>(t).value : std::get<FirstSTag>(t).value, e.tag);
     const position tag_start = start_;
     advance();
-    A::element_content content = element_content(depth);
-    const ETag end = take<ETag>();
-    return content_element_of(tag_start, end_, std::move(tag), std::move(content), end.value);
+    element_content(depth, e.content.value);
+    const auto* end = std::get_if<ETag>(&peek());
+    if (end == nullptr) syntax_error();
+    advance();
+    check_end_tag(tag_start, end_, e.tag.tag_name, end->value);
+    return element;
   }
 
-  // Stretches of character data and children, up to the end tag (unread). The items gather in
-  // a list kept for each depth and are moved into a list of their exact size at the end.
-  A::element_content element_content(int depth) {
+  // Stretches of character data and children into `acc`, up to the end tag (unread). The items
+  // gather in a list kept for each depth and are moved into a list of their exact size at the end.
+  void element_content(int depth, Intercal::t<A::char_data, A::tag_child>& acc) {
     using content = Intercal::t<A::char_data, A::tag_child>;
-    content acc;
     if (scratch_.size() < static_cast<std::size_t>(depth)) scratch_.resize(static_cast<std::size_t>(depth));
     std::vector<content::pair>& items = scratch_[static_cast<std::size_t>(depth) - 1];
     items.clear();
-    // The text after the last child, or before the first one.
+    // The text after the last child, or before the first one: where a text read goes, and
+    // what an expanded reference's text joins.
+    const auto slot = [&]() -> std::optional<A::char_data>& { return items.empty() ? acc.leading : items.back().second; };
+    // Two texts read in a row are refused, whether or not a reference's text stands between.
+    bool text_last = false;
+    // A child or, read raw, a reference.
+    const auto add_child = [&](auto&& child) {
+      items.emplace_back(std::forward<decltype(child)>(child), std::nullopt);
+      text_last = false;
+    };
     const auto add_text = [&](std::string&& text) {
-      std::optional<A::char_data>& slot = items.empty() ? acc.leading : items.back().second;
-      if (slot) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
-      slot = A::Char_data{std::move(text)};
+      if (text_last) throw Failure("Intercal.cons_alpha: list should start with a 'b element");
+      text_last = true;
+      std::optional<A::char_data>& s = slot();
+      if (s)
+        s->value += text;
+      else
+        s.emplace().value = std::move(text);
     };
     const auto stretch = [&] {
       if (auto* d = std::get_if<CharDataIntercal>(&peek())) {
@@ -565,7 +606,12 @@ class parser {
         Xml_lexer_types::char_data_intercal& data = d->value;
         if (data.leading) add_text(std::move(*data.leading));
         for (auto it = data.pairs_front_last.rbegin(); it != data.pairs_front_last.rend(); ++it) {
-          items.emplace_back(A::tag_child{A::Child_reference{std::move(it->first)}}, std::nullopt);
+          if (expand_ != nullptr) {
+            expand_->reference(it->first, slot());
+            text_last = false;
+          } else {
+            add_child(A::Child_reference{std::move(it->first)});
+          }
           if (it->second) add_text(std::move(*it->second));
         }
         // The emptied list goes back to the lexer for the next stretch.
@@ -579,24 +625,22 @@ class parser {
     stretch();
     for (;;) {
       token& t = peek();
-      std::optional<A::tag_child> child;
       if (std::holds_alternative<STag>(t)) {
-        child = A::Child_element{content_element(t, depth + 1)};
+        add_child(A::Child_element{Box<A::element>(std::in_place, [&] { return content_element(t, depth + 1); })});
       } else if (std::holds_alternative<EmptyElemTag>(t)) {
-        child = A::Child_element{empty_element(t)};
+        add_child(A::Child_element{Box<A::element>(std::in_place, [&] { return empty_element(t); })});
       } else if (auto* c = std::get_if<CData>(&t)) {
-        child = A::Child_cd_sect{std::move(c->value)};
+        add_child(A::Child_cd_sect{std::move(c->value)});
         advance();
       } else if (auto* p = std::get_if<PI>(&t)) {
-        child = A::Child_pi{make_pi(std::move(p->value.first), std::move(p->value.second))};
+        add_child(A::Child_pi{make_pi(std::move(p->value.first), std::move(p->value.second))});
         advance();
       } else if (auto* c = std::get_if<Comment>(&t)) {
-        child = A::Child_comment{std::move(c->value)};
+        add_child(A::Child_comment{std::move(c->value)});
         advance();
       } else {
         break;
       }
-      items.emplace_back(std::move(*child), std::nullopt);
       stretch();
     }
     // Held front last: the last item read first. A long list is taken whole, its room with it,
@@ -610,16 +654,17 @@ class parser {
       for (auto it = items.rbegin(); it != items.rend(); ++it) acc.pairs_front_last.push_back(std::move(*it));
       items.clear();
     }
-    return A::Element_content{std::move(acc)};
   }
 
   static constexpr std::size_t long_content = 1024;
 
   const lexer& lex_;
   Xml_lexer::lexbuf& buf_;
+  expansion* const expand_;
   // One list per depth; a deque, so that growing it leaves the lists of outer levels in place.
   std::deque<std::vector<Intercal::t<A::char_data, A::tag_child>::pair>> scratch_;
-  token token_;
+  alignas(token) unsigned char room_[sizeof(token)];
+  token* token_ = nullptr;  // in room_, once a token is read
   bool have_ = false;
   // The span of the last token read.
   position start_{};
@@ -629,7 +674,11 @@ class parser {
 }  // namespace
 
 A::prolog prolog(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).prolog(); }
-A::element element(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).root(false); }
-A::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).root(true); }
+A::element element(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand) {
+  return parser(lex, buf, expand).root(false);
+}
+A::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand) {
+  return parser(lex, buf, expand).root(true);
+}
 
 }  // namespace quillon::Xml_parser

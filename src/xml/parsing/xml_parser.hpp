@@ -20,12 +20,29 @@ inline constexpr int max_nesting_depth = 1000;
 // from the buffer's lex_start_p and lex_curr_p right after the call.
 using lexer = std::function<token(Xml_lexer::lexbuf&)>;
 
+// The expansion of references done while the root element is read, for a reader that keeps no
+// raw tree: the grammar hands over each tag as soon as it is read and each reference in content
+// where it stands, so that they are expanded in document order, as the raw tree's expansion
+// would; a text next to a reference is joined with its text.
+class expansion {
+ public:
+  virtual ~expansion() = default;
+  // Whether the root element is to be expanded while it is read, after this prolog (an empty
+  // one for a document without).
+  virtual bool start(const Xml_ast::prolog& p) = 0;
+  // The attribute values expanded in place.
+  virtual void tag(Xml_ast::tag& t) = 0;
+  // The reference's text appended to the text in `slot`, or put there when it holds none.
+  virtual void reference(const Xml_basics_ast::reference& r, std::optional<Xml_ast::char_data>& slot) = 0;
+};
+
 // One parse each. A token no rule accepts raises Parsing::Parse_error; a refused name, end tag or
 // keyword raises Xml_parser_error::Error; the lexer's errors pass through. No token is asked
-// for after the prolog's Eof or after the root element's last tag.
+// for after the prolog's Eof or after the root element's last tag. With an expansion, the
+// element comes expanded by it.
 Xml_ast::prolog prolog(const lexer& lex, Xml_lexer::lexbuf& buf);
-Xml_ast::element element(const lexer& lex, Xml_lexer::lexbuf& buf);
-Xml_ast::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf);
+Xml_ast::element element(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr);
+Xml_ast::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr);
 
 // ---- Building operations of the grammar's rules --------------------------------------------
 

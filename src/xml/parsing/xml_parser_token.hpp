@@ -91,4 +91,13 @@ using token = std::variant<Eof, OpenConditionalSect, CloseConditionalSect, OpenB
                            PEDeclName, AttValue, PEReference, CharRef, EntityRef, CData, CharDataIntercal, FirstSTag,
                            FirstEmptyElemTag, STag, EmptyElemTag, ETag, Nmtoken, DocTypeName, ElementName, PI>;
 
+// A token of kind Token holding `value`, made empty where it is returned to and then given the
+// value: the value is moved once (the kinds are aggregates, which no constructor builds in place).
+template <class Token, class V>
+token make_token(V&& value) {
+  token t(std::in_place_type<Token>);
+  std::get<Token>(t).value = std::forward<V>(value);
+  return t;
+}
+
 }  // namespace quillon::Xml_parser

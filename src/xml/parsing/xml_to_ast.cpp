@@ -12,13 +12,17 @@ namespace quillon::Xml_to_ast {
 
 Xml_ast::prolog parse_prolog(Xml_lexer::lexbuf& buf) { return Xml_parser::prolog(Xml_lexer::prolog, buf); }
 
-Xml_ast::element parse_element_after_prolog(Xml_lexer::lexbuf& buf) {
-  return Xml_parser::element_after_prolog(Xml_lexer::element, buf);
+Xml_ast::element parse_element_after_prolog(Xml_lexer::lexbuf& buf, Xml_parser::expansion* expand) {
+  return Xml_parser::element_after_prolog(Xml_lexer::element, buf, expand);
 }
 
-Xml_ast::element parse_element(Xml_lexer::lexbuf& buf) { return Xml_parser::element(Xml_lexer::element, buf); }
+Xml_ast::element parse_element(Xml_lexer::lexbuf& buf, Xml_parser::expansion* expand) {
+  return Xml_parser::element(Xml_lexer::element, buf, expand);
+}
 
-Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name) {
+namespace {
+Xml_ast::raw_document parse_text_with(const std::string& contents, const std::string& file_name,
+                                      Xml_parser::expansion* expand) {
   Xml_lexer_types::start_document first;
   {
     // The start rule reads at most two bytes.
@@ -31,11 +35,23 @@ Xml_ast::raw_document parse_text(const std::string& contents, const std::string&
   Xml_lexer::lexbuf buf(Xml_lexer::lexbuf::borrowed{}, contents, file_name);
   if (first == Xml_lexer_types::start_document::Start_prolog) {
     Xml_ast::prolog prolog = parse_prolog(buf);
-    Xml_ast::element element = parse_element_after_prolog(buf);
+    if (expand != nullptr && !expand->start(prolog)) expand = nullptr;
+    Xml_ast::element element = parse_element_after_prolog(buf, expand);
     return {std::move(prolog), std::move(element), {}};
   }
-  Xml_ast::element element = parse_element(buf);
+  if (expand != nullptr && !expand->start(Xml_ast::prolog{})) expand = nullptr;
+  Xml_ast::element element = parse_element(buf, expand);
   return {Xml_ast::prolog{}, std::move(element), {}};
+}
+}  // namespace
+
+Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name) {
+  return parse_text_with(contents, file_name, nullptr);
+}
+
+Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name,
+                                 Xml_parser::expansion& expand) {
+  return parse_text_with(contents, file_name, &expand);
 }
 
 Xml_ast::raw_document parse_file(const std::string& file_name) {

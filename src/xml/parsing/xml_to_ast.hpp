@@ -5,12 +5,13 @@
 
 #include "xml/parsing/xml_ast.hpp"
 #include "xml/parsing/xml_lexer_buffer.hpp"
+#include "xml/parsing/xml_parser.hpp"
 
 namespace quillon::Xml_to_ast {
 
 Xml_ast::prolog parse_prolog(Xml_lexer::lexbuf& buf);
-Xml_ast::element parse_element_after_prolog(Xml_lexer::lexbuf& buf);
-Xml_ast::element parse_element(Xml_lexer::lexbuf& buf);
+Xml_ast::element parse_element_after_prolog(Xml_lexer::lexbuf& buf, Xml_parser::expansion* expand = nullptr);
+Xml_ast::element parse_element(Xml_lexer::lexbuf& buf, Xml_parser::expansion* expand = nullptr);
 
 // The file is read once, in text mode; positions carry the name as given. Nothing after the
 // root element is read. Sys_error when it cannot be read; the lexer's and grammar's errors and
@@ -18,6 +19,9 @@ Xml_ast::element parse_element(Xml_lexer::lexbuf& buf);
 Xml_ast::raw_document parse_file(const std::string& file_name);
 // The same passes over bytes as a file in text mode gives them, under the name `file_name`.
 Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name);
+// The same, the root element expanded while it is read when `expand` accepts the prolog.
+Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name,
+                                 Xml_parser::expansion& expand);
 
 // parse_file, then the debug lines "xml: parsing phase done" and the raw tree.
 Xml_ast::raw_document read_xml_file(const std::string& file_name);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "basics/errors.hpp"
+#include "basics/format.hpp"
 #include "../../basics/error_text.hpp"
 #include "xml/expand/xml.hpp"
 #include "xml/expand/xml_expand.hpp"
 #include "xml/parsing/xml_configuration.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
+#include "xml/parsing/xml_parser_error.hpp"
 #include "xml/parsing/xml_to_ast.hpp"
 
 namespace {
@@ -142,6 +144,60 @@ TEST_F(XmlExpand, Documents) {
   for (const auto& [input, expected] : cases) EXPECT_EQ(expanded(input), expected) << input;
 }
 
+// The document printed whole, or the error's kind and text, then what is left of the budget.
+template <class Read>
+std::string outcome(const Read& read, std::size_t limit) {
+  Xml_expand::budget spent(limit);
+  std::string s;
+  try {
+    s = Format::asprintf("%a", Xml::print_document, read(spent));
+  } catch (const Failure& e) {
+    s = "Failure " + e.message();
+  } catch (const Xml_lexer::Error& e) {
+    s = "Xml_lexer::Error " + e.message();
+  } catch (const Xml_parser_error::Error& e) {
+    s = "Xml_parser_error::Error " + e.message();
+  } catch (const Parsing::Parse_error&) {
+    s = "Parse_error";
+  }
+  return s + " / " + std::to_string(spent.left());
+}
+
+// A document without an internal subset is expanded while it is read: the same document, the
+// same first failure, a syntax error still winning over an earlier reference's failure, and the
+// same budget left, as the two stages one after the other.
+TEST_F(XmlExpand, WhileReadingAsStaged) {
+  std::string deep;
+  for (int i = 0; i < 1001; ++i) deep += "<a>";
+  const std::vector<std::string> cases = {
+      "<a>a&amp;b</a>",
+      "<a k='1&lt;2' j='' i='&#65;'>x&gt;<b>&quot;</b>&apos;<!--c-->y<![CDATA[&amp;]]><?p i?>&#66;</a>",
+      "<a><b><c>&amp;x</c>y&amp;<d/>&lt;</b></a>",
+      "<a>&amp;&amp;</a>",
+      utf8 + "<!--c--><a>&#233;&#x2013;</a>",
+      "<!DOCTYPE a SYSTEM 'a.dtd'><a b='&#233;'>&#233;</a>",
+      "<a>&u;</a>",
+      "<a b='&u;'/>",
+      "<a>&u;<b c='&#256;'/></a>",
+      "<a b='&#256;'>&u;</a>",
+      "<a><b>&#256;</b>&u;</a>",
+      "<a>&u;</b>",
+      "<a>&#256;<b></a>",
+      "<a>&u;",
+      "<a>&u;" + deep,
+      "<a>&amp;&amp;&amp;&amp;&amp;</a>",
+      "<a>&amp;&amp;</b>",
+  };
+  for (const std::string& doc : cases) {
+    const auto staged = [&](Xml_expand::budget& spent) {
+      return Xml_expand::to_document(Xml_to_ast::parse_text(doc, "t.xml"), spent);
+    };
+    const auto at_once = [&](Xml_expand::budget& spent) { return Xml::parse_text(doc, "t.xml", spent); };
+    EXPECT_EQ(outcome(at_once, 4), outcome(staged, 4)) << doc;
+    EXPECT_EQ(outcome(at_once, 1 << 20), outcome(staged, 1 << 20)) << doc;
+  }
+}
+
 TEST_F(XmlExpand, StoredTexts) {
   Xml_expand::env e;
   Xml_expand::fill_predefined_entities(e);
@@ -174,6 +230,12 @@ TEST_F(XmlExpand, Caps) {
   EXPECT_EQ(expanded(chain("", "", 10, "<a>&e9;</a>"), 1 << 14), over);
   EXPECT_EQ(expanded(chain("% ", "lol", 10, "<a/>"), 1 << 14), over);
   EXPECT_EQ(expanded(chain("", "lol", 10, "<a>&e3;</a>"), 1 << 14).size(), 3000u + 2);
+  // A top-level reference is first priced: a text without markup at its size, a character
+  // reference in the text at the four bytes it may take.
+  EXPECT_EQ(expanded("<a>&gt;&gt;&gt;&gt;</a>", 4), "[>>>>]");
+  EXPECT_EQ(expanded("<a>&gt;&gt;&gt;&gt;&gt;</a>", 4), "! XML expand: entity references expand to more than 4 bytes");
+  EXPECT_EQ(expanded("<a>&amp;</a>", 4), "[&]");
+  EXPECT_EQ(expanded("<a>&amp;&amp;</a>", 4), "! XML expand: entity references expand to more than 4 bytes");
   std::string decls;
   for (int i = 0; i < 1001; ++i) decls += "<!ENTITY e" + std::to_string(i) + " '&e" + std::to_string(i + 1) + ";'>";
   decls += "<!ENTITY e1001 'end'>";

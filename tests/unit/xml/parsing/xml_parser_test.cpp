@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +189,58 @@ TEST(XmlParser, ElementContent) {
           Intercal::In_right<A::tag_child>{A::Child_comment{"c"}},
           Intercal::In_left<A::char_data>{A::Char_data{"z"}}})}};
   EXPECT_EQ(e, expected) << Format::asprintf("%a", Xml_ast_print::print_element, e);
+}
+
+// An expansion that writes each reference as {name} and logs the tags and references it is
+// handed, in order.
+class logged_expansion : public P::expansion {
+ public:
+  std::string log;
+  bool start(const A::prolog&) override { return true; }
+  void tag(A::tag& t) override {
+    log += "<" + t.tag_name + ">";
+    t.tag_attributes.clear();
+  }
+  void reference(const B::reference& r, std::optional<A::char_data>& slot) override {
+    const std::string name = std::get<B::Entity_ref>(r).name;
+    log += "&" + name + ";";
+    if (!slot) slot = A::Char_data{};
+    slot->value += "{" + name + "}";
+  }
+};
+
+TEST(XmlParser, ExpansionWhileReading) {
+  const auto ref = [](const char* n) { return Intercal::In_right<B::reference>{B::Entity_ref{n}}; };
+  const auto piece = [](const char* s) { return Intercal::In_left<std::string>{s}; };
+  const tokens ts = {P::STag{{"a", {{"k", {B::Att_value_text{"v"}}}}}},
+                     P::CharDataIntercal{Intercal::of_elements<std::string, B::reference>(
+                         {piece("x"), ref("p"), ref("q"), piece("y")})},
+                     P::EmptyElemTag{{"b", {}}},
+                     P::CharDataIntercal{Intercal::of_elements<std::string, B::reference>({ref("r")})},
+                     P::Comment{"c"},
+                     text("z"),
+                     P::STag{{"d", {}}},
+                     P::CharDataIntercal{Intercal::of_elements<std::string, B::reference>({ref("s"), piece("w")})},
+                     P::ETag{"d"},
+                     P::ETag{"a"}};
+  std::size_t next = 0;
+  Xml_lexer::lexbuf buf("", "f.xml");
+  logged_expansion expand;
+  const A::element e = P::element(source(ts, next), buf, &expand);
+  using item = Intercal::sum<A::char_data, A::tag_child>;
+  const A::element d = A::Content_element_tag{
+      {"d", {}}, A::Element_content{Intercal::singleton_alpha<A::char_data, A::tag_child>(A::Char_data{"{s}w"})}};
+  const A::element expected = A::Content_element_tag{
+      {"a", {}},
+      A::Element_content{Intercal::of_elements<A::char_data, A::tag_child>(std::vector<item>{
+          Intercal::In_left<A::char_data>{A::Char_data{"x{p}{q}y"}},
+          Intercal::In_right<A::tag_child>{A::Child_element{A::element{A::Empty_element_tag{{"b", {}}}}}},
+          Intercal::In_left<A::char_data>{A::Char_data{"{r}"}},
+          Intercal::In_right<A::tag_child>{A::Child_comment{"c"}},
+          Intercal::In_left<A::char_data>{A::Char_data{"z"}},
+          Intercal::In_right<A::tag_child>{A::Child_element{d}}})}};
+  EXPECT_EQ(e, expected) << Format::asprintf("%a", Xml_ast_print::print_element, e);
+  EXPECT_EQ(expand.log, "<a>&p;&q;<b>&r;<d>&s;");
 }
 
 TEST(XmlParser, EntityValueSplitting) {
