@@ -17,8 +17,8 @@ annex_name annex_name_of_base_name(const std::string& base) {
 }
 
 Xml_ast::raw_document xml_parse_explicit_file_name(const Path::file_name& f, Xml_expand::budget& spent) {
-  const Xml_ast::raw_document raw = Xml_to_ast::read_xml_file(f);
-  return Xml_expand::to_document(raw, spent);
+  // Moved: the raw tree is as large as the expanded one, and is not needed after.
+  return Xml_expand::to_document(Xml_to_ast::read_xml_file(f), spent);
 }
 
 annex read_annex(const Path::file_name& f, Xml_expand::budget& spent) {
