@@ -98,4 +98,16 @@ inline void deallocate(void* p, std::size_t size, std::size_t align = alignof(st
   t.free[c] = b;
 }
 
+// A standard allocator over the pool, for the small objects that are not Box nodes.
+template <class T>
+struct allocator {
+  using value_type = T;
+  allocator() noexcept = default;
+  template <class U>
+  allocator(const allocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(Pool::allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { Pool::deallocate(p, n * sizeof(T), alignof(T)); }
+  friend bool operator==(const allocator&, const allocator&) noexcept { return true; }
+};
+
 }  // namespace quillon::Pool
