@@ -9,6 +9,7 @@
 
 #include "basics/describe.hpp"
 #include "basics/errors.hpp"
+#include "basics/pool.hpp"
 
 namespace quillon::Hash_table {
 
@@ -218,7 +219,7 @@ class t {
   void grow_index() { index_entries(slots_.size()); }
 
   void compact() {
-    std::vector<entry> kept;
+    std::vector<entry, Pool::allocator<entry>> kept;
     kept.reserve(live_);
     for (auto& e : entries_)
       if (e.live) kept.push_back(std::move(e));
@@ -228,8 +229,9 @@ class t {
     if (entries_.size() > scanned) build_index();
   }
 
-  std::vector<entry> entries_;  // in the order of addition, removed ones marked dead
-  std::vector<slot> slots_;     // empty while the table is scanned; never iterated
+  // Most tables are a few bindings long: their room comes from the pool of tree nodes.
+  std::vector<entry, Pool::allocator<entry>> entries_;  // in the order of addition, removed ones marked dead
+  std::vector<slot, Pool::allocator<slot>> slots_;      // empty while the table is scanned; never iterated
   std::size_t keys_ = 0;        // full slots
   std::size_t live_ = 0;
 };

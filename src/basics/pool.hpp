@@ -22,7 +22,7 @@ namespace quillon::Pool {
 // builds and drops its trees and exits. The lists of a thread that ends join a common reserve
 // that other threads draw on.
 inline constexpr std::size_t granule = 16;
-inline constexpr std::size_t largest = 256;
+inline constexpr std::size_t largest = 512;
 inline constexpr std::size_t classes = largest / granule;
 
 #ifdef QUILLON_POOL_BYPASS

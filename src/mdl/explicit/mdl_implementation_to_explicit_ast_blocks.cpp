@@ -207,12 +207,19 @@ std::pair<IE::explicit_binding_table, IE::explicit_binding_table> separate_deep_
     merged = inherited_bindings(defaults, type, bindings);
   }
   const IF::explicit_interface_block& entry = find_explicit_interface_block(interfaces, explicit_block_type(block));
+  // The parameters, then the others after them in `merged`'s own room, each in table order.
   binding_refs parameters;
-  binding_refs others;
-  for (const DB::deep_binding* binding : merged)
-    (entry.ebi_parameters.mem(binding->bound_ident) ? parameters : others).push_back(binding);
+  parameters.reserve(merged.size());
+  std::size_t n_others = 0;
+  for (const DB::deep_binding* binding : merged) {
+    if (entry.ebi_parameters.mem(binding->bound_ident))
+      parameters.push_back(binding);
+    else
+      merged[n_others++] = binding;
+  }
+  merged.resize(n_others);
   IE::explicit_binding_table parameter_table = table_of_list(parameters, pointed);
-  IE::explicit_binding_table other_table = table_of_list(others, pointed);
+  IE::explicit_binding_table other_table = table_of_list(merged, pointed);
   return {std::move(parameter_table), std::move(other_table)};
 }
 
