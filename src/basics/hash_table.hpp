@@ -2,49 +2,76 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "basics/describe.hpp"
 #include "basics/errors.hpp"
+#include "basics/pool.hpp"
 
 namespace quillon::Hash_table {
 
 // Bindings are kept in the order of addition. A key may hold several bindings: lookups see
 // the latest, removing it uncovers the one below. A traversal meets the newest binding first,
 // whatever the keys and their hashes, so the same additions give the same traversal in every run.
+//
+// Most tables are small (a block's parameters) and many are built per model element, so a table
+// of up to `scanned` bindings has no index and a lookup scans its bindings from the newest. A
+// larger one indexes each key's latest binding in an open-addressed array of positions; each
+// binding links to the one it hides. Nothing is allocated per key.
 template <class K, class V>
 class t {
  public:
   t() = default;
-  explicit t(std::size_t initial_size) {
-    entries_.reserve(initial_size);
-    index_.reserve(initial_size);
-  }
+  explicit t(std::size_t initial_size) { entries_.reserve(initial_size); }
 
   void add(K key, V value) {
-    auto& stack = index_[key];
-    stack.push_back(entries_.size());
-    entries_.push_back(entry{std::move(key), std::move(value), true});
+    const std::size_t n = entries_.size();
+    if (n >= no_entry) throw Failure("Hash_table: too many bindings");
+    if (slots_.empty()) {
+      entries_.push_back(entry{std::move(key), std::move(value), no_entry, true});
+      ++live_;
+      if (entries_.size() > scanned) build_index();
+      return;
+    }
+    if (2 * (keys_ + 1) > slots_.size()) grow_index();
+    const std::uint32_t h = hash_of(key);
+    slot& s = probe(key, h);
+    const std::uint32_t hidden = s.position;
+    if (hidden == no_entry) ++keys_;
+    s = slot{static_cast<std::uint32_t>(n), h};
+    entries_.push_back(entry{std::move(key), std::move(value), hidden, true});
     ++live_;
   }
   // Changes the latest binding of the key in place, or adds one when there is none.
   void replace(const K& key, V value) {
-    auto it = index_.find(key);
-    if (it == index_.end())
+    const std::size_t i = latest(key);
+    if (i == no_entry)
       add(key, std::move(value));
     else
-      entries_[it->second.back()].value = std::move(value);
+      entries_[i].value = std::move(value);
   }
   // Removes the latest binding of the key, if any.
   void remove(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return;
-    entries_[it->second.back()].live = false;
-    it->second.pop_back();
-    if (it->second.empty()) index_.erase(it);
+    if (slots_.empty()) {
+      const std::size_t i = latest(key);
+      if (i == no_entry) return;
+      entries_[i].live = false;
+    } else {
+      const std::uint32_t h = hash_of(key);
+      slot& s = probe(key, h);
+      if (s.position == no_entry) return;
+      entry& e = entries_[s.position];
+      e.live = false;
+      if (e.hidden != no_entry) {
+        s.position = e.hidden;
+      } else {
+        erase_slot(static_cast<std::size_t>(&s - slots_.data()));
+        --keys_;
+      }
+    }
     --live_;
     if (entries_.size() > 32 && entries_.size() > 2 * live_) compact();
   }
@@ -60,18 +87,21 @@ class t {
   }
   // Null when the key is unbound.
   const V* find_ptr(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second.back()].value;
+    const std::size_t i = latest(key);
+    return i == no_entry ? nullptr : &entries_[i].value;
   }
   // Every value bound to the key, the latest first.
   std::vector<V> find_all(const K& key) const {
     std::vector<V> r;
-    auto it = index_.find(key);
-    if (it == index_.end()) return r;
-    for (auto p = it->second.rbegin(); p != it->second.rend(); ++p) r.push_back(entries_[*p].value);
+    if (slots_.empty()) {
+      for (auto p = entries_.rbegin(); p != entries_.rend(); ++p)
+        if (p->live && p->key == key) r.push_back(p->value);
+      return r;
+    }
+    for (std::size_t i = latest(key); i != no_entry; i = entries_[i].hidden) r.push_back(entries_[i].value);
     return r;
   }
-  bool mem(const K& key) const { return index_.find(key) != index_.end(); }
+  bool mem(const K& key) const { return latest(key) != no_entry; }
   // The number of bindings, hidden ones included.
   std::size_t length() const { return live_; }
 
@@ -90,7 +120,8 @@ class t {
   }
   void clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
+    keys_ = 0;
     live_ = 0;
   }
 
@@ -110,24 +141,98 @@ class t {
   }
 
  private:
+  static constexpr std::size_t scanned = 8;
+  static constexpr std::uint32_t no_entry = 0xffffffffu;
+
   struct entry {
     K key;
     V value;
+    std::uint32_t hidden;  // the binding of the same key this one hides (indexed tables only)
     bool live;
   };
+  // An empty slot has no position; a full one holds its key's latest binding and the key's hash.
+  struct slot {
+    std::uint32_t position = no_entry;
+    std::uint32_t hash = 0;
+  };
+
+  static std::uint32_t hash_of(const K& key) {
+    // Mixed, so that the low bits that pick a slot depend on every bit of the key's hash.
+    const std::uint64_t h = static_cast<std::uint64_t>(describe::hash_value(key)) * 0x9e3779b97f4a7c15ULL;
+    return static_cast<std::uint32_t>(h >> 32);
+  }
+
+  // The position of the key's latest binding, or no_entry.
+  std::size_t latest(const K& key) const {
+    if (slots_.empty()) {
+      for (std::size_t i = entries_.size(); i-- > 0;)
+        if (entries_[i].live && entries_[i].key == key) return i;
+      return no_entry;
+    }
+    return probe(key, hash_of(key)).position;
+  }
+
+  // The key's slot, or the empty slot where it would go.
+  const slot& probe(const K& key, std::uint32_t h) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const slot& s = slots_[i];
+      if (s.position == no_entry || (s.hash == h && entries_[s.position].key == key)) return s;
+    }
+  }
+  slot& probe(const K& key, std::uint32_t h) {
+    return const_cast<slot&>(static_cast<const t&>(*this).probe(key, h));
+  }
+
+  // Linear probing without tombstones: the slots after the emptied one move back where they may.
+  void erase_slot(std::size_t hole) {
+    const std::size_t mask = slots_.size() - 1;
+    slots_[hole] = slot{};
+    for (std::size_t i = (hole + 1) & mask; slots_[i].position != no_entry; i = (i + 1) & mask) {
+      const std::size_t home = slots_[i].hash & mask;
+      // The slot stays when its home lies cyclically in (hole, i].
+      const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+      if (stays) continue;
+      slots_[hole] = slots_[i];
+      slots_[i] = slot{};
+      hole = i;
+    }
+  }
+
+  // Indexes every live binding, from the oldest, in an array of at least twice as many slots.
+  void index_entries(std::size_t capacity) {
+    std::size_t size = 16;
+    while (size < 2 * capacity) size *= 2;
+    slots_.assign(size, slot{});
+    keys_ = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      entry& e = entries_[i];
+      if (!e.live) continue;
+      const std::uint32_t h = hash_of(e.key);
+      slot& s = probe(e.key, h);
+      e.hidden = s.position;
+      if (s.position == no_entry) ++keys_;
+      s = slot{static_cast<std::uint32_t>(i), h};
+    }
+  }
+  void build_index() { index_entries(std::max(entries_.size(), entries_.capacity())); }
+  void grow_index() { index_entries(slots_.size()); }
+
   void compact() {
-    std::vector<entry> kept;
+    std::vector<entry, Pool::allocator<entry>> kept;
     kept.reserve(live_);
     for (auto& e : entries_)
       if (e.live) kept.push_back(std::move(e));
     entries_ = std::move(kept);
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].key].push_back(i);
+    slots_.clear();
+    keys_ = 0;
+    if (entries_.size() > scanned) build_index();
   }
 
-  std::vector<entry> entries_;  // in the order of addition, removed ones marked dead
-  // The positions of each key's bindings, oldest first; never iterated.
-  std::unordered_map<K, std::vector<std::size_t>, describe::hasher<K>> index_;
+  // Most tables are a few bindings long: their room comes from the pool of tree nodes.
+  std::vector<entry, Pool::allocator<entry>> entries_;  // in the order of addition, removed ones marked dead
+  std::vector<slot, Pool::allocator<slot>> slots_;      // empty while the table is scanned; never iterated
+  std::size_t keys_ = 0;        // full slots
   std::size_t live_ = 0;
 };
 

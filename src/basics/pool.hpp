@@ -22,7 +22,7 @@ namespace quillon::Pool {
 // builds and drops its trees and exits. The lists of a thread that ends join a common reserve
 // that other threads draw on.
 inline constexpr std::size_t granule = 16;
-inline constexpr std::size_t largest = 256;
+inline constexpr std::size_t largest = 512;
 inline constexpr std::size_t classes = largest / granule;
 
 #ifdef QUILLON_POOL_BYPASS
@@ -97,5 +97,17 @@ inline void deallocate(void* p, std::size_t size, std::size_t align = alignof(st
   b->next = t.free[c];
   t.free[c] = b;
 }
+
+// A standard allocator over the pool, for the small objects that are not Box nodes.
+template <class T>
+struct allocator {
+  using value_type = T;
+  allocator() noexcept = default;
+  template <class U>
+  allocator(const allocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(Pool::allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { Pool::deallocate(p, n * sizeof(T), alignof(T)); }
+  friend bool operator==(const allocator&, const allocator&) noexcept { return true; }
+};
 
 }  // namespace quillon::Pool

@@ -82,7 +82,7 @@ void add_activated_links(const Q::equipped_block& e, std::vector<action_link>& l
   const Ast_types::mdl_name& block = e.equipped_block_of_action.explicit_block_name;
   const Ast_types::mdl_name& generator = e.equipped_event_generator.explicit_block_name;
   const std::int64_t n = U::get_block_regular_port_nin(e.equipped_block_of_action).to_int();
-  debug(Format::sprintf("boa port nin is %d", n));
+  if (Configuration::get_debug()) debug(Format::sprintf("boa port nin is %d", n));
   links.push_back(create_link<A::Action_event_link>(generator, 1, block, 1));
   for (std::int64_t i = 1; i <= e.equipped_signal_count; ++i)
     links.push_back(create_link<A::Action_directed_link>(generator, i, block, n - e.equipped_signal_count + i));
@@ -164,6 +164,7 @@ struct system_blocks {
 system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector<split_block>& blocks) {
   // Equipped in block order: the trigger warnings come in that order.
   std::vector<std::pair<std::size_t, Q::equipped_block>> equipped;
+  equipped.reserve(static_cast<std::size_t>(std::count_if(blocks.begin(), blocks.end(), Q::is_block_of_action)));
   for (std::size_t i = 0; i < blocks.size(); ++i)
     if (Q::is_block_of_action(blocks[i])) equipped.emplace_back(i, Q::activated_block_of_block_of_action(blocks[i]));
 

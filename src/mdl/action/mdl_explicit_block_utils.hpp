@@ -110,9 +110,10 @@ MIE::explicit_block<L> set_block_all_bindings(const MIE::explicit_block<L>& b, M
 }
 template <class L>
 MIE::explicit_block<L> set_block_graphical(const MIE::explicit_block<L>& b, MIE::explicit_block_graphical g) {
-  MIE::explicit_block_all_bindings all = get_block_all_bindings(b);
-  all.explicit_block_graphical = std::move(g);
-  return set_block_all_bindings(b, std::move(all));
+  // The body is copied once, its other bindings with it.
+  MIE::explicit_block_body body = *b.explicit_block_body;
+  body.explicit_block_all_bindings.explicit_block_graphical = std::move(g);
+  return set_block_body(b, std::move(body));
 }
 template <class F, class L>
 MIE::explicit_block<L> map_block_graphical(F&& f, const MIE::explicit_block<L>& b) {

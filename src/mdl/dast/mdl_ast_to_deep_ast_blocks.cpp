@@ -1,5 +1,6 @@
 // Mdl_ast_to_deep_ast, blocks: identifying fields, library link, kind, Stateflow tag, body sections,
 // parameter items, objects, arrays and the mask.
+#include <algorithm>
 #include <iterator>
 #include <list>
 #include <type_traits>
@@ -285,6 +286,7 @@ B::deep_block_items deep_block_items(const block_item_refs& items) {
   A::font_items fonts;
   B::deep_block_ports ports;
   B::deep_block_items converted;
+  converted.reserve(items.size() + 2);
   for (const A::block_item* item : items) {
     visit_unboxed(*item, [&](const auto& i) {
       using I = std::decay_t<decltype(i)>;
@@ -312,12 +314,15 @@ B::deep_block_items deep_block_items(const block_item_refs& items) {
       }
     });
   }
-  B::deep_block_items result;
-  result.reserve(converted.size() + 2);
-  result.push_back(B::Deep_block_graphical_default{B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items(fonts)}}});
-  if (!ports.empty()) result.push_back(B::Deep_block_graphical_default{B::Deep_block_ports{B::deep_block_ports(ports.rbegin(), ports.rend())}});
-  result.insert(result.end(), std::make_move_iterator(converted.rbegin()), std::make_move_iterator(converted.rend()));
-  return result;
+  // The font, the ports if any, then the items in reverse, in the room reserved above.
+  B::deep_block_item font =
+      B::Deep_block_graphical_default{B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items(fonts)}}};
+  std::reverse(converted.begin(), converted.end());
+  if (!ports.empty())
+    converted.insert(converted.begin(),
+                     B::Deep_block_graphical_default{B::Deep_block_ports{B::deep_block_ports(ports.rbegin(), ports.rend())}});
+  converted.insert(converted.begin(), std::move(font));
+  return converted;
 }
 
 // ---- Objects and arrays ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,9 +33,6 @@ using L = IE::explicit_line;
 
 namespace {
 
-// Every binding of the table, hidden ones included, in the order they were added.
-DB::deep_bindings bindings_in_order(const IE::explicit_binding_table& table) { return Hash_table::values(*table); }
-
 template <class T>
 void fill_slot(std::optional<T>& slot, T value, const char* name) {
   if (slot) explicit_error(name);
@@ -50,15 +48,80 @@ const BE::explicit_block_type& fallback_block_type() {
   return type;
 }
 
-IE::explicit_binding_table binding_table_of_list(const DB::deep_bindings& bindings) {
+namespace {
+
+// Bindings met through pointers into the lists they come from: the lists of a block are merged
+// and told apart before anything is copied, and each binding is copied once, into its table.
+using binding_refs = std::vector<const DB::deep_binding*>;
+// Identifier text to a binding, over bindings that outlive the table.
+using binding_index = Hash_table::t<std::string_view, const DB::deep_binding*>;
+
+void warn_duplicated(const DB::deep_binding& binding) {
+  explicit_warning(Format::sprintf("binding_table_of_list: duplicated binding for identifier %s", binding.bound_ident.name));
+}
+
+// The list's identifiers, each to its latest binding, with binding_table_of_list's warnings.
+template <class List, class Get>
+binding_index index_of_list(const List& list, Get get) {
+  binding_index index(list.size());
+  for (const auto& item : list) {
+    const DB::deep_binding& binding = get(item);
+    if (index.mem(binding.bound_ident.name)) warn_duplicated(binding);
+    index.add(binding.bound_ident.name, &binding);
+  }
+  return index;
+}
+
+const DB::deep_binding& itself(const DB::deep_binding& b) { return b; }
+const DB::deep_binding& pointed(const DB::deep_binding* b) { return *b; }
+
+template <class List, class Get>
+IE::explicit_binding_table table_of_list(const List& list, Get get) {
   // Sized to the list: every block holds several tables for the model's whole life.
-  Hash_table::t<Ident::ident, DB::deep_binding> table(bindings.size());
-  for (const DB::deep_binding& binding : bindings) {
-    if (table.mem(binding.bound_ident))
-      explicit_warning(Format::sprintf("binding_table_of_list: duplicated binding for identifier %s", binding.bound_ident.name));
+  Hash_table::t<Ident::ident, DB::deep_binding> table(list.size());
+  for (const auto& item : list) {
+    const DB::deep_binding& binding = get(item);
+    if (table.mem(binding.bound_ident)) warn_duplicated(binding);
     table.add(binding.bound_ident, binding);
   }
   return IE::explicit_binding_table(std::move(table));
+}
+
+// The block's bindings, then the first defaults entry of the type for identifiers they leave
+// unbound: the bindings inherit_deep_bindings's table holds, in its order, with its warnings.
+binding_refs inherited_bindings(const DB::deep_model_defaults& defaults, block_type type,
+                                const DB::deep_bindings& bindings) {
+  const DB::deep_block_parameter_defaults* entry = nullptr;
+  for (const DB::deep_block_parameter_defaults& d : defaults.deep_model_block_parameter_defaults)
+    if (d.deep_parameter_block_type == type) {
+      entry = &d;
+      break;
+    }
+  if (entry == nullptr)
+    explicit_warning(Format::sprintf("defaults for block type %s was not found in model",
+                                     Mdl_basics_to_explicit_ast::string_of_block_type(type)));
+  static const DB::deep_bindings no_defaults;
+  const DB::deep_bindings& default_list = entry != nullptr ? entry->deep_parameter_defaults : no_defaults;
+  const binding_index latest_default = index_of_list(default_list, itself);
+  binding_index bound = index_of_list(bindings, itself);
+  binding_refs r;
+  r.reserve(bindings.size() + default_list.size());
+  for (const DB::deep_binding& b : bindings) r.push_back(&b);
+  // Defaults in the order they were written; of two defaults of one identifier the later (the one
+  // a lookup finds) is added, once.
+  for (const DB::deep_binding& d : default_list) {
+    if (bound.mem(d.bound_ident.name)) continue;
+    const DB::deep_binding* latest = latest_default.find(d.bound_ident.name);
+    bound.add(d.bound_ident.name, latest);
+    r.push_back(latest);
+  }
+  return r;
+}
+
+}  // namespace
+
+IE::explicit_binding_table binding_table_of_list(const DB::deep_bindings& bindings) {
+  return table_of_list(bindings, itself);
 }
 
 BE::explicit_block_type explicit_block_type(const D::deep_block& block) {
@@ -123,23 +186,11 @@ const IF::explicit_interface_block& find_explicit_interface_block(const IF::expl
 
 IE::explicit_binding_table inherit_deep_bindings(const DB::deep_model_defaults& defaults, block_type type,
                                                  const DB::deep_bindings& bindings) {
-  const DB::deep_block_parameter_defaults* entry = nullptr;
-  for (const DB::deep_block_parameter_defaults& d : defaults.deep_model_block_parameter_defaults)
-    if (d.deep_parameter_block_type == type) {
-      entry = &d;
-      break;
-    }
-  if (entry == nullptr)
-    explicit_warning(Format::sprintf("defaults for block type %s was not found in model",
-                                     Mdl_basics_to_explicit_ast::string_of_block_type(type)));
-  const IE::explicit_binding_table default_table =
-      binding_table_of_list(entry != nullptr ? entry->deep_parameter_defaults : DB::deep_bindings{});
-  IE::explicit_binding_table table = binding_table_of_list(bindings);
-  // Defaults in the order they were written; of two defaults of one identifier the later (the one
-  // a lookup finds) is added, once.
-  for (const DB::deep_binding& d : bindings_in_order(default_table))
-    if (!table->mem(d.bound_ident)) table->add(d.bound_ident, default_table->find(d.bound_ident));
-  return table;
+  const binding_refs merged = inherited_bindings(defaults, type, bindings);
+  // Warned about already: the table keeps every binding, hidden ones included.
+  Hash_table::t<Ident::ident, DB::deep_binding> table(merged.size());
+  for (const DB::deep_binding* b : merged) table.add(b->bound_ident, *b);
+  return IE::explicit_binding_table(std::move(table));
 }
 
 std::pair<IE::explicit_binding_table, IE::explicit_binding_table> separate_deep_bindings(
@@ -147,15 +198,28 @@ std::pair<IE::explicit_binding_table, IE::explicit_binding_table> separate_deep_
     const DB::deep_bindings& bindings) {
   const block_type type = deep_block_type_of_deep_block(block);
   // Library links inherit no parameter defaults.
-  const IE::explicit_binding_table table =
-      type == block_type::Reference ? binding_table_of_list(bindings) : inherit_deep_bindings(defaults, type, bindings);
+  binding_refs merged;
+  if (type == block_type::Reference) {
+    index_of_list(bindings, itself);  // binding_table_of_list's warnings
+    merged.reserve(bindings.size());
+    for (const DB::deep_binding& b : bindings) merged.push_back(&b);
+  } else {
+    merged = inherited_bindings(defaults, type, bindings);
+  }
   const IF::explicit_interface_block& entry = find_explicit_interface_block(interfaces, explicit_block_type(block));
-  DB::deep_bindings parameters;
-  DB::deep_bindings others;
-  for (const DB::deep_binding& binding : bindings_in_order(table))
-    (entry.ebi_parameters.mem(binding.bound_ident) ? parameters : others).push_back(binding);
-  IE::explicit_binding_table parameter_table = binding_table_of_list(parameters);
-  IE::explicit_binding_table other_table = binding_table_of_list(others);
+  // The parameters, then the others after them in `merged`'s own room, each in table order.
+  binding_refs parameters;
+  parameters.reserve(merged.size());
+  std::size_t n_others = 0;
+  for (const DB::deep_binding* binding : merged) {
+    if (entry.ebi_parameters.mem(binding->bound_ident))
+      parameters.push_back(binding);
+    else
+      merged[n_others++] = binding;
+  }
+  merged.resize(n_others);
+  IE::explicit_binding_table parameter_table = table_of_list(parameters, pointed);
+  IE::explicit_binding_table other_table = table_of_list(merged, pointed);
   return {std::move(parameter_table), std::move(other_table)};
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "basics/og_printer.hpp"
+#include "basics/pool.hpp"
 
 namespace quillon {
 
@@ -13,8 +14,9 @@ namespace quillon {
 template <class T>
 class Shared {
  public:
-  Shared() : p_(std::make_shared<T>()) {}
-  Shared(T v) : p_(std::make_shared<T>(std::move(v))) {}
+  // Blocks hold several tables each: value and count come from the pool of tree nodes.
+  Shared() : p_(std::allocate_shared<T>(Pool::allocator<T>{})) {}
+  Shared(T v) : p_(std::allocate_shared<T>(Pool::allocator<T>{}, std::move(v))) {}
   T& operator*() const { return *p_; }
   T* operator->() const { return p_.get(); }
   T& get() const { return *p_; }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "basics/format.hpp"
 #include "basics/hash_table_print.hpp"
 #include "basics/ident.hpp"
@@ -90,6 +93,57 @@ TEST(HashTable, RemovalsKeepOrderAcrossCompaction) {
   EXPECT_EQ(t.find("k0"), 100);
   t.remove("k0");
   EXPECT_EQ(t.find("k0"), 0);
+}
+
+// Small tables are scanned and larger ones indexed: a long run of additions, replacements and
+// removals, growing past the index's thresholds and shrinking back through compaction, answers
+// every lookup as a plain list of bindings does.
+TEST(HashTable, LookupsAgreeWithAListThroughGrowthAndRemoval) {
+  struct binding {
+    std::string key;
+    std::int64_t value;
+  };
+  std::vector<binding> model;  // live bindings in order of addition
+  auto model_find_all = [&](const std::string& k) {
+    std::vector<std::int64_t> r;
+    for (auto p = model.rbegin(); p != model.rend(); ++p)
+      if (p->key == k) r.push_back(p->value);
+    return r;
+  };
+  table t;
+  unsigned state = 12345;
+  auto next = [&](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (int step = 0; step < 6000; ++step) {
+    // Grows for a while, then mostly shrinks, so that the table crosses its thresholds both ways.
+    const bool growing = (step / 1000) % 2 == 0;
+    const std::string k = key(static_cast<int>(next(step < 3000 ? 40 : 400)));
+    const unsigned op = next(10);
+    if (op < (growing ? 6u : 2u)) {
+      t.add(k, step);
+      model.push_back({k, step});
+    } else if (op < (growing ? 7u : 3u)) {
+      t.replace(k, -step);
+      auto it = std::find_if(model.rbegin(), model.rend(), [&](const binding& b) { return b.key == k; });
+      if (it == model.rend())
+        model.push_back({k, -step});
+      else
+        it->value = -step;
+    } else {
+      t.remove(k);
+      auto it = std::find_if(model.rbegin(), model.rend(), [&](const binding& b) { return b.key == k; });
+      if (it != model.rend()) model.erase(std::next(it).base());
+    }
+    const std::string probe = key(static_cast<int>(next(400)));
+    ASSERT_EQ(t.find_all(probe), model_find_all(probe)) << "step " << step;
+    ASSERT_EQ(t.find_all(k), model_find_all(k)) << "step " << step;
+    ASSERT_EQ(t.length(), model.size()) << "step " << step;
+  }
+  bindings_list expected;
+  for (const binding& b : model) expected.emplace_back(b.key, b.value);
+  EXPECT_EQ(Hash_table::bindings(t), expected);
 }
 
 TEST(HashTable, TableAndTranspose) {
