@@ -49,15 +49,7 @@ using att_value_elem = std::variant<Att_value_text, Att_value_reference>;
 // Lists a document holds by the hundred thousand, most of one or two items, take their room from
 // the pool of tree nodes: no header per block, and a freed block is handed out again at once.
 template <class T>
-struct pool_allocator {
-  using value_type = T;
-  pool_allocator() noexcept = default;
-  template <class U>
-  pool_allocator(const pool_allocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(Pool::allocate(n * sizeof(T), alignof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { Pool::deallocate(p, n * sizeof(T), alignof(T)); }
-  friend bool operator==(const pool_allocator&, const pool_allocator&) noexcept { return true; }
-};
+using pool_allocator = Pool::allocator<T>;
 
 using att_value = std::vector<att_value_elem, pool_allocator<att_value_elem>>;
 
