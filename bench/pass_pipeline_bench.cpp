@@ -2,10 +2,26 @@
 // on generated models of growing size: branched lines, enabled, triggered-and-enabled, if-action and
 // atomic sub-systems, each holding an enabled sub-system. Doubling the model should at most double
 // the time (compare the time per block of the three sizes).
+//
+// `pass_road` times each road in a new run of this program, which first reads the model: every road
+// starts, as in a translation, on a heap that has never held the passes' trees. `pass_road_warm`
+// repeats the road in one process: there a small model's trees stay in the caches from one run to the
+// next, which a translation never sees, so its time per block grows with the model until the trees
+// no longer fit in them. Run with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// and compare the "min" rows.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "basics/path.hpp"
 #include "configuration/configuration.hpp"
@@ -92,7 +108,69 @@ void use_test_interface() {
   Configuration::init_and_check();
 }
 
+constexpr const char* fresh_road_flag = "--fresh-road";
+
+// The machines these run on are shared: the fastest repetition is the one least disturbed.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void count_blocks(benchmark::State& state, int groups) {
+  state.counters["blocks"] = 11.0 * groups;
+  state.counters["time_per_block"] =
+      benchmark::Counter(11.0 * groups * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                      benchmark::Counter::kInvert);
+}
+
+// Seconds of one road over the generated model of `groups` groups.
+double time_road(int groups) {
+  const Mdl_ast::simulink_file tree = read_tree(generated_model(groups));
+  const auto start = std::chrono::steady_clock::now();
+  {
+    Mdl_rename_ast::rename_simulink_file renamed = Mdl_to_rename_ast::treat_simulink_ast(tree);
+    benchmark::DoNotOptimize(&renamed);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same, in a new run of this program: a forked child would start on its parent's used heap.
+double fresh_road(int groups) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  const std::string count = std::to_string(groups);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[0]);
+    close(ends[1]);
+    execl("/proc/self/exe", "pass_pipeline_bench", fresh_road_flag, count.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string out;
+  char buffer[64];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) throw std::runtime_error("the road failed in its own run");
+  return std::stod(out);
+}
+
 void pass_road(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0));
+  for (auto _ : state) state.SetIterationTime(fresh_road(groups));
+  count_blocks(state, groups);
+}
+BENCHMARK(pass_road)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->ComputeStatistics("min", fastest);
+
+void pass_road_warm(benchmark::State& state) {
   use_test_interface();
   const int groups = static_cast<int>(state.range(0));
   const Mdl_ast::simulink_file tree = read_tree(generated_model(groups));
@@ -100,13 +178,27 @@ void pass_road(benchmark::State& state) {
     Mdl_rename_ast::rename_simulink_file renamed = Mdl_to_rename_ast::treat_simulink_ast(tree);
     benchmark::DoNotOptimize(&renamed);
   }
-  state.counters["blocks"] = 11.0 * groups;
-  state.counters["time_per_block"] =
-      benchmark::Counter(11.0 * groups * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                      benchmark::Counter::kInvert);
+  count_blocks(state, groups);
 }
-BENCHMARK(pass_road)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pass_road_warm)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->ComputeStatistics("min", fastest);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == fresh_road_flag) {
+    use_test_interface();
+    std::printf("%.9f\n", time_road(std::atoi(argv[2])));
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
