@@ -243,7 +243,7 @@ IE::explicit_block_body explicit_block_body_elements(const IF::explicit_interfac
                                                      const D::deep_block_body_elements& elements) {
   std::optional<BE::explicit_mask> mask;
   std::optional<BE::explicit_sf_block_type> sf_block_type;
-  std::optional<DB::deep_block_items> items;
+  const DB::deep_block_items* items = nullptr;  // read in place: the block's own list is not copied
   std::optional<BE::explicit_array> array;
   std::optional<BE::explicit_object> object;
   std::optional<IE::explicit_binding_table> instance_data;
@@ -256,7 +256,10 @@ IE::explicit_block_body explicit_block_body_elements(const IF::explicit_interfac
                    [&](const D::Deep_block_sf_block_type& x) {
                      fill_slot(sf_block_type, x.type, "sf block type body_element");
                    },
-                   [&](const D::Deep_block_bindings& x) { fill_slot(items, x.items, "defaults body_element"); },
+                   [&](const D::Deep_block_bindings& x) {
+                     if (items) explicit_error("defaults body_element");
+                     items = &x.items;
+                   },
                    [&](const D::Deep_block_array& x) { fill_slot(array, x.array, "array body_element"); },
                    [&](const D::Deep_block_object& x) { fill_slot(object, x.object, "object body_element"); },
                    [&](const D::Deep_block_instance_data& x) {
@@ -265,8 +268,9 @@ IE::explicit_block_body explicit_block_body_elements(const IF::explicit_interfac
                    },
                },
                element);
+  static const DB::deep_block_items no_items;
   IE::explicit_block_all_bindings all =
-      create_explicit_block_all_bindings(interfaces, defaults, block, items.value_or(DB::deep_block_items{}));
+      create_explicit_block_all_bindings(interfaces, defaults, block, items ? *items : no_items);
   return IE::explicit_block_body{std::move(all),  std::move(array),         std::move(object),
                                  std::move(mask), std::move(sf_block_type), std::move(instance_data)};
 }

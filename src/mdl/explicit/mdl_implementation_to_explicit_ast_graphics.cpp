@@ -148,10 +148,9 @@ std::pair<deep_block_properties, DB::deep_bindings> separate_deep_block_properti
 
 deep_block_properties inherit_intrinsic_properties(const DB::deep_block_graphical_defaults& defaults,
                                                    const deep_block_properties& own) {
-  DB::deep_block_items items;
-  items.reserve(defaults.size());
-  for (const auto& d : defaults) items.push_back(DB::Deep_block_graphical_default{d});
-  const deep_block_properties inherited = separate_deep_block_properties(items).first;
+  // The defaults as a block's own graphical items would give them.
+  deep_block_properties inherited;
+  for (const auto& d : defaults) fill_graphical(inherited, d);
   const Full_deep_font::t defaults_font = default_full_deep_font_of_deep_font_option(inherited.font);
   return deep_block_properties{
       either(own.background_color, inherited.background_color),
