@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -88,18 +89,15 @@ void add_activated_links(const Q::equipped_block& e, std::vector<action_link>& l
     links.push_back(create_link<A::Action_directed_link>(generator, i, block, n - e.equipped_signal_count + i));
 }
 
-// ---- Inside an activated sub-system -------------------------------------------------------------
-
-// The body's blocks with the AtomicPort block first.
-std::vector<split_block> add_ebss_event_input_port_block(const sub_system_desc& d) {
-  const std::vector<split_block>& blocks = U::get_ebss_blocks(d);
-  const BE::explicit_position box = compute_atomic_port_position(blocks);
-  std::vector<split_block> r;
-  r.reserve(blocks.size() + 1);
-  r.push_back(Mdl_make_block::new_atomic_port_block<SL>(box, std::nullopt, Ast_types::mdl_name_of_string("AtomicPort")));
-  r.insert(r.end(), blocks.begin(), blocks.end());
-  return r;
+bool is_sub_system(const split_block& b) {
+  return std::holds_alternative<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc);
 }
+
+const sub_system_desc& ebss_of(const split_block& b) {
+  return *std::get<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc).desc;
+}
+
+// ---- Inside an activated sub-system -------------------------------------------------------------
 
 split_block transl_port_of_action_block(const split_block& port_block, std::int64_t k) {
   MIE::explicit_block_body body = *port_block.explicit_block_body;
@@ -120,53 +118,70 @@ std::vector<std::pair<const split_block*, std::int64_t>> get_port_of_action_bloc
   return {};
 }
 
-// The body's own copy of the port block: the first block of its name.
-std::vector<split_block>::iterator find_port_block(std::vector<split_block>& blocks, const split_block& port_block) {
-  return std::find_if(blocks.begin(), blocks.end(), [&](const split_block& b) {
-    return b.explicit_block_name == port_block.explicit_block_name;
-  });
-}
-
-// The blocks of the sub-system d, changed in place.
-void change_activated_block_ebss(const Q::equipped_block& e, const sub_system_desc& d, std::vector<split_block>& blocks) {
-  const std::int64_t n = U::get_block_regular_port_nin(e.equipped_block_of_action).to_int();
+// The body's blocks of an equipped sub-system, as its walk reads them: the AtomicPort block first,
+// then the body's blocks with the port blocks the activation records made inputs, or removed when
+// the generator passes no signal on. The new blocks are kept in `made`.
+std::vector<const split_block*> activated_body_blocks(const split_block& of_action, std::int64_t signal_count,
+                                                      std::vector<split_block>& made) {
+  const sub_system_desc& d = ebss_of(of_action);
+  const std::vector<split_block>& body = U::get_ebss_blocks(d);
+  made.reserve(3);  // the pointers below stay valid
+  made.push_back(Mdl_make_block::new_atomic_port_block<SL>(compute_atomic_port_position(body), std::nullopt,
+                                                           Ast_types::mdl_name_of_string("AtomicPort")));
+  std::vector<const split_block*> blocks;
+  blocks.reserve(body.size() + 1);
+  blocks.push_back(&made.back());
+  for (const split_block& b : body) blocks.push_back(&b);
+  const std::int64_t n = U::get_block_regular_port_nin(of_action).to_int();
   const auto ports = get_port_of_action_blocks_in_ebss(n, d);
   for (auto p = ports.rbegin(); p != ports.rend(); ++p) {
-    const auto at = find_port_block(blocks, *p->first);
+    // The body's own copy of the port block: the first block of its name.
+    const auto at = std::find_if(blocks.begin(), blocks.end(), [&](const split_block* b) {
+      return b->explicit_block_name == p->first->explicit_block_name;
+    });
     if (at == blocks.end()) continue;
-    if (e.equipped_signal_count > 0)
-      *at = transl_port_of_action_block(*at, p->second);
-    else
+    if (signal_count > 0) {
+      made.push_back(transl_port_of_action_block(**at, p->second));
+      *at = &made.back();
+    } else {
       blocks.erase(at);
+    }
   }
-}
-
-// The sub-system's body is rebuilt once, with its blocks changed.
-void transl_port_of_action_block_to_equiped_block(Q::equipped_block& e) {
-  const sub_system_desc* d = Q::equipped_sub_system(e);
-  if (!d) return;
-  std::vector<split_block> blocks = add_ebss_event_input_port_block(*d);
-  change_activated_block_ebss(e, *d, blocks);
-  sub_system_desc changed = U::set_ebss_blocks(*d, std::move(blocks));
-  e.equipped_block_of_action = U::set_block_ebss(e.equipped_block_of_action, std::move(changed));
+  return blocks;
 }
 
 // ---- One system ---------------------------------------------------------------------------------
+
+// A block as the walk reads it. An equipped sub-system's body is changed only when the walk reaches
+// it, so that its blocks are read once, while they are in the cache.
+struct collected_block {
+  const split_block* block;
+  bool equipped_sub_system;
+  std::int64_t signal_count;
+};
+
+// A system to walk, and the equipped sub-system whose body it is, if any.
+struct system_to_walk {
+  const S::split_system* system;
+  const split_block* of_action;
+  std::int64_t signal_count;
+};
 
 // The links of one system, and its blocks in their new order: a block left as it is stays in the
 // input tree, so only the equipped pairs are held here (reserved at once, so the pointers stay).
 struct system_blocks {
   std::vector<action_link> links;
   std::vector<split_block> equipped;  // each generator, then its block of action
-  std::vector<const split_block*> blocks;  // collected, not yet converted
+  std::vector<collected_block> blocks;  // collected, not yet converted
 };
 
-system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector<split_block>& blocks) {
+system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector<const split_block*>& blocks) {
   // Equipped in block order: the trigger warnings come in that order.
   std::vector<std::pair<std::size_t, Q::equipped_block>> equipped;
-  equipped.reserve(static_cast<std::size_t>(std::count_if(blocks.begin(), blocks.end(), Q::is_block_of_action)));
+  equipped.reserve(static_cast<std::size_t>(
+      std::count_if(blocks.begin(), blocks.end(), [](const split_block* b) { return Q::is_block_of_action(*b); })));
   for (std::size_t i = 0; i < blocks.size(); ++i)
-    if (Q::is_block_of_action(blocks[i])) equipped.emplace_back(i, Q::activated_block_of_block_of_action(blocks[i]));
+    if (Q::is_block_of_action(*blocks[i])) equipped.emplace_back(i, Q::activated_block_of_block_of_action(*blocks[i]));
 
   generator_table generators(equipped.size());
   for (const auto& [i, e] : equipped) {
@@ -182,44 +197,44 @@ system_blocks make_action_blocks(const std::vector<SL>& lines, const std::vector
   for (const auto& [i, e] : equipped) add_activated_links(e, r.links);
   for (const SL& l : lines) r.links.push_back(reroute_split_link(generators, l));
 
-  for (auto& [i, e] : equipped) transl_port_of_action_block_to_equiped_block(e);
-
   r.equipped.reserve(2 * equipped.size());
   r.blocks.reserve(blocks.size() + equipped.size());
   auto next = equipped.rbegin();
   for (std::size_t i = blocks.size(); i-- > 0;) {
     if (next != equipped.rend() && next->first == i) {
       r.equipped.push_back(std::move(next->second.equipped_event_generator));
-      r.blocks.push_back(&r.equipped.back());
+      r.blocks.push_back({&r.equipped.back(), false, 0});
       r.equipped.push_back(std::move(next->second.equipped_block_of_action));
-      r.blocks.push_back(&r.equipped.back());
+      const split_block& of_action = r.equipped.back();
+      r.blocks.push_back({&of_action, is_sub_system(of_action), next->second.equipped_signal_count});
       ++next;
     } else {
-      r.blocks.push_back(&blocks[i]);
+      r.blocks.push_back({blocks[i], false, 0});
     }
   }
   return r;
-}
-
-bool is_sub_system(const split_block& b) {
-  return std::holds_alternative<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc);
-}
-
-const sub_system_desc& ebss_of(const split_block& b) {
-  return *std::get<MIE::Explicit_block_sub_system<SL>>(b.explicit_block_desc).desc;
 }
 
 // A system is equipped when its walk begins, before any of its sub-systems: the warnings come
 // system by system, each in block order.
 struct system_frame {
   const S::split_system* system;
+  std::vector<split_block> made;  // the AtomicPort and new input blocks of an activated body
   system_blocks work;
   std::vector<action_block> converted;
-  const std::vector<const split_block*>& blocks() const { return work.blocks; }
+  const std::vector<collected_block>& blocks() const { return work.blocks; }
 };
 
-system_frame open_frame(const S::split_system& system) {
-  system_frame f{&system, make_action_blocks(system.explicit_system_lines, system.explicit_system_blocks), {}};
+system_frame open_frame(const system_to_walk& w) {
+  system_frame f{w.system, {}, {}, {}};
+  std::vector<const split_block*> blocks;
+  if (w.of_action) {
+    blocks = activated_body_blocks(*w.of_action, w.signal_count, f.made);
+  } else {
+    blocks.reserve(w.system->explicit_system_blocks.size());
+    for (const split_block& b : w.system->explicit_system_blocks) blocks.push_back(&b);
+  }
+  f.work = make_action_blocks(w.system->explicit_system_lines, blocks);
   f.converted.reserve(f.work.blocks.size());
   return f;
 }
@@ -268,10 +283,15 @@ MIE::explicit_block_parameters inport_block_parameters(std::int64_t k) {
 
 A::action_system make_action_system(const S::split_system& system) {
   return Mdl_system_walk::walk_system_tree<system_frame>(
-      system, open_frame,
-      [](const split_block* b) { return is_sub_system(*b) ? &ebss_of(*b).explicit_block_sub_system_body : nullptr; },
-      [](const split_block* b) { return U::relink_simple_block<AL>(*b); },
-      [](const split_block* b, A::action_system body) { return make_action_block_sub_system(*b, std::move(body)); },
+      system_to_walk{&system, nullptr, 0}, open_frame,
+      [](const collected_block& c) {
+        return is_sub_system(*c.block)
+                   ? std::optional<system_to_walk>{{&ebss_of(*c.block).explicit_block_sub_system_body,
+                                                    c.equipped_sub_system ? c.block : nullptr, c.signal_count}}
+                   : std::nullopt;
+      },
+      [](const collected_block& c) { return U::relink_simple_block<AL>(*c.block); },
+      [](const collected_block& c, A::action_system body) { return make_action_block_sub_system(*c.block, std::move(body)); },
       [](system_frame& f) {
         return Mdl_system_walk::with_blocks_and_lines(*f.system, std::move(f.converted), std::move(f.work.links));
       });

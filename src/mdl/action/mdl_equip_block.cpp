@@ -13,11 +13,6 @@ using L = Mdl_split_ast::split_link;
 namespace U = Mdl_explicit_block_utils;
 }  // namespace
 
-const sub_system_desc* equipped_sub_system(const equipped_block& e) {
-  const auto* s = std::get_if<MIE::Explicit_block_sub_system<L>>(&e.equipped_block_of_action.explicit_block_desc);
-  return s ? &*s->desc : nullptr;
-}
-
 std::pair<BE::explicit_position, BE::explicit_position> compute_activated_block_positions(
     const BE::explicit_position& box) {
   const std::int64_t h = checked_sub(box.ymax, box.ymin, "Mdl_equip_block: block height");

@@ -19,10 +19,6 @@ struct equipped_block {
   block equipped_event_generator;
   std::int64_t equipped_signal_count;  // regular signals the generator passes on: 0, 1 or 2
 };
-// The sub-system description of the block of action; null for a regular or reference block. It is
-// kept in the block only, so that a change to it cannot leave a stale copy behind.
-const sub_system_desc* equipped_sub_system(const equipped_block& e);
-
 struct Not_equipped {
   block b;
 };

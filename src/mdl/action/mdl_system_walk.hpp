@@ -14,9 +14,10 @@ namespace MIE = quillon::Mdl_implementation_explicit_ast;
 // Sub-systems nest as deep as the reader accepts, so the walk keeps its own stack of systems. A
 // frame F holds `converted`, the converted blocks so far, and `blocks()`, the blocks to convert.
 // open(system) makes the frame of a system, when its walk begins; body(block) is the sub-system's
-// body or null; simple(block) converts any other block; sub(block, converted body) a sub-system;
-// close(frame) gives the converted system once all its blocks are converted. Blocks are converted
-// in list order, a sub-system's whole body before the next block.
+// body (a pointer or an optional of what open takes) or empty; simple(block) converts any other
+// block; sub(block, converted body) a sub-system; close(frame) gives the converted system once all
+// its blocks are converted. Blocks are converted in list order, a sub-system's whole body before the
+// next block.
 template <class F, class S, class Open, class Body, class Simple, class Sub, class Close>
 auto walk_system_tree(const S& root, Open&& open, Body&& body, Simple&& simple, Sub&& sub, Close&& close) {
   std::vector<F> stack;
@@ -34,7 +35,7 @@ auto walk_system_tree(const S& root, Open&& open, Body&& body, Simple&& simple, 
       continue;
     }
     const auto& block = top.blocks()[i];
-    if (const auto* child = body(block)) {
+    if (const auto child = body(block)) {
       F frame = open(*child);
       stack.push_back(std::move(frame));  // `top` and `block` are not used after this
       continue;
