@@ -82,7 +82,7 @@ def main():
 
     octave = shutil.which(a.octave)
     if octave is None:
-        print(f"octave_diff: {a.octave} not found; scripts/setup installs GNU Octave", file=sys.stderr)
+        print(f"octave_diff: {a.octave} not found; scripts/setup --tests installs GNU Octave", file=sys.stderr)
         return 1
     quillon = os.path.abspath(a.quillon)
     if not os.access(quillon, os.X_OK):
