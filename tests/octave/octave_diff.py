@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Differential test: each MATLAB program and its Octave translation by quillon must print the
-same bytes on standard output and end with the same status when GNU Octave runs them."""
+same bytes on standard output and end with the same status when GNU Octave runs them. A model
+(.mdl, .slx) is translated to an Octave script that GNU Octave must parse; the modelling
+functions the script calls need not exist, so it is not run."""
 
 import argparse
 import os
@@ -70,6 +72,37 @@ def check(quillon, octave, program, work, timeout, show_workspace):
     return problems
 
 
+MODEL_SUFFIXES = (".mdl", ".slx")
+
+
+def check_model(quillon, octave, model, work, timeout, stdlib):
+    """Returns a list of complaint lines; empty when Octave parses the model's script."""
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    name = os.path.basename(model).replace("-", "_")
+    shutil.copyfile(model, os.path.join(work, name))
+    # Octave reads a script file only under the extension .m.
+    base = os.path.splitext(name)[0]
+    script = base + ".m"
+    search = ["-I", os.path.abspath(stdlib)] if stdlib else []
+    t = subprocess.run([quillon, "-nw", *search, "-tl", "octave", name], cwd=work,
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+    if t.returncode != 0:
+        return [f"quillon failed with status {t.returncode}: {t.stderr.decode(errors='replace').strip()}"]
+    os.rename(os.path.join(work, base + ".oct"), os.path.join(work, script))
+    env = dict(os.environ, LC_ALL="C", TERM="dumb")
+    try:
+        p = subprocess.run([octave, *OCTAVE_FLAGS, "--eval", f"__parse_file__ ('{script}')"], cwd=work,
+                           env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return [f"octave ran longer than {timeout} s"]
+    errors = p.stderr.decode(errors="replace")
+    if p.returncode == 0 and "parse error" not in errors:
+        return []
+    return [f"octave does not parse the script (status {p.returncode}):", errors,
+            "--- script:", open(os.path.join(work, script), "rb").read().decode(errors="replace")]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--quillon", required=True, help="the built quillon")
@@ -77,7 +110,9 @@ def main():
     ap.add_argument("--timeout", type=float, default=120)
     ap.add_argument("--show-workspace", action="store_true",
                     help="after each program, print every variable it left")
-    ap.add_argument("programs", nargs="+", help="MATLAB programs that run alone in Octave")
+    ap.add_argument("--stdlib", help="the directory of the standard block interface, for models")
+    ap.add_argument("programs", nargs="+",
+                    help="MATLAB programs that run alone in Octave, or models whose script must parse")
     a = ap.parse_args()
 
     octave = shutil.which(a.octave)
@@ -92,8 +127,12 @@ def main():
     failed = []
     with tempfile.TemporaryDirectory(prefix="quillon-octave-") as work:
         for program in a.programs:
-            problems = check(quillon, octave, os.path.abspath(program), work, a.timeout,
-                             a.show_workspace)
+            if program.endswith(MODEL_SUFFIXES):
+                problems = check_model(quillon, octave, os.path.abspath(program),
+                                       os.path.join(work, "model"), a.timeout, a.stdlib)
+            else:
+                problems = check(quillon, octave, os.path.abspath(program), work, a.timeout,
+                                 a.show_workspace)
             print(("FAIL " if problems else "ok   ") + program)
             for line in problems:
                 print("    " + line.replace("\n", "\n    "))

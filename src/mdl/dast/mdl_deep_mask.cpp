@@ -117,8 +117,14 @@ B::mask_parameter_popup_items mask_parameter_popup_items(const std::vector<std::
       items.emplace_back(B::Item_text{text(choice)});
   }
   Say::fdebug([&](Format::formatter& ppf) {
-    Format::fprintf(ppf, "mask_parameter_popup_items -> %a", Mdl_basics_deep_ast_print::print_mask_parameter_popup_items,
-                    items);
+    // Each choice printed as a field is, so each opens with a blank of its own.
+    const auto print_items = [](Format::formatter& f, const B::mask_parameter_popup_items& l) {
+      const auto item = [](Og_printer::context, Format::formatter& ff, const B::mask_parameter_popup_item& x) {
+        Mdl_basics_deep_ast_print::printer_mask_parameter_popup_item(Og_printer::context::Context_field, ff, x);
+      };
+      Og_printer::printer_List(item, Og_printer::context::Context_plain, f, l);
+    };
+    Format::fprintf(ppf, "mask_parameter_popup_items -> %a", print_items, items);
   });
   return items;
 }

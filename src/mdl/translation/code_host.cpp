@@ -18,18 +18,29 @@ bool is_ident_char(char c) {
 }
 }  // namespace
 
-std::string mask_parameter_name(const Instructions::mask_parameter& p) {
-  const std::string& raw = p.explicit_mask_parameter_ident.name;
+namespace {
+std::string trimmed(const std::string& raw) {
   std::size_t b = 0;
   std::size_t e = raw.size();
   while (b < e && is_blank(raw[b])) ++b;
   while (e > b && is_blank(raw[e - 1])) --e;
-  const std::string name = raw.substr(b, e - b);
+  return raw.substr(b, e - b);
+}
+[[noreturn]] void not_an_identifier(const std::string& raw) {
+  Say::fatal_error(Format::sprintf("mask parameter %S is not a valid identifier", raw));
+}
+}  // namespace
+
+std::string mask_parameter_name(const Instructions::mask_parameter& p) {
+  const std::string& raw = p.explicit_mask_parameter_ident.name;
+  const std::string name = trimmed(raw);
   bool valid = !name.empty();
   for (const char c : name) valid = valid && is_ident_char(c);
-  if (!valid) Say::fatal_error(Format::sprintf("mask parameter %S is not a valid identifier", raw));
+  if (!valid) not_an_identifier(raw);
   return name;
 }
+
+std::string verbatim_field(const std::string& name) { return name; }
 
 namespace {
 
@@ -43,8 +54,8 @@ struct mask_parameter_parts {
   bool visible;
   Ast_types::mdl_text style_name;
 };
-mask_parameter_parts parts_of(const mask_parameter& p) {
-  return {mask_parameter_name(p), Mdl_translation::bool_of_evaluation_mode(p.explicit_mask_parameter_evaluation),
+mask_parameter_parts parts_of(const mask_parameter& p, const std::string& name) {
+  return {name, Mdl_translation::bool_of_evaluation_mode(p.explicit_mask_parameter_evaluation),
           Mdl_translation::bool_of_enable_mode_opt(p.explicit_mask_parameter_enable),
           Mdl_translation::bool_of_visible_mode_opt(p.explicit_mask_parameter_visible),
           Ast_types::Mdl_text{Mdl_translation::target_string_of_parameter_style(p.explicit_mask_parameter_style)}};
@@ -56,8 +67,8 @@ void print_rank(Format::formatter& f, const std::int64_t& rank) { Format::fprint
 // P standing for the parameter.
 void print_fielded_mask_parameter(const char* parameter_format, const char* created_format, const char* body_format,
                                   void (*print_bool)(Format::formatter&, bool), Code_host::mask_value_printer value,
-                                  Format::formatter& f, const mask_parameter& p) {
-  const mask_parameter_parts m = parts_of(p);
+                                  Format::formatter& f, const mask_parameter& p, const std::string& name) {
+  const mask_parameter_parts m = parts_of(p, name);
   const std::string P = Format::sprintf(Format::runtime(parameter_format), m.name);
   const auto boolean = [print_bool](Format::formatter& ff, const bool& b) { print_bool(ff, b); };
   const std::int64_t rank = p.explicit_mask_parameter_rank;
@@ -129,6 +140,13 @@ std::string calvex_string(const std::string& s) {
   return r + "\"";
 }
 
+bool is_octave_identifier(const std::string& s) {
+  if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
+  for (const char c : s)
+    if (!is_ident_char(c)) return false;
+  return true;
+}
+
 std::string comment_literal(const host_description& h, std::string (*literal)(const std::string&),
                             const std::string& text) {
   return literal(Format::asprintf(Format::runtime(h.comment_format), text));
@@ -139,6 +157,14 @@ void print_true_false(Format::formatter& f, bool b, const char* t, const char* n
 }
 
 }  // namespace
+
+std::string octave_field(const std::string& name) {
+  if (is_octave_identifier(name)) return name;
+  if (name.find_first_of("\n\r") != std::string::npos)
+    Say::fatal_error(Format::sprintf("parameter %S cannot be written as an Octave field name", name));
+  return "(" + octave_string(name) + ")";
+}
+
 }  // namespace quillon::Code_host
 
 namespace quillon::Code_nsp_host {
@@ -153,7 +179,7 @@ void print_host_float(Format::formatter& f, double x) { Format::fprintf(f, "%f",
 
 void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
                           const Instructions::mask_parameter& p) {
-  const Code_host::mask_parameter_parts m = Code_host::parts_of(p);
+  const Code_host::mask_parameter_parts m = Code_host::parts_of(p, Code_host::mask_parameter_name(p));
   const auto boolean = [](Format::formatter& ff, const bool& b) { print_host_bool(ff, b); };
   Format::fprintf(f, "params.concatd [ { \"%s\", %a, %a, [ %a, %a, %a ], [ %a, [ %a ] ] } ]", m.name, value,
                   p.explicit_mask_parameter_value, Mdl_translation::print_text_as_encoded_string_token,
@@ -192,6 +218,7 @@ const Code_host::host_description& description() {
       ";",
       "@[<hv 2>%s =@ @[<hv 2>{@,@[<hov>%a@]@;<0 -2>}@]@]",
       "@[<hv 2>hash (@,@[<b>%a%a@]@;<0 -2>)@]",
+      Code_host::verbatim_field,
   };
   return d;
 }
@@ -220,8 +247,9 @@ void print_host_bool(Format::formatter& f, bool b) { Code_host::print_true_false
 
 void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
                           const Instructions::mask_parameter& p) {
+  const std::string name = Code_host::mask_parameter_name(p);
   Code_host::print_fielded_mask_parameter("params.%s", nullptr, Code_host::structure_body, print_host_bool, value, f,
-                                          p);
+                                          p, name);
 }
 
 // Entries 2, 3, 4, 5, 7 and 12 to 19 are Nsp's.
@@ -252,6 +280,18 @@ std::string comment_string(const std::string& s) {
 }
 void print_host_bool(Format::formatter& f, bool b) { Code_scicoslab_host::print_host_bool(f, b); }
 
+// ScicosLab's structure form, the name written as an Octave field; an empty name is refused as
+// on every host.
+void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
+                          const Instructions::mask_parameter& p) {
+  const std::string& raw = p.explicit_mask_parameter_ident.name;
+  const std::string name = Code_host::trimmed(raw);
+  if (name.empty()) Code_host::not_an_identifier(raw);
+  const std::string field = Code_host::octave_field(name);
+  Code_host::print_fielded_mask_parameter("params.%s", nullptr, Code_host::structure_body, print_host_bool, value, f,
+                                          p, field);
+}
+
 // Entries 2, 3, 7, 9, 12, 13, 15 and 16 are Nsp's, 20 and 21 ScicosLab's.
 const Code_host::host_description& description() {
   static const Code_host::host_description d = [] {
@@ -266,7 +306,7 @@ const Code_host::host_description& description() {
         comment_string,
         "params.%s = %a",
         nsp.assignment_format,
-        Code_scicoslab_host::print_mask_parameter,
+        print_mask_parameter,
         nsp.evaluate_model_format,
         "params = struct ();",
         "params = struct ();@;<1 2>@[<v>%a@]",
@@ -280,6 +320,7 @@ const Code_host::host_description& description() {
         ",",
         scicoslab.struct_field_format,
         scicoslab.struct_format,
+        Code_host::octave_field,
     };
   }();
   return d;
@@ -319,8 +360,9 @@ void print_host_bool(Format::formatter& f, bool b) { Code_scicoslab_host::print_
 
 void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
                           const Instructions::mask_parameter& p) {
+  const std::string name = Code_host::mask_parameter_name(p);
   Code_host::print_fielded_mask_parameter("params (\"%s\")", "%s = {};@ ", Code_host::calvex_body, print_host_bool,
-                                          value, f, p);
+                                          value, f, p, name);
 }
 void print_function_code_footer(Code_host::diagram_ident_printer ident, Format::formatter& f,
                                 const Instructions::Hdi& d) {
@@ -355,6 +397,7 @@ const Code_host::host_description& description() {
         ",",
         nsp.struct_field_format,
         "{@[<hv>%a%a@]}",
+        nsp.parameter_field,
     };
   }();
   return d;

@@ -14,7 +14,8 @@ namespace quillon::Code_host {
 using mask_value_printer = const std::function<void(Format::formatter&, const Instructions::mask_parameter_value&)>&;
 using diagram_ident_printer = void (*)(Format::formatter&, const Instructions::Hdi&);
 
-// The 22 entries, in this order. Formats are texts given to the box printer at run time.
+// The 22 entries, in this order, and the name of a parameter as the parameter forms write it.
+// Formats are texts given to the box printer at run time.
 struct host_description {
   Mtlb_host::tag_newline_pair continuation_newlines;
   void (*print_host_bool)(Format::formatter&, bool);
@@ -38,12 +39,22 @@ struct host_description {
   std::string item_separator;
   std::string struct_field_format;
   std::string struct_format;
+  // What stands for a parameter's name, the "%s" of parameter_binding_format.
+  std::string (*parameter_field)(const std::string& name);
 };
 
-// The name a mask parameter is written under, blanks around it dropped. A name that is then empty
-// or holds anything but letters, digits and underscores would put its own text into the script
-// as code: the fatal error "mask parameter %S is not a valid identifier".
+// The name a mask parameter is written under by Nsp, ScicosLab and calvex, blanks around it
+// dropped. A name that is then empty or holds anything but letters, digits and underscores would
+// put its own text into the script as code: the fatal error "mask parameter %S is not a valid
+// identifier". Octave and qzm write such a name as a dynamic field instead.
 std::string mask_parameter_name(const Instructions::mask_parameter& p);
+
+// A name written as it stands.
+std::string verbatim_field(const std::string& name);
+// Octave's and qzm's field of a structure: an identifier as it stands, any other name as a
+// dynamic field, ('%exx'). A line break cannot stand in that literal: the fatal error
+// "parameter %S cannot be written as an Octave field name".
+std::string octave_field(const std::string& name);
 
 }  // namespace quillon::Code_host
 
@@ -72,7 +83,9 @@ void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter
 }  // namespace quillon::Code_scicoslab_host
 namespace quillon::Code_octave_host {
 QUILLON_CODE_HOST_FUNCTIONS
-}
+void print_mask_parameter(Code_host::mask_value_printer value, Format::formatter& f,
+                          const Instructions::mask_parameter& p);
+}  // namespace quillon::Code_octave_host
 namespace quillon::Code_qzm_host {
 QUILLON_CODE_HOST_FUNCTIONS
 }

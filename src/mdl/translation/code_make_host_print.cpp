@@ -581,7 +581,7 @@ void Make_print::print_block_parameter_bindings(const std::string& format, forma
     print_block_parameter_value(f2, v);
   };
   const auto binding = [&](formatter& f2, const I::scicos_block_parameter_binding& x) {
-    Format::fprintf(f2, Format::runtime(tagged), x.bound_ident.name, value, x.bound_value);
+    Format::fprintf(f2, Format::runtime(tagged), host_.parameter_field(x.bound_ident.name), value, x.bound_value);
   };
   const auto rest = [&](formatter& f2, const std::vector<I::scicos_block_parameter_binding>& l) {
     for (const auto& x : l) Format::fprintf(f2, ";@ %a", binding, x);
@@ -604,7 +604,8 @@ void Make_print::print_context(formatter& f, const I::context& c) const {
   const std::string tagged_assignment = "@{<m>" + host_.assignment_format + "@}";
   const auto binding = [&](formatter& f2, const I::scicos_block_parameter_binding& x) {
     if (!commented) {
-      Format::fprintf(f2, Format::runtime(tagged_binding), x.bound_ident.name, value, x.bound_value);
+      Format::fprintf(f2, Format::runtime(tagged_binding), host_.parameter_field(x.bound_ident.name), value,
+                      x.bound_value);
       return;
     }
     const std::string definition = string_print(

@@ -4,7 +4,6 @@
 
 #include "basics/format.hpp"
 #include "configuration/say.hpp"
-#include "mdl/translation/genr_block.hpp"
 
 namespace quillon::Genr_utils {
 
@@ -22,20 +21,20 @@ slot_family output_port{"output port", {}};
 slot_family annotation{"annotation", {}};
 
 std::optional<I::scicos_block_type>& slot(slot_family& family, int model_system) {
-  if (model_system >= 2) Genr_block::translation_error("Modelica is not yet available");
+  if (model_system >= 2) Say::fatal_error("Modelica is not yet available");
   return family.slots[model_system <= 0 ? 0 : 1];
 }
 
 void set_slot(slot_family& family, int model_system, const I::scicos_block_type& t) {
   auto& s = slot(family, model_system);
-  if (s) Genr_block::translation_error(Format::sprintf("scicos %s type set twice", family.what));
+  if (s) Say::fatal_error(Format::sprintf("scicos %s type set twice", family.what));
   s = t;
 }
 
 I::scicos_block_type get_slot(slot_family& family) {
-  if (!current) Genr_block::translation_error("You must call Genr_utils.init during initialization");
+  if (!current) Say::fatal_error("You must call Genr_utils.init during initialization");
   const auto& s = slot(family, *current);
-  if (!s) Genr_block::translation_error(Format::sprintf("scicos %s type not set", family.what));
+  if (!s) Say::fatal_error(Format::sprintf("scicos %s type not set", family.what));
   return *s;
 }
 

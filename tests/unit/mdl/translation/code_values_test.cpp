@@ -162,6 +162,47 @@ TEST_F(PrinterTest, StructuredParameters) {
             "params = struct ();\n  params.s = struct ('f', {'1', '2'});\nblk = set_block_parameters (blk, params);\n");
 }
 
+// Octave and qzm cannot read "params.%exx": a name that is not an identifier there becomes a
+// dynamic field; the other hosts keep their forms.
+TEST_F(PrinterTest, ParameterNamesThatAreNotOctaveIdentifiers) {
+  struct Case {
+    std::string name;
+    std::string octave;  // what follows "params."
+  };
+  const std::vector<Case> cases = {
+      {"%exx", "('%exx')"}, {"%usenz", "('%usenz')"}, {"g", "g"},        {"_x", "_x"},     {"a1", "a1"},
+      {"if", "if"},         {"1a", "('1a')"},         {"a b", "('a b')"}, {"it's", "('it''s')"},
+  };
+  const auto block = [](const std::string& name) {
+    return list({I::Set_block_parameters{I::Hbi{"blk"}, one_binding(name, I::Parameter_value{dint("1")})}});
+  };
+  const auto statements = [](const std::string& assignment) {
+    return "params = struct ();\n  " + assignment + ";\nblk = set_block_parameters (blk, params);\n";
+  };
+  for (const Case& c : cases) {
+    const I::code code = block(c.name);
+    EXPECT_EQ(body(script("octave", code)), statements("params." + c.octave + " = '1'")) << c.name;
+    EXPECT_EQ(body(script("qzm", code)), statements("params." + c.octave + " = '1'")) << c.name;
+    EXPECT_EQ(body(script("scicoslab", code)), statements("params." + c.name + " = '1'")) << c.name;
+    EXPECT_EQ(body(script("calvex", code)),
+              "params = {};\n  params(\"" + c.name + "\") = \"1\";\nblk = set_block_parameters (blk, params);\n")
+        << c.name;
+    EXPECT_EQ(body(script("nsp", code)),
+              "params = cell (0, 2);\n  params.concatd [ { \"" + c.name +
+                  "\", '1' } ];\nblk = set_block_parameters (blk, params);\n")
+        << c.name;
+  }
+  // A line break cannot stand inside the literal of a dynamic field.
+  for (const std::string name : {"a\nb", "a\rb"}) {
+    try {
+      script("octave", block(name));
+      ADD_FAILURE() << name;
+    } catch (const Say::Error& e) {
+      EXPECT_EQ(e.message(), Format::sprintf("parameter %S cannot be written as an Octave field name", name));
+    }
+  }
+}
+
 TEST_F(PrinterTest, CommentedContexts) {
   const I::code c = list(
       {I::Set_diagram_context{I::Hdi{"scsm"}, I::Context_commented{one_binding("x", I::Parameter_value{dint("3")})}}});
@@ -233,6 +274,39 @@ TEST_F(PrinterTest, AMaskParameterNameThatIsNotAnIdentifierStopsThePrinting) {
       EXPECT_EQ(e.message(), Format::sprintf("mask parameter %S is not a valid identifier", name));
     }
   }
+}
+
+// Octave and qzm write such a name as a dynamic field, blanks around it dropped; ScicosLab,
+// whose structure form they share, and calvex still refuse it.
+TEST_F(PrinterTest, AMaskParameterNameThatIsNotAnIdentifierIsADynamicFieldInOctave) {
+  const auto mask = [](const std::string& name) {
+    return list({I::Set_block_mask{
+        I::Hbi{"blk"}, mask_of({parameter(name, EA::Explicit_mask_parameter_eval{Ast_types::Mdl_text{"2"}})})}});
+  };
+  const std::string expected =
+      "params = struct ();\n"
+      "  params.('%k 1').rank = 0; ...\n"
+      "  params.('%k 1').value = '2'; ...\n"
+      "  params.('%k 1').prompt = 'p'; ...\n"
+      "  params.('%k 1').evaluate = 1; ...\n"
+      "  params.('%k 1').enable = 1; ...\n"
+      "  params.('%k 1').visible = 1; ...\n"
+      "  params.('%k 1').parameter_style = [ 'edit', [  ] ];\n"
+      "blk = set_block_mask (blk, params, '');\n";
+  EXPECT_EQ(body(script("octave", mask(" %k 1 "))), expected);
+  EXPECT_EQ(body(script("qzm", mask("%k 1"))), expected);
+  const auto refusal = [&](const std::string& language, const std::string& name) {
+    try {
+      script(language, mask(name));
+    } catch (const Say::Error& e) {
+      return e.message();
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(refusal("scicoslab", "%k"), "mask parameter \"%k\" is not a valid identifier");
+  EXPECT_EQ(refusal("calvex", "%k"), "mask parameter \"%k\" is not a valid identifier");
+  EXPECT_EQ(refusal("octave", "  "), "mask parameter \"  \" is not a valid identifier");
+  EXPECT_EQ(refusal("octave", "a\nb"), "parameter \"a\\nb\" cannot be written as an Octave field name");
 }
 
 TEST_F(PrinterTest, ControlBytesOfACommentAreBlanks) {

@@ -154,16 +154,16 @@ TEST(GenrBlockTypesPrint, SidesSlotsAndTranslators) {
 TEST_F(Registry, PerSystemBlockTypes) {
   Genr_utils::set_annotation_type(0, I::Sbt{"TEXT_f"});
   EXPECT_EQ(error_of([] { Genr_utils::get_annotation_type(); }),
-            "Translation: You must call Genr_utils.init during initialization");
+            "You must call Genr_utils.init during initialization");
   Genr_utils::init(-3);  // selects the traditional slot
   EXPECT_EQ(Genr_utils::get_annotation_type(), I::Sbt{"TEXT_f"});
   EXPECT_EQ(error_of([] { Genr_utils::set_annotation_type(0, I::Sbt{"TEXT_f"}); }),
-            "Translation: scicos annotation type set twice");
-  EXPECT_EQ(error_of([] { Genr_utils::get_input_port_type(); }), "Translation: scicos input port type not set");
+            "scicos annotation type set twice");
+  EXPECT_EQ(error_of([] { Genr_utils::get_input_port_type(); }), "scicos input port type not set");
   EXPECT_EQ(error_of([] { Genr_utils::set_output_port_type(2, I::Sbt{"x"}); }),
-            "Translation: Modelica is not yet available");
+            "Modelica is not yet available");
   Genr_utils::init(1);
-  EXPECT_EQ(error_of([] { Genr_utils::get_annotation_type(); }), "Translation: scicos annotation type not set");
+  EXPECT_EQ(error_of([] { Genr_utils::get_annotation_type(); }), "scicos annotation type not set");
 }
 
 TEST(GenrUtils, MatlabStringAndBindings) {
