@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     Slx_to_xml_deep_ast::read_slx_file(archive);
   } catch (const Say::Error&) {
+  } catch (const Slx_to_xml_ast::Member_error&) {
   } catch (const Failure&) {
   } catch (const Sys_error&) {
   } catch (const Zip::Error&) {

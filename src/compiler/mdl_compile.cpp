@@ -25,6 +25,7 @@
 #include "mdl_file_format/parsing/mdl_to_ast.hpp"
 #include "simulink_embedded/mbd_to_target.hpp"
 #include "slx_file_format/parsing/slx_to_mdl_ast.hpp"
+#include "slx_file_format/parsing/slx_to_xml_ast.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 
@@ -72,20 +73,61 @@ void translate_into(const file_name& located, const file_name& target,
   write(target, located);
 }
 
-// Malformed XML, in a bare document or in a part of an archive, is the input's fault: one line with
-// its place and the reader's message, status 100.
-template <class Read>
-auto reporting_malformed_xml(const Read& read) {
+// The place of an XML reader's error. In a part of an archive it is the archive and the member,
+// not the folder the part was read from, which is gone by now; a text scanned inside the part
+// (an entity's replacement text) is named after them.
+void print_xml_location(Format::formatter& ppf, const file_name& located, const Slx_to_xml_ast::Member_error* part,
+                        const Location::t& loc) {
+  const std::string& scanned = *loc.loc_start.pos_fname;
+  if (part == nullptr) {
+    Location::print_location(ppf, loc);
+  } else if (scanned == part->path) {
+    Format::fprintf(ppf, "File \"%s\", member \"%s\", %a:", located, part->member, Location::print_token_location,
+                    loc);
+  } else {
+    Format::fprintf(ppf, "File \"%s\", member \"%s\", %s, %a:", located, part->member, scanned,
+                    Location::print_token_location, loc);
+  }
+}
+
+// While an error is handled: malformed XML is the input's fault, one line with its place and the
+// reader's message, status 100. The lexer's located failures stay failures (status 85), named
+// after the member in a part. Anything else goes on unchanged.
+[[noreturn]] void report_xml_error(const file_name& located, const Slx_to_xml_ast::Member_error* part) {
+  const auto at = [&located, part](const Lexing::position& start, const Lexing::position& end) {
+    return [&located, part, loc = Location::mk_loc(start, end)](Format::formatter& ppf) {
+      print_xml_location(ppf, located, part, loc);
+    };
+  };
   try {
-    return read();
+    throw;
   } catch (const Xml_lexer::Error& e) {
-    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
-                    Xml_lexer::report_error, e.kind);
+    Format::fprintf(Format::err_formatter(), "%t %a@.", at(e.start, e.end), Xml_lexer::report_error, e.kind);
     throw End_of_run{100};
   } catch (const Xml_parser_error::Error& e) {
-    Format::fprintf(Format::err_formatter(), "%a %a@.", Location::print_location, Location::mk_loc(e.start, e.end),
-                    Xml_parser_error::report_error, e.value);
+    Format::fprintf(Format::err_formatter(), "%t %a@.", at(e.start, e.end), Xml_parser_error::report_error, e.value);
     throw End_of_run{100};
+  } catch (const Xml_lexer::Located_failure& e) {
+    if (part == nullptr) throw;
+    throw Failure(Format::asprintf("%t %s", at(e.start, e.end), e.text));
+  }
+}
+
+// Malformed XML, in a bare document or in a part of an archive.
+template <class Read>
+auto reporting_malformed_xml(const file_name& located, const Read& read) {
+  try {
+    return read();
+  } catch (const Slx_to_xml_ast::Member_error& part) {
+    try {
+      std::rethrow_exception(part.error);
+    } catch (...) {
+      report_xml_error(located, &part);
+    }
+  } catch (const Xml_lexer::Error&) {
+    report_xml_error(located, nullptr);
+  } catch (const Xml_parser_error::Error&) {
+    report_xml_error(located, nullptr);
   }
 }
 
@@ -95,7 +137,7 @@ auto reporting_malformed_xml(const Read& read) {
 template <Mdl_ast::simulink_file (*read)(const file_name&)>
 Mdl_ast::simulink_file read_slx_road(const file_name& located) {
   try {
-    return reporting_malformed_xml([&] { return read(located); });
+    return reporting_malformed_xml(located, [&] { return read(located); });
   } catch (const Mdl_lexer::Error& e) {
     Format::fprintf(Format::err_formatter(), "%s: %a %a@.", located, Location::print_location,
                     Location::mk_loc(e.start, e.end), Mdl_lexer::report_error, e.kind);

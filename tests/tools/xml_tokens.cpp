@@ -40,6 +40,9 @@ int read_whole(const std::string& file_name) {
   } catch (const Parsing::Parse_error&) {
     Format::fprintf(out, "refused syntax: Parsing error: bad file format@.");
     return 1;
+  } catch (const Xml_lexer::Located_failure& e) {
+    Format::fprintf(out, "refused failure: %s@.", e.text);
+    return 1;
   } catch (const Failure& e) {
     Format::fprintf(out, "refused failure: %s@.", std::string(e.what()));
     return 1;
@@ -73,6 +76,9 @@ int main(int argc, char** argv) {
     });
   } catch (const Xml_lexer::Error& e) {
     Format::fprintf(out, "error %s: %a@.", span(e.start, e.end), Xml_lexer::report_error, e.kind);
+    return 1;
+  } catch (const Xml_lexer::Located_failure& e) {
+    Format::fprintf(out, "failure %s: %s@.", span(e.start, e.end), e.text);
     return 1;
   } catch (const Failure& e) {
     const Xml_lexer::lexbuf& buf = loop.current();

@@ -5,9 +5,35 @@
 #include "configuration/configuration.hpp"
 #include "configuration/configuration_files.hpp"
 #include "xml/expand/xml_expand.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
+#include "xml/parsing/xml_parser_error.hpp"
 #include "xml/parsing/xml_to_ast.hpp"
 
 namespace quillon::Slx_to_xml_ast {
+
+Member_error::Member_error(std::string m, Path::file_name p, std::exception_ptr e, const std::string& message)
+    : Exception(Format::sprintf("member %S: %s", m, message)), member(std::move(m)), path(std::move(p)), error(std::move(e)) {}
+
+namespace {
+[[noreturn]] void rethrow_in_member(const Path::file_name& f, const quillon::Exception& e) {
+  throw Member_error(Configuration::mk_simulink_path(Path::base_name(f)), f, std::current_exception(), e.message());
+}
+
+// Part f read by `read`; the errors of malformed XML, which carry a place in the part, leave as
+// Member_error. Other refusals pass unchanged.
+template <class F>
+auto naming_the_member(const Path::file_name& f, F&& read) {
+  try {
+    return read();
+  } catch (const Xml_lexer::Error& e) {
+    rethrow_in_member(f, e);
+  } catch (const Xml_lexer::Located_failure& e) {
+    rethrow_in_member(f, e);
+  } catch (const Xml_parser_error::Error& e) {
+    rethrow_in_member(f, e);
+  }
+}
+}  // namespace
 
 annex_name annex_name_of_base_name(const std::string& base) {
   if (base == Configuration::config_set_info_file_name) return Annex_config_set_info{};
@@ -35,9 +61,9 @@ std::pair<Xml_ast::raw_document, annexes> classify(std::optional<Xml_ast::raw_do
       if (blockdiagram)
         fatal_error(Format::sprintf("two %s file in the simulink extracted directory",
                                     std::string(Configuration::blockdiagram_file_name)));
-      blockdiagram = xml_parse_explicit_file_name(f, spent);
+      blockdiagram = naming_the_member(f, [&] { return xml_parse_explicit_file_name(f, spent); });
     } else {
-      found.insert(found.begin(), read_annex(f, spent));
+      found.insert(found.begin(), naming_the_member(f, [&] { return read_annex(f, spent); }));
     }
   }
   if (!blockdiagram) fatal_error("Missing blockdiagram xml file");

@@ -2,6 +2,7 @@
 // "simulink" directory read and expanded, and the directory removed again.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,17 @@ auto removing_on_error(const Path::dir_name_t& d, F&& step) {
 Path::dir_name_t extract_slx_file(const Path::file_name& archive);
 
 // ---- Reading the parts ------------------------------------------------------------------------
+
+// Malformed XML in a part: the member as the archive names it, the path it was read from (which
+// the error's positions carry, though the folder is gone by the time it is reported) and the XML
+// reader's error itself, so that the report names the archive and the member.
+class Member_error : public quillon::Exception {
+ public:
+  Member_error(std::string member, Path::file_name path, std::exception_ptr error, const std::string& message);
+  std::string member;
+  Path::file_name path;
+  std::exception_ptr error;
+};
 
 annex_name annex_name_of_base_name(const std::string& base);
 // Read and expanded; the parts of one archive share one expansion budget.

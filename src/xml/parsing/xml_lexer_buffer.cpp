@@ -1,6 +1,7 @@
 // The XML lexing buffer, its text buffers and the counting of lines in its positions.
 #include "xml/parsing/xml_lexer_buffer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <istream>
@@ -157,6 +158,13 @@ void update_lexbuf_newlines(std::string_view text, lexbuf& buf) {
 }
 
 void update_newlines(lexbuf& buf) { update_lexbuf_newlines(buf.lexeme(), buf); }
+
+void count_read_lines(std::string_view text, lexbuf& buf) {
+  const std::size_t last = text.rfind('\n');
+  if (last == std::string_view::npos) return;
+  buf.lex_curr_p.pos_lnum += static_cast<std::int64_t>(std::count(text.begin(), text.begin() + last + 1, '\n'));
+  buf.lex_curr_p.pos_bol = buf.lex_curr_p.pos_cnum - static_cast<std::int64_t>(text.size() - last - 1);
+}
 
 std::string get_lexeme_with_newlines(lexbuf& buf) {
   update_newlines(buf);

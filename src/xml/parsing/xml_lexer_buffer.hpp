@@ -110,6 +110,10 @@ void incr_line_num(lexbuf& buf);
 void update_lexbuf_newlines(std::string_view text, lexbuf& buf);
 // One line per line feed of the current token.
 void update_newlines(lexbuf& buf);
+// One line per line feed of `text`, the bytes just read up to the cursor; the last line starts
+// after its last line feed, so that a column in it is the byte's own (character data, whose
+// runs are long and whose positions name the bytes that follow them).
+void count_read_lines(std::string_view text, lexbuf& buf);
 // update_newlines, then the token's text.
 std::string get_lexeme_with_newlines(lexbuf& buf);
 // Line `line` (or the current line plus `line` when not absolute), starting `count` bytes

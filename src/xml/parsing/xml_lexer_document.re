@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "basics/errors.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_lexer_rules.hpp"
 #include "xml/parsing/xml_lexer_tokens.hpp"
 
@@ -61,7 +61,11 @@ struct scan {
   }
 };
 
-[[noreturn]] void empty_token() { throw Failure("lexing: empty token"); }
+// A plain failure over what the scanner read of the token, up to `end`.
+[[noreturn]] void fail(const scan& s, const byte* end, const char* text) {
+  fail_at_token(s.buf, static_cast<std::size_t>(end - s.base), text);
+}
+[[noreturn]] void empty_token(const scan& s, const byte* end) { fail(s, end, "lexing: empty token"); }
 
 // A construct read by an inner rule: its opening is recorded, the rule runs, `closing` more bytes
 // (its ">") are read, and the token starts again at the opening.
@@ -114,8 +118,8 @@ Xml_lexer_types::start_document start(lexbuf& buf) {
     ws+ { s.to(YYCURSOR, true); return start_document::Start_prolog; }
     "<!" | "<?" { s.to(YYCURSOR); return start_document::Start_prolog; }
     "<" { s.to(YYCURSOR); return start_document::Start_element; }
-    $ { empty_token(); }
-    * { empty_token(); }
+    $ { empty_token(s, YYCURSOR); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 
@@ -213,8 +217,8 @@ Xml_parser::token prolog(lexbuf& buf) {
     "<![" { s.to(YYCURSOR); return P::OpenConditionalSect{}; }
     "]]>" { s.to(YYCURSOR); return P::CloseConditionalSect{}; }
     "<" { s.to(YYCURSOR); return P::Eof{}; }
-    $ { empty_token(); }
-    * { empty_token(); }
+    $ { empty_token(s, YYCURSOR); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 
@@ -259,7 +263,7 @@ Xml_parser::token element(lexbuf& buf) {
     ws* "=" ws* { s.to(YYCURSOR, true); return P::Eq{}; }
     name { s.to(YYCURSOR); return tag(buf, s.view(s.tok, YYCURSOR), true); }
     $ { return P::Eof{}; }
-    * { empty_token(); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 
@@ -281,8 +285,8 @@ Xml_parser::token in_markup(lexbuf& buf) {
     "?" @n name { s.to(YYCURSOR); return pi(buf, s.text(n, YYCURSOR), 0); }
     "/" @n name @ne ws* { s.to(YYCURSOR, true); return token_of_etag_name(buf, s.view(n, ne)); }
     name { s.to(YYCURSOR); return tag(buf, s.view(s.tok, YYCURSOR), false); }
-    $ { throw Failure("Unterminated markup"); }
-    * { empty_token(); }
+    $ { fail(s, YYCURSOR, "Unterminated markup"); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 

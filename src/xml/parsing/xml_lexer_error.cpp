@@ -2,6 +2,7 @@
 #include "xml/parsing/xml_lexer_error.hpp"
 
 #include "basics/format.hpp"
+#include "basics/location.hpp"
 
 namespace quillon::Xml_lexer {
 
@@ -35,6 +36,18 @@ std::string Error::generic_form() const { return "Xml_lexer.Error(_, _, _)"; }
 
 void error(error_kind kind, const Lexing::position& start, const Lexing::position& end) {
   throw Error(std::move(kind), start, end);
+}
+
+Located_failure::Located_failure(std::string t, const Lexing::position& s, const Lexing::position& e)
+    : Failure(Format::asprintf("%a %s", Location::print_location, Location::mk_loc(s, e), t)),
+      text(std::move(t)),
+      start(s),
+      end(e) {}
+
+void fail_at_token(const lexbuf& buf, std::size_t end, std::string text) {
+  Lexing::position to = buf.lex_start_p;
+  to.pos_cnum = static_cast<std::int64_t>(end);
+  throw Located_failure(std::move(text), buf.lex_start_p, to);
 }
 
 void report_error(Format::formatter& ppf, const error_kind& kind) { std::visit(message_writer{ppf}, kind); }

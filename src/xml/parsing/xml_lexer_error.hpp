@@ -1,6 +1,7 @@
 // The XML lexer's error (Xml_lexer::Error): its kinds, their messages, and the raising of an
 // unterminated construct at the positions of its opening.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,6 +68,21 @@ class Error : public quillon::Exception, public Generic_form {
 };
 
 [[noreturn]] void error(error_kind kind, const Lexing::position& start, const Lexing::position& end);
+
+// The lexer's plain failures ("lexing: empty token" where no rule matches, the input ending inside
+// markup or a tag), at the span the scanner had read: a Failure whose message puts the place in
+// front of the text, as the lexer's errors are reported. The text and the span stay apart for a
+// reader that names the place otherwise (a part of an archive).
+class Located_failure : public Failure {
+ public:
+  Located_failure(std::string text, const Lexing::position& start, const Lexing::position& end);
+  std::string text;
+  Lexing::position start;
+  Lexing::position end;
+};
+// From the current token's start to the offset `end` the scanner reached (the byte no rule takes,
+// or nothing at the end of the input).
+[[noreturn]] void fail_at_token(const lexbuf& buf, std::size_t end, std::string text);
 // The kind's message: no box, no position, no line end.
 void report_error(Format::formatter& ppf, const error_kind& kind);
 // "%s@." on the error formatter, whatever the XML debug switch says.

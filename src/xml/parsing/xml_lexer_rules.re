@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "basics/errors.hpp"
 #include "xml/parsing/intercal.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 
@@ -54,7 +53,11 @@ struct scan {
   }
 };
 
-[[noreturn]] void empty_token() { throw Failure("lexing: empty token"); }
+// A plain failure over what the scanner read of the token, up to `end`.
+[[noreturn]] void fail(const scan& s, const byte* end, const char* text) {
+  fail_at_token(s.buf, static_cast<std::size_t>(end - s.base), text);
+}
+[[noreturn]] void empty_token(const scan& s, const byte* end) { fail(s, end, "lexing: empty token"); }
 
 // ---- References, in attribute values and in character data ------------------------------------
 
@@ -133,7 +136,7 @@ void pi_rules(lexbuf& buf, pi_state state) {
             return;
           }
           $ { unterminated_pi(buf); }
-          * { empty_token(); }
+          * { empty_token(s, YYCURSOR); }
         */
       case pi_state::after_space:
         /*!re2c
@@ -272,8 +275,8 @@ void att_value_after_name(lexbuf& buf, Xml_basics_ast::att_value& value) {
       value = in_att_value(static_cast<char>(YYCURSOR[-1]), {}, buf);
       return;
     }
-    $ { throw Failure("Unterminated tag attribute"); }
-    * { empty_token(); }
+    $ { fail(s, YYCURSOR, "Unterminated tag attribute"); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 
@@ -291,8 +294,8 @@ void attribute_into(lexbuf& buf, Xml_lexer_types::attributes& attributes) {
                                                         Xml_basics_ast::att_value{}).second);
       return;
     }
-    $ { throw Failure("Unterminated tag attribute"); }
-    * { empty_token(); }
+    $ { fail(s, YYCURSOR, "Unterminated tag attribute"); }
+    * { empty_token(s, YYCURSOR); }
   */
 }
 }  // namespace
@@ -323,7 +326,7 @@ bool read_tag_attributes(Xml_lexer_types::attributes& attributes, lexbuf& buf) {
         update_newlines(buf);
         return false;
       }
-      $ { throw Failure("Unterminated tag"); }
+      $ { fail(s, YYCURSOR, "Unterminated tag"); }
       * { return false; }
     */
   }
@@ -417,6 +420,7 @@ Xml_parser::token in_char_data_or_references(bool eof_terminated, Xml_lexer_type
       [^<&]+ {
         s.to(YYCURSOR);
         const std::string_view text = s.text(s.tok, YYCURSOR);
+        count_read_lines(text, buf);
         if (text.find("]]>") != std::string_view::npos) error(Invalid_sequence{"CharData", "]]>"}, began, buf.lex_curr_p);
         Intercal::emplace_alpha(acc, text);
         continue;

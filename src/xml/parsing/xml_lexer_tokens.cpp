@@ -47,10 +47,11 @@ bool is_name_byte(unsigned char b) {
   return is_name_start_byte(b) || b == '-' || b == '.' || is_ascii_digit(b) || b == 0xB7;
 }
 
-// The bytes from the cursor to the end; an empty rest is the scanner's own failure.
-std::string_view rest_of(const lexbuf& buf) {
+// The bytes from the cursor to the end; an empty rest is the scanner's own failure, at the
+// positions of the text checked.
+std::string_view rest_of(const Lexing::position& start, const Lexing::position& end, const lexbuf& buf) {
   std::string_view rest = std::string_view(buf.contents()).substr(buf.cursor());
-  if (rest.empty()) throw Failure("lexing: empty token");
+  if (rest.empty()) throw Located_failure("lexing: empty token", start, end);
   return rest;
 }
 
@@ -201,7 +202,7 @@ std::string unquote_token(const std::string& text) {
 // ---- Literal checks ---------------------------------------------------------------------------
 
 void enc_name_literal_checker(const Lexing::position& start, const Lexing::position& end, lexbuf& buf) {
-  const std::string_view s = rest_of(buf);
+  const std::string_view s = rest_of(start, end, buf);
   const auto first = static_cast<unsigned char>(s.front());
   if (!is_ascii_letter(first)) error(Illegal_character{"Encoding", s.front()}, start, end);
   std::size_t i = 1;
@@ -214,7 +215,7 @@ void enc_name_literal_checker(const Lexing::position& start, const Lexing::posit
 }
 
 void pubid_literal_checker(const Lexing::position& start, const Lexing::position& end, lexbuf& buf) {
-  const std::string_view s = rest_of(buf);
+  const std::string_view s = rest_of(start, end, buf);
   std::size_t length = quoted_length(s, '"', [](unsigned char b) { return b != '"' && is_pubid_byte(b); });
   if (length == 0) length = quoted_length(s, '\'', is_pubid_byte);
   if (length == 0) error(Illegal_character{"PubId", s.front()}, start, end);
@@ -222,7 +223,7 @@ void pubid_literal_checker(const Lexing::position& start, const Lexing::position
 }
 
 void att_value_literal_checker(const Lexing::position& start, const Lexing::position& end, lexbuf& buf) {
-  const std::string_view s = rest_of(buf);
+  const std::string_view s = rest_of(start, end, buf);
   std::size_t length = quoted_length(s, '"', [](unsigned char b) { return b != '"' && b != '&' && b != '<'; });
   if (length == 0) length = quoted_length(s, '\'', [](unsigned char b) { return b != '\'' && b != '&' && b != '<'; });
   if (length == 0) error(Illegal_character{"AttValue", s.front()}, start, end);

@@ -15,7 +15,7 @@ Xml_ast::element parse_element(Xml_lexer::lexbuf& buf, Xml_parser::expansion* ex
 
 // The file is read once, in text mode; positions carry the name as given. Nothing after the
 // root element is read. Sys_error when it cannot be read; the lexer's and grammar's errors and
-// the start rule's "lexing: empty token" pass through.
+// the lexer's located failures (the start rule's "lexing: empty token") pass through.
 Xml_ast::raw_document parse_file(const std::string& file_name);
 // The same passes over bytes as a file in text mode gives them, under the name `file_name`.
 Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name);

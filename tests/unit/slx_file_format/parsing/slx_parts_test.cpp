@@ -2,6 +2,7 @@
 // the refusals, and the folder removed after every outcome.
 #include "slx_scratch_fixture.hpp"
 #include "xml/expand/xml_expand.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 
 namespace quillon {
 namespace {
@@ -67,8 +68,34 @@ TEST_F(SlxParts, Refusals) {
             "fatal: slx_to_xml_ast: Missing blockdiagram xml file");
   EXPECT_EQ(read({{"metadata/x.xml", decl + "<c/>"}}), "system: ./m/simulink: No such file or directory");
   // A link member is a plain file holding the link's text, which is no XML.
-  EXPECT_EQ(read({{"simulink/blockdiagram.xml", "/etc/passwd", 0120777u << 16}}), "failure: lexing: empty token");
+  EXPECT_EQ(read({{"simulink/blockdiagram.xml", "/etc/passwd", 0120777u << 16}}),
+            "malformed: member \"simulink/blockdiagram.xml\": File \"./m/simulink/blockdiagram.xml\", line 1, "
+            "characters 0-1: lexing: empty token");
   EXPECT_EQ(snapshot(root_).size(), 2u);
+}
+
+// Malformed XML in any part, annex or block diagram, leaves naming the member and the path it was
+// read from, with the reader's own error held.
+TEST_F(SlxParts, MalformedPartsNameTheirMember) {
+  EXPECT_EQ(read({{"simulink/blockdiagram.xml", decl + "<d/>"}, {"simulink/a.xml", decl + "<a></A>"}}),
+            "malformed: member \"simulink/a.xml\": Invalid markup: opening (\"a\") and closing (\"A\") tag names do "
+            "not match.");
+  EXPECT_EQ(read({{"simulink/blockdiagram.xml", decl + "<d>x"}}),
+            "malformed: member \"simulink/blockdiagram.xml\": Unterminated CharData");
+  write_file("m.slx", zip_archive({{"simulink/blockdiagram.xml", decl + "<d><</d>"}}));
+  try {
+    S::read_slx_file("m.slx");
+    ADD_FAILURE() << "a malformed part was read";
+  } catch (const S::Member_error& e) {
+    EXPECT_EQ(e.member, "simulink/blockdiagram.xml");
+    EXPECT_EQ(e.path, "./m/simulink/blockdiagram.xml");
+    try {
+      std::rethrow_exception(e.error);
+    } catch (const Xml_lexer::Located_failure& f) {
+      EXPECT_EQ(f.text, "lexing: empty token");
+      EXPECT_EQ(*f.start.pos_fname, e.path);
+    }
+  }
 }
 
 TEST_F(SlxParts, TwoBlockDiagrams) {

@@ -55,6 +55,8 @@ std::string outcome(F&& f) {
     return "system: " + e.message();
   } catch (const Zip::Error& e) {
     return "zip: " + e.archive() + ": " + e.message();
+  } catch (const S::Member_error& e) {
+    return "malformed: " + e.message();
   } catch (const Failure& e) {
     return "failure: " + e.message();
   }

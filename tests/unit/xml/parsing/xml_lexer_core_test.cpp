@@ -254,7 +254,15 @@ TEST(XmlLexerLiterals, ChecksReportTheLiteralsPositions) {
   }
   EXPECT_EQ(L::make_enc_name(s, e, "ISO-8859-1"), "ISO-8859-1");
   EXPECT_EQ(L::make_pubid_literal(s, e, "'x'"), "'x'");
-  EXPECT_EQ(error_text<Failure>([&] { L::check_enc_name_literal(s, e, ""); }), "lexing: empty token");
+  // An empty literal is the scanner's failure, at the literal's positions as the checks' errors.
+  try {
+    L::check_enc_name_literal(s, e, "");
+    ADD_FAILURE() << "an empty encoding name was accepted";
+  } catch (const L::Located_failure& f) {
+    EXPECT_EQ(f.text, "lexing: empty token");
+    EXPECT_EQ(f.start, s);
+    EXPECT_EQ(f.end, e);
+  }
 }
 
 TEST(XmlLexerLiterals, NameOfNmtokenReadsUpToAZeroByte) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basics/errors.hpp"
+#include "../../basics/error_text.hpp"
 #include "basics/format.hpp"
 #include "xml/parsing/xml_lexer_document.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
@@ -41,6 +42,8 @@ std::string lexed(Body body) {
     body(add);
   } catch (const L::Error& e) {
     out += " ! " + e.message();
+  } catch (const L::Located_failure& e) {
+    out += " ! " + e.text;
   } catch (const Failure& e) {
     out += " ! " + e.message();
   }
@@ -153,6 +156,21 @@ TEST(XmlLexerDocument, ElementRowsAfterMalformedMarkup) {
            {"  x", R"(Space " " ! Unterminated tag)"},
        })
     EXPECT_EQ(fragment(L::element, input, 7), expected) << input;
+}
+
+// The rules' plain failures name the file and the span the scanner read: the byte no rule takes,
+// or nothing at the end of the input.
+TEST(XmlLexerDocument, PlainFailuresAreLocated) {
+  for (const auto& [input, expected] : cases{
+           {"<a>\n<b/>\n<</a>", "File \"t.xml\", line 3, characters 1-2: lexing: empty token"},
+           {"<a>x & y</a>", "File \"t.xml\", line 1, characters 5-6: lexing: empty token"},
+           {"< a>", "File \"t.xml\", line 1, characters 1-2: lexing: empty token"},
+           {"<a><", "File \"t.xml\", line 1, characters 4-4: Unterminated markup"},
+           {"<a", "File \"t.xml\", line 1, characters 2-2: Unterminated tag"},
+       }) {
+    L::token_loop loop(input, "t.xml");
+    EXPECT_EQ(error_text<Failure>([&] { loop.run([](auto) {}, [](const auto&, const auto&) {}); }), expected) << input;
+  }
 }
 
 TEST(XmlLexerDocument, Positions) {

@@ -48,7 +48,7 @@ std::string shown(const Xml_parser::token& t) {
 struct rule_case {
   std::string input;
   std::size_t start;     // where the rule starts
-  std::string expected;  // the value shown, or the error: "message @start-end", or a failure's text
+  std::string expected;  // the value shown, or the error or failure: "message @start-end"
   std::size_t stop = 0;  // the byte the buffer stands at afterwards
   std::int64_t lnum = 1;
   std::int64_t bol = 0;
@@ -73,8 +73,8 @@ void check(const std::vector<rule_case>& cases, Rule&& rule, L::open_construct L
       failed = false;
     } catch (const L::Error& e) {
       got = e.message() + " @" + std::to_string(e.start.pos_cnum) + "-" + std::to_string(e.end.pos_cnum);
-    } catch (const Failure& e) {
-      got = e.message();
+    } catch (const L::Located_failure& e) {
+      got = e.text + " @" + std::to_string(e.start.pos_cnum) + "-" + std::to_string(e.end.pos_cnum);
     }
     EXPECT_EQ(got, c.expected) << c.input;
     if (failed) continue;
@@ -108,11 +108,11 @@ TEST(XmlLexerRules, TagsAndAttributeValues) {
       {"<a b='&#X41;&#;&c'>", 2, "start a: b=T(&#X41;&#;&c)", 18},
       {"<a b='1' b='2'>", 2, "start a: b=T(1) b=T(2)", 14},
       {"<a xml:lang='en'>", 2, "start a: xml:lang=T(en)", 16},
-      {"<a b=1>", 2, "lexing: empty token"},
-      {"<a b>", 2, "lexing: empty token"},
+      {"<a b=1>", 2, "lexing: empty token @4-5"},
+      {"<a b>", 2, "lexing: empty token @4-5"},
       {"<a b='1", 2, "Unterminated AttValue @4-6"},
-      {"<a b", 2, "Unterminated tag attribute"},
-      {"<a", 2, "Unterminated tag"},
+      {"<a b", 2, "Unterminated tag attribute @4-4"},
+      {"<a", 2, "Unterminated tag @2-2"},
       {"<a b='&xml;'>", 2, "Invalid XML name \"xml\". @6-11"},
       {"<a b='&#2147483648;'>", 2, "Invalid int32 (2147483648) @6-19"},
       {"<a xml='1'>", 2, "Invalid XML name \"xml\". @3-6"},
@@ -140,7 +140,9 @@ TEST(XmlLexerRules, CharacterData) {
       {"&amp;x]]]><", 0, "Invalid sequence \"]]>\" in CharData. @0-10"},
       {"&xml;<", 0, "Invalid XML name \"xml\". @0-5"},
       {"&xmlfoo;<", 0, "E(xmlfoo)", 8},
-      {"a\r\nb<", 0, "T(a\r\nb)", 4},
+      // Lines are counted, each starting after its line feed.
+      {"a\r\nb<", 0, "T(a\r\nb)", 4, 2, 3},
+      {"a\n&amp;\nbc<", 0, "T(a\n)E(amp)T(\nbc)", 10, 3, 8},
       {"abc", 0, "Unterminated CharData @0-3"},
   };
   check(cases, [](L::lexbuf& buf) { return shown(L::in_char_data_or_references(false, {}, buf)); });
@@ -182,7 +184,7 @@ TEST(XmlLexerRules, ProcessingInstructions) {
       {"<?target a\x01" "b?>", 8, "a\x01" "b", 13},
       {"<?target a\nb?>", 8, "a\nb", 13, 2, 11},
       {"<?target\n a?\n?>", 8, "a?\n", 14, 3, 13},
-      {"<?target=1?>", 8, "lexing: empty token"},
+      {"<?target=1?>", 8, "lexing: empty token @8-9"},
       {"<?target x", 8, "Unterminated PI @0-8"},
       {"<?target x?", 8, "Unterminated PI @0-8"},
       {"<?target?", 8, "Unterminated PI @0-8"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "basics/errors.hpp"
 #include "../../basics/error_text.hpp"
@@ -46,8 +47,12 @@ TEST(XmlToAst, StartRoads) {
 TEST(XmlToAst, EndsAtTheRootElement) {
   EXPECT_EQ(read("<a/><<&").element, empty_a);
   EXPECT_EQ(read("<a></a>garbage").element, content_a);
-  for (const std::string bad : {"\xEF\xBB\xBF<a/>", "", "a"})
-    EXPECT_EQ(error_text<Failure>([&] { read(bad); }), "lexing: empty token") << bad;
+  // The scanner's failure names the place of the byte no rule takes, or the end of the input.
+  for (const auto& [bad, place] : {std::pair<std::string, std::string>{"\xEF\xBB\xBF<a/>", "line 1, characters 0-1"},
+                                   {"", "line 1, characters 0-0"},
+                                   {"a", "line 1, characters 0-1"},
+                                   {"<a>\n<b></b>\n<</a>", "line 3, characters 1-2"}})
+    EXPECT_EQ(error_text<Failure>([&] { read(bad); }), "File \"t.xml\", " + place + ": lexing: empty token") << bad;
 }
 
 TEST(XmlToAst, NestingCap) {
