@@ -1,7 +1,8 @@
 // xml_tokens: prints the XML lexer's tokens of a file, one a line, in the order the grammar would
 // ask for them; on an error ("error" for the lexer's own, "failure" for the others), its span and
 // message, and status 1. With --reader, the whole reader's verdict instead: "read", or "refused"
-// with the error's kind and message and status 1. A test tool, never installed.
+// with the error's kind and message and status 1; with --ext-subset, the same verdict of the
+// file read as a DTD file on its own. A test tool, never installed.
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "xml/parsing/xml_lexer_types_print.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 #include "xml/parsing/xml_parser_print.hpp"
+#include "xml/parsing/xml_to_ast.hpp"
 #include "xml/parsing/xml_token_loop.hpp"
 
 namespace {
@@ -26,11 +28,12 @@ std::string span(const Lexing::position& start, const Lexing::position& end) {
                          end.pos_cnum - end.pos_bol);
 }
 
-// The reader's verdict on a file: only its defined errors are refusals; anything else escapes.
-int read_whole(const std::string& file_name) {
+// A reader's verdict on a file: only its defined errors are refusals; anything else escapes.
+template <class Read>
+int verdict(const Read& read) {
   Format::formatter& out = Format::std_formatter();
   try {
-    Xml::parse(file_name);
+    read();
   } catch (const Xml_lexer::Error& e) {
     Format::fprintf(out, "refused lexer %s: %a@.", span(e.start, e.end), Xml_lexer::report_error, e.kind);
     return 1;
@@ -54,9 +57,11 @@ int read_whole(const std::string& file_name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--reader") return read_whole(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--reader") return verdict([&] { Xml::parse(argv[2]); });
+  if (argc == 3 && std::string(argv[1]) == "--ext-subset")
+    return verdict([&] { Xml_to_ast::parse_ext_subset_file(argv[2]); });
   if (argc != 2) {
-    std::cerr << "usage: xml_tokens [--reader] FILE\n";
+    std::cerr << "usage: xml_tokens [--reader | --ext-subset] FILE\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);

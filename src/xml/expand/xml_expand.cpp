@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "basics/errors.hpp"
@@ -48,6 +50,70 @@ void fdebug(const Xml_say::message_printer& printer) {
 
 void spend(const env& e, std::size_t bytes) {
   if (e.spent != nullptr) e.spent->spend(bytes);
+}
+
+// The buffer of one top-level general entity reference: what follows `start` in `out`, the text
+// the reference's expansion is joined to.
+struct ref_buffer {
+  std::string& out;
+  std::size_t start;
+};
+
+// Plain lines past the box formatter, as the reader's warnings are.
+void write_report(std::string_view lines) {
+  std::fwrite(lines.data(), 1, lines.size(), stderr);
+  std::fflush(stderr);
+}
+
+// The contents line of a failed append shows this much at most: a refusal of the budget comes
+// with a buffer of up to its whole size.
+constexpr std::size_t shown_contents = 4096;
+
+// The three lines of a failed append, then the buffer's contents, to standard error, or kept
+// for the reader that raises the failure later.
+void report_failed_append(const env& e, const ref_buffer& b, std::string_view text, const std::exception& failure) {
+  const std::string_view contents = std::string_view(b.out).substr(b.start);
+  std::string lines =
+      Format::sprintf("trying to add string %S to buffer of entity ref failed: %s\n", text, std::string_view(failure.what()));
+  lines += Format::sprintf("current buffer length: %d\n", contents.size());
+  lines += Format::sprintf("current buffer content\n");
+  lines += contents.substr(0, shown_contents);
+  lines += '\n';
+  if (contents.size() > shown_contents)
+    lines += Format::sprintf("(%d more bytes left out)\n", contents.size() - shown_contents);
+  if (e.held_report != nullptr) {
+    *e.held_report = std::move(lines);
+    return;
+  }
+  write_report(lines);
+}
+
+// `bytes` charged to the budget for adding the text `what` gives, which is made only when the
+// budget refuses, for the report of a failed append.
+template <class What>
+void charge(const env& e, const ref_buffer& b, const What& what, std::size_t bytes) {
+  try {
+    spend(e, bytes);
+  } catch (const Failure& failure) {
+    report_failed_append(e, b, what(), failure);
+    throw;
+  }
+}
+
+// A reference to `name` written out, for the report of its refusal.
+auto reference_text(const std::string& name) {
+  return [&name] { return Format::sprintf("&%s;", name); };
+}
+
+// `text` charged, then appended; a buffer that cannot grow is reported as the budget's refusal is.
+void append(const env& e, ref_buffer& b, std::string_view text) {
+  charge(e, b, [text] { return text; }, text.size());
+  try {
+    b.out += text;
+  } catch (const std::exception& failure) {
+    report_failed_append(e, b, text, failure);
+    throw;
+  }
 }
 
 // The entity's text, or the failure of an unknown or external one, in `kind`'s wording.
@@ -168,37 +234,42 @@ int lone_char_ref(const std::string& text) {
   return code;
 }
 
+// A character reference's bytes appended.
+void append_char_ref(const env& e, std::int32_t code, ref_buffer& b) {
+  std::string bytes;
+  append_char_ref(e, code, bytes);
+  append(e, b, bytes);
+}
+
 // What the scan of an internal entity's text would give, without its debug line, when the text
 // needs no scan: the text as one piece, or the bytes of a lone short decimal reference (the
 // predefined amp and lt); false otherwise. `top`: a top-level reference, which the budget is
 // first asked the text's price for, as cost_of prices it.
-bool append_unscanned(env& e, const std::string& text, bool top, std::string& out) {
+bool append_unscanned(env& e, const std::string& text, bool top, ref_buffer& b) {
   if (text.find_first_of("&<]") == std::string::npos) {
-    spend(e, text.size());
-    out += text;
+    append(e, b, text);
     return true;
   }
   if (const int code = lone_char_ref(text); code >= 0) {
-    if (top && char_ref_cost > e.spent->left()) e.spent->spend(char_ref_cost);
-    const std::size_t before = out.size();
-    append_char_ref(e, code, out);
-    spend(e, out.size() - before);
+    if (top && char_ref_cost > e.spent->left()) charge(e, b, [&text] { return text; }, char_ref_cost);
+    append_char_ref(e, code, b);
     return true;
   }
   return false;
 }
 
-// Steps 1 to 3 of a general entity reference, appending to `out`.
-void expand_general_into(env& e, const std::string& name, std::string& out) {
+// Steps 1 to 3 of a general entity reference, appending to the reference's buffer.
+void expand_general_into(env& e, const std::string& name, ref_buffer& b) {
   if (e.expanding.empty() && e.spent != nullptr && !debugging()) {
     // At the top level neither the recursion guard nor the depth cap can refuse: an internal
     // entity whose text needs no scan is appended at once, after one lookup.
     const auto it = e.general_entities.find(name);
     const auto* internal = it == e.general_entities.end() ? nullptr : std::get_if<Internal_entity>(&it->second);
-    if (internal != nullptr && append_unscanned(e, internal->text, true, out)) return;
+    if (internal != nullptr && append_unscanned(e, internal->text, true, b)) return;
     std::vector<std::string> open;
     const auto cost = cost_of(e, name, 1, open);
-    if (cost && cost->first > e.spent->left()) e.spent->spend(cost->first);
+    // Refused before it is expanded: what cannot be added is the whole reference.
+    if (cost && cost->first > e.spent->left()) charge(e, b, reference_text(name), cost->first);
   }
   for (const std::string& open : e.expanding)
     if (open == name) fatal_error(Format::sprintf("recursive reference to general entity %S", name));
@@ -206,7 +277,7 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
     fatal_error(Format::sprintf("general entity references nested deeper than %d levels", max_reference_depth));
   const std::string& text = find_general_entity_ref(e, name);
   if (debugging()) debug(Format::sprintf("trying to lex %S to find nested entities", text));
-  if (!debugging() && append_unscanned(e, text, false, out)) return;
+  if (!debugging() && append_unscanned(e, text, false, b)) return;
   // Errors inside the text point into it, under the entity's name.
   Xml_parser::token t;
   const Xml_lexer_types::char_data_intercal* data = scanned(name, text, t);
@@ -215,22 +286,17 @@ void expand_general_into(env& e, const std::string& name, std::string& out) {
   });
   if (data == nullptr) fatal_error("char data expected, but another kind of token read");
   e.expanding.push_back(name);
-  Intercal::iter(
-      [&](const std::string& piece) {
-        spend(e, piece.size());
-        out += piece;
-      },
-      [&](const B::reference& r) {
-        if (const auto* c = std::get_if<B::Char_ref>(&r)) {
-          const std::size_t before = out.size();
-          append_char_ref(e, c->code, out);
-          spend(e, out.size() - before);
-        } else {
-          spend(e, 1);
-          expand_general_into(e, std::get<B::Entity_ref>(r).name, out);
-        }
-      },
-      *data);
+  Intercal::iter([&](const std::string& piece) { append(e, b, piece); },
+                 [&](const B::reference& r) {
+                   if (const auto* c = std::get_if<B::Char_ref>(&r)) {
+                     append_char_ref(e, c->code, b);
+                   } else {
+                     const std::string& inner = std::get<B::Entity_ref>(r).name;
+                     charge(e, b, reference_text(inner), 1);
+                     expand_general_into(e, inner, b);
+                   }
+                 },
+                 *data);
   e.expanding.pop_back();
 }
 
@@ -264,9 +330,9 @@ void expand_reference_into(env& e, const B::reference& r, std::optional<A::char_
   fdebug([&](Format::formatter& ppf) {
     Format::fprintf(ppf, "expanding reference %a", Xml_basics_ast_print::print_reference, r);
   });
-  const std::size_t before = out.size();
-  expand_general_into(e, std::get<B::Entity_ref>(r).name, out);
-  if (debugging()) debug(Format::sprintf("expanded reference: %S:", out.substr(before)));
+  ref_buffer b{out, out.size()};
+  expand_general_into(e, std::get<B::Entity_ref>(r).name, b);
+  if (debugging()) debug(Format::sprintf("expanded reference: %S:", out.substr(b.start)));
 }
 
 // The text a non-empty attribute value expands to.
@@ -331,12 +397,27 @@ void expand_prolog(env& e, const A::prolog& p) {
   }
 }
 
-bool declares_utf8(const A::prolog& p) {
-  if (!p.xml_decl || !p.xml_decl->xml_encoding_decl) return false;
-  std::string name = *p.xml_decl->xml_encoding_decl;
+// The same for a DTD file's declarations; an INCLUDE section's come in their place.
+void expand_ext_subset_decl(env& e, const A::ext_subset_decl& decls) {
+  for (const auto& item : decls) {
+    if (const auto* m = std::get_if<A::Ext_markup_decl>(&item)) {
+      expand_markup_decl(e, m->value);
+    } else if (const auto* sep = std::get_if<A::Ext_sep_decl>(&item)) {
+      expand_sep_decl(e, sep->value);
+    } else if (const auto* inc = std::get_if<A::Include_sect>(&std::get<A::Ext_conditional_sect>(item).value)) {
+      expand_ext_subset_decl(e, *inc->value);
+    }
+  }
+}
+
+bool names_utf8(const std::optional<A::encoding_name>& encoding) {
+  if (!encoding) return false;
+  std::string name = *encoding;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name == "utf-8";
 }
+
+bool declares_utf8(const A::prolog& p) { return p.xml_decl && names_utf8(p.xml_decl->xml_encoding_decl); }
 
 }  // namespace
 
@@ -373,7 +454,8 @@ bool get_entity_type(const env& e, const std::string& name) {
 
 std::string expand_general_entity_ref(env& e, const std::string& name) {
   std::string out;
-  expand_general_into(e, name, out);
+  ref_buffer b{out, 0};
+  expand_general_into(e, name, b);
   return out;
 }
 
@@ -422,7 +504,8 @@ std::string expanded_att_text(env& e, const B::att_value& value) {
     }
     const std::string& name = std::get<B::Entity_ref>(r).name;
     if (get_entity_type(e, name)) throw Failure("reference to external parsed general entity is forbidden in attribute value");
-    expand_general_into(e, name, out);
+    ref_buffer b{out, out.size()};
+    expand_general_into(e, name, b);
   }
   return out;
 }
@@ -508,11 +591,24 @@ A::raw_document to_document(A::raw_document raw) {
   return to_document(std::move(raw), spent);
 }
 
+A::raw_ext_subset to_ext_subset(A::raw_ext_subset raw) {
+  debug("to_ext_subset");
+  budget spent;
+  env e;
+  e.spent = &spent;
+  fill_predefined_entities(e);
+  if (raw.first) e.utf8 = names_utf8(raw.first->text_encoding_decl);
+  expand_ext_subset_decl(e, raw.second);
+  debug("xml: expanding phase done");
+  return raw;
+}
+
 while_reading::while_reading(budget& spent) : caller_(spent), spent_(spent) {}
 
 bool while_reading::start(const A::prolog& p) {
   if (p.xml_doc_type_decl && p.xml_doc_type_decl->int_subset) return false;
   e_.spent = &spent_;
+  e_.held_report = &report_;
   fill_predefined_entities(e_);
   e_.utf8 = declares_utf8(p);
   reading_ = true;
@@ -540,7 +636,10 @@ void while_reading::reference(const B::reference& r, std::optional<A::char_data>
 A::raw_document while_reading::finish(A::raw_document doc) {
   if (!reading_) return to_document(std::move(doc), caller_);
   caller_ = spent_;
-  if (failed_) std::rethrow_exception(failed_);
+  if (failed_) {
+    write_report(report_);
+    std::rethrow_exception(failed_);
+  }
   return doc;
 }
 

@@ -57,6 +57,10 @@ struct env {
   // entities whose expansion succeeds: a top-level reference that would overrun the budget is
   // refused before it is expanded. No text is kept.
   std::map<std::string, std::pair<std::size_t, int>> costs;
+  // Where the report of a text that could not be added to a reference's buffer goes (the three
+  // lines, then the contents, at most 4 KiB of them): standard error when none, else kept here
+  // for the caller that raises the failure later.
+  std::string* held_report = nullptr;
 };
 
 inline constexpr int max_reference_depth = 1000;
@@ -91,6 +95,10 @@ Xml_ast::raw_document expand_document(env& e, Xml_ast::raw_document raw);
 // From the predefined entities, with a budget of its own or the caller's.
 Xml_ast::raw_document to_document(Xml_ast::raw_document raw);
 Xml_ast::raw_document to_document(Xml_ast::raw_document raw, budget& spent);
+// A DTD file from the predefined entities, with a budget of its own: its declarations update the
+// environment in order, INCLUDE sections' own in their place, IGNORE sections' never; the
+// environment is dropped. The declarations stay as written.
+Xml_ast::raw_ext_subset to_ext_subset(Xml_ast::raw_ext_subset raw);
 
 // to_document done by the grammar as it reads a document without an internal subset (a model
 // has none), so that no raw tree is built and then rebuilt: the same expansion steps in the same
@@ -115,6 +123,7 @@ class while_reading : public Xml_parser::expansion {
   env e_;
   bool reading_ = false;
   std::exception_ptr failed_;
+  std::string report_;  // of the kept failure, when it is a failed append
 };
 
 }  // namespace quillon::Xml_expand

@@ -185,6 +185,15 @@ class parser {
     return p;
   }
 
+  // A DTD file: its declarations end at the Eof its token source gives at the end of the input.
+  A::raw_ext_subset ext_subset() {
+    std::optional<A::text_decl> decl;
+    if (is<XmlDeclStart>()) decl = text_decl();
+    A::ext_subset_decl decls = ext_subset_decl(0);
+    take<Eof>();
+    return {std::move(decl), std::move(decls)};
+  }
+
   // The root element: FirstSTag / FirstEmptyElemTag after a prolog, else STag / EmptyElemTag.
   A::element root(bool after_prolog) {
     token& t = peek();
@@ -312,6 +321,52 @@ class parser {
       return e;
     }
     return A::Markup_decl{markup_decl()};
+  }
+
+  // ---- External subset ----
+  A::text_decl text_decl() {
+    take<XmlDeclStart>();
+    std::optional<std::string> version;
+    if (is<VersionInfo>()) version = take<VersionInfo>().value;
+    std::string encoding = take<EncodingDecl>().value;
+    take<XmlDeclEnd>();
+    return {std::move(version), std::move(encoding)};
+  }
+
+  // Declarations, conditional sections and separators, up to the first token that begins none;
+  // an INCLUDE section's own declarations are one level deeper.
+  A::ext_subset_decl ext_subset_decl(int depth) {
+    A::ext_subset_decl decls;
+    for (;;) {
+      token& t = peek();
+      if (auto* r = std::get_if<PEReference>(&t)) {
+        decls.push_back(A::Ext_sep_decl{A::Pe_reference_decl{std::move(r->value)}});
+        advance();
+      } else if (auto* s = std::get_if<Space>(&t)) {
+        decls.push_back(A::Ext_sep_decl{A::Space_decl{std::move(s->value)}});
+        advance();
+      } else if (auto* i = std::get_if<Ignore>(&t)) {
+        decls.push_back(A::Ext_conditional_sect{A::Ignore_sect{std::move(i->value)}});
+        advance();
+      } else if (std::holds_alternative<INCLUDE>(t)) {
+        enter(depth + 1);
+        advance();
+        A::ext_subset_decl inner = ext_subset_decl(depth + 1);
+        take<CloseConditionalSect>();
+        decls.push_back(A::Ext_conditional_sect{A::Include_sect{Box<A::ext_subset_decl>(std::move(inner))}});
+      } else if (starts_markup_decl(t)) {
+        decls.push_back(A::Ext_markup_decl{markup_decl()});
+      } else {
+        return decls;
+      }
+    }
+  }
+
+  static bool starts_markup_decl(const token& t) {
+    return std::holds_alternative<ElementName>(t) || std::holds_alternative<AttlistName>(t) ||
+           std::holds_alternative<GEDeclName>(t) || std::holds_alternative<PEDeclName>(t) ||
+           std::holds_alternative<NotationName>(t) || std::holds_alternative<PI>(t) ||
+           std::holds_alternative<Comment>(t);
   }
 
   // ---- Markup declarations ----
@@ -674,6 +729,7 @@ class parser {
 }  // namespace
 
 A::prolog prolog(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).prolog(); }
+A::raw_ext_subset ext_subset(const lexer& lex, Xml_lexer::lexbuf& buf) { return parser(lex, buf).ext_subset(); }
 A::element element(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand) {
   return parser(lex, buf, expand).root(false);
 }

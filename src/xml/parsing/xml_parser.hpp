@@ -1,5 +1,6 @@
 // Xml_parser: the XML grammar, read by recursive descent with one token of lookahead: the prolog
-// and the root element of a document into its tree, and the operations that build the tree.
+// and the root element of a document, or a DTD file, into its tree, and the operations that
+// build the tree.
 #pragma once
 #include <functional>
 #include <optional>
@@ -42,6 +43,9 @@ class expansion {
 // element comes expanded by it.
 Xml_ast::prolog prolog(const lexer& lex, Xml_lexer::lexbuf& buf);
 Xml_ast::element element(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr);
+// A DTD file: an optional text declaration, then declarations, conditional sections (INCLUDE ones
+// nest) and separators up to an Eof, which the token source must give at the end of the input.
+Xml_ast::raw_ext_subset ext_subset(const lexer& lex, Xml_lexer::lexbuf& buf);
 Xml_ast::element element_after_prolog(const lexer& lex, Xml_lexer::lexbuf& buf, expansion* expand = nullptr);
 
 // ---- Building operations of the grammar's rules --------------------------------------------

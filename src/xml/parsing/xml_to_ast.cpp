@@ -1,6 +1,8 @@
-// Reading a whole XML document: the start pass, then the prolog and root element parses.
+// Reading a whole XML document: the start pass, then the prolog and root element parses; and a
+// DTD file on its own.
 #include "xml/parsing/xml_to_ast.hpp"
 
+#include "basics/errors.hpp"
 #include "basics/format.hpp"
 #include "xml/parsing/xml_ast_print.hpp"
 #include "xml/parsing/xml_lexer_document.hpp"
@@ -57,6 +59,23 @@ Xml_ast::raw_document parse_text(const std::string& contents, const std::string&
 Xml_ast::raw_document parse_file(const std::string& file_name) {
   const std::string contents = Xml_lexer::read_text_file(file_name);
   return parse_text(contents, file_name);
+}
+
+Xml_ast::raw_ext_subset parse_ext_subset(const std::string& contents, const std::string& file_name) {
+  Xml_lexer::lexbuf buf(Xml_lexer::lexbuf::borrowed{}, contents, file_name);
+  const Xml_parser::lexer until_end = [](Xml_lexer::lexbuf& b) -> Xml_parser::token {
+    if (b.cursor() < b.contents().size()) return Xml_lexer::prolog(b);
+    b.start_token();
+    return Xml_parser::Eof{};
+  };
+  Xml_ast::raw_ext_subset subset = Xml_parser::ext_subset(until_end, buf);
+  if (buf.cursor() < contents.size()) throw Parsing::Parse_error();
+  return subset;
+}
+
+Xml_ast::raw_ext_subset parse_ext_subset_file(const std::string& file_name) {
+  const std::string contents = Xml_lexer::read_text_file(file_name);
+  return parse_ext_subset(contents, file_name);
 }
 
 namespace {

@@ -23,6 +23,13 @@ Xml_ast::raw_document parse_text(const std::string& contents, const std::string&
 Xml_ast::raw_document parse_text(const std::string& contents, const std::string& file_name,
                                  Xml_parser::expansion& expand);
 
+// A DTD file's bytes, as a file in text mode gives them, read as an external subset under
+// `file_name`: the prolog rules, whose tokens end with an Eof at the end of the input. The
+// prolog rules' own Eof (a "<" that opens no declaration) ends the entry before the end of the
+// input: the grammar's syntax error.
+Xml_ast::raw_ext_subset parse_ext_subset(const std::string& contents, const std::string& file_name);
+Xml_ast::raw_ext_subset parse_ext_subset_file(const std::string& file_name);
+
 // parse_file, then the debug lines "xml: parsing phase done" and the raw tree.
 Xml_ast::raw_document read_xml_file(const std::string& file_name);
 Xml_ast::raw_document read_xml_text(const std::string& contents, const std::string& file_name);

@@ -11,6 +11,7 @@
 #include "../../basics/error_text.hpp"
 #include "xml/expand/xml.hpp"
 #include "xml/expand/xml_expand.hpp"
+#include "xml/parsing/xml_ast_print.hpp"
 #include "xml/parsing/xml_configuration.hpp"
 #include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
@@ -144,11 +145,13 @@ TEST_F(XmlExpand, Documents) {
   for (const auto& [input, expected] : cases) EXPECT_EQ(expanded(input), expected) << input;
 }
 
-// The document printed whole, or the error's kind and text, then what is left of the budget.
+// The document printed whole, or the error's kind and text, then what is left of the budget and
+// what was written on standard error.
 template <class Read>
 std::string outcome(const Read& read, std::size_t limit) {
   Xml_expand::budget spent(limit);
   std::string s;
+  ::testing::internal::CaptureStderr();
   try {
     s = Format::asprintf("%a", Xml::print_document, read(spent));
   } catch (const Failure& e) {
@@ -160,12 +163,14 @@ std::string outcome(const Read& read, std::size_t limit) {
   } catch (const Parsing::Parse_error&) {
     s = "Parse_error";
   }
-  return s + " / " + std::to_string(spent.left());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  return s + " / " + std::to_string(spent.left()) + " / " + err;
 }
 
 // A document without an internal subset is expanded while it is read: the same document, the
-// same first failure, a syntax error still winning over an earlier reference's failure, and the
-// same budget left, as the two stages one after the other.
+// same first failure, a syntax error still winning over an earlier reference's failure (and
+// the report of a refused append printed only with its failure), and the same budget left, as
+// the two stages one after the other.
 TEST_F(XmlExpand, WhileReadingAsStaged) {
   std::string deep;
   for (int i = 0; i < 1001; ++i) deep += "<a>";
@@ -211,7 +216,7 @@ TEST_F(XmlExpand, StoredTexts) {
 }
 
 // Ten declarations, each `refs` references to the one before; the first has the value `seed`.
-std::string chain(const char* kind, const std::string& seed, int refs, const std::string& use) {
+std::string chain_decls(const char* kind, const std::string& seed, int refs) {
   const std::string mark = kind[0] == '%' ? "%" : "&";
   std::string decls = "<!ENTITY " + std::string(kind) + "e0 '" + seed + "'>";
   for (int i = 1; i < 10; ++i) {
@@ -219,7 +224,11 @@ std::string chain(const char* kind, const std::string& seed, int refs, const std
     for (int k = 0; k < refs; ++k) decls += mark + "e" + std::to_string(i - 1) + ";";
     decls += "'>";
   }
-  return in_subset(decls, use);
+  return decls;
+}
+
+std::string chain(const char* kind, const std::string& seed, int refs, const std::string& use) {
+  return in_subset(chain_decls(kind, seed, refs), use);
 }
 
 TEST_F(XmlExpand, Caps) {
@@ -243,6 +252,115 @@ TEST_F(XmlExpand, Caps) {
   EXPECT_EQ(expanded(in_subset(decls, "<a>&e2;</a>")), "[end]");
   EXPECT_EQ(expanded(in_subset(decls, "<a>&e1;</a>")),
             "! XML expand: general entity references nested deeper than 1000 levels");
+}
+
+// A refused append: the text, the failure, the reference's buffer (not the text before it) and
+// its contents, cut after 4 KiB.
+TEST_F(XmlExpand, FailedAppendReport) {
+  const auto report = [](const std::string& doc, std::size_t limit) {
+    ::testing::internal::CaptureStderr();
+    const std::string failure = expanded(doc, limit);
+    return failure + "\n" + ::testing::internal::GetCapturedStderr();
+  };
+  // Refused before it is expanded: the whole reference cannot be added.
+  EXPECT_EQ(report(chain("", "lol", 10, "<a>x&e9;</a>"), 1 << 14),
+            "! XML expand: entity references expand to more than 16384 bytes\n"
+            "trying to add string \"&e9;\" to buffer of entity ref failed: XML expand: entity references expand to "
+            "more than 16384 bytes\n"
+            "current buffer length: 0\n"
+            "current buffer content\n"
+            "\n");
+  // An entity whose expansion ends in an unknown one is not priced first: it is expanded until
+  // the budget refuses. A reference met in a replacement text costs 1 byte of the budget, so
+  // &e1; costs 1 + 10 * (1 + 3) = 41 bytes, &e2; 1 + 10 * 41 = 411, &e3; 4,111, and they give
+  // 30, 300 and 3,000 bytes. Of 10,000 bytes, two &e3; take 8,222; in the third, its reference,
+  // four &e2; (1,644), the fifth's reference, three &e1; (123), the fourth's reference and two
+  // &e0; with theirs (8) leave nothing for the reference to the third &e0;, after 6,000 + 1,200
+  // + 90 + 6 bytes.
+  std::string lols;
+  for (int i = 0; i < 1365; ++i) lols += "lol";
+  EXPECT_EQ(report(in_subset(chain_decls("", "lol", 10) + "<!ENTITY b '&e3;&e3;&e3;&u;'>", "<a>x&b;</a>"), 10000),
+            "! XML expand: entity references expand to more than 10000 bytes\n"
+            "trying to add string \"&e0;\" to buffer of entity ref failed: XML expand: entity references expand to "
+            "more than 10000 bytes\n"
+            "current buffer length: 7296\n"
+            "current buffer content\n" +
+                lols + "l\n(3200 more bytes left out)\n");
+}
+
+// A DTD file: its declarations update the environment in document order, INCLUDE sections' in
+// their place, IGNORE sections' never; the tree comes back as written.
+TEST_F(XmlExpand, ExternalSubset) {
+  const auto expand = [](const std::string& dtd) {
+    try {
+      Xml_expand::to_ext_subset(Xml_to_ast::parse_ext_subset(dtd, "t.dtd"));
+    } catch (const Failure& e) {
+      return e.message();
+    }
+    return std::string("ok");
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<![INCLUDE[<![INCLUDE[<!ENTITY % p 'v'>]]>]]><!ENTITY e '%p;'>", "ok"},
+      {"<![IGNORE[<!ENTITY % p 'v'>]]><!ENTITY e '%p;'>", "XML expand: unknown parameter entity reference \"p\""},
+      {"<!ENTITY e '%p;'><!ENTITY % p 'v'>", "XML expand: unknown parameter entity reference \"p\""},
+      {"<![IGNORE[<!ATTLIST a b CDATA 'v'>]]>", "ok"},
+      {"<![INCLUDE[ <![INCLUDE[<!ATTLIST a b CDATA 'v'>]]>]]>", "Not yet"},
+      {"<!ENTITY % p 'v'>%p;", "Not yet"},
+      {"<!ENTITY e '&#x2013;'>", "out of range character reference (8211)"},
+      {"<?xml encoding='UTF-8'?><!ENTITY e '&#x2013;'>", "ok"},
+  };
+  for (const auto& [dtd, expected] : cases) EXPECT_EQ(expand(dtd), expected) << dtd;
+
+  const std::string fixture =
+      "<?xml version='1.0' encoding='UTF-8'?>\n"
+      "<![INCLUDE[<!ELEMENT a (b)*>\n"
+      "  <![IGNORE[<!ELEMENT a ANY> <![INCLUDE[ ]]> ]]>\n"
+      "  <![INCLUDE[<!ENTITY e '&#233;'>]]>]]>\n"
+      "<!-- end -->\n";
+  EXPECT_EQ(Format::asprintf("%a", Xml_ast_print::print_raw_ext_subset,
+                             Xml_expand::to_ext_subset(Xml_to_ast::parse_ext_subset(fixture, "t.dtd"))),
+            "Some {\n"
+            "  Xml_ast.text_version_info = Some \"1.0\"; text_encoding_decl = \"UTF-8\";\n"
+            "},\n"
+            "[\n"
+            "  Xml_ast.Ext_sep_decl (Xml_ast.Space_decl \"\n\");\n"
+            "  Xml_ast.Ext_conditional_sect (\n"
+            "    Xml_ast.Include_sect [\n"
+            "      Xml_ast.Ext_markup_decl (\n"
+            "        Xml_ast.Element_decl (\n"
+            "          \"a\",\n"
+            "          Xml_ast.Content_spec_children (\n"
+            "            Xml_ast.Content_spec_seq (\n"
+            "              Xml_ast.Star_mod,\n"
+            "              (Xml_ast.Content_particle_name (Xml_ast.None_mod, \"b\"), [])\n"
+            "            )\n"
+            "          )\n"
+            "        )\n"
+            "      ); Xml_ast.Ext_sep_decl (Xml_ast.Space_decl \"\n  \");\n"
+            "      Xml_ast.Ext_conditional_sect (\n"
+            "        Xml_ast.Ignore_sect \"<!ELEMENT a ANY> <![INCLUDE[ ]]> \"\n"
+            "      ); Xml_ast.Ext_sep_decl (Xml_ast.Space_decl \"\n  \");\n"
+            "      Xml_ast.Ext_conditional_sect (\n"
+            "        Xml_ast.Include_sect [\n"
+            "          Xml_ast.Ext_markup_decl (\n"
+            "            Xml_ast.Entity_decl (\n"
+            "              Xml_ast.Ge_decl (\n"
+            "                \"e\",\n"
+            "                Xml_ast.Gentity_value [\n"
+            "                  Xml_basics_ast.Entity_value_reference (\n"
+            "                    Xml_basics_ast.Char_ref 233\n"
+            "                  );\n"
+            "                ]\n"
+            "              )\n"
+            "            )\n"
+            "          );\n"
+            "        ]\n"
+            "      );\n"
+            "    ]\n"
+            "  ); Xml_ast.Ext_sep_decl (Xml_ast.Space_decl \"\n\");\n"
+            "  Xml_ast.Ext_markup_decl (Xml_ast.Comment_decl \" end \");\n"
+            "  Xml_ast.Ext_sep_decl (Xml_ast.Space_decl \"\n\");\n"
+            "]");
 }
 
 TEST_F(XmlExpand, ExternalEntityWarning) {

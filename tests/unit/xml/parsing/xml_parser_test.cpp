@@ -38,6 +38,7 @@ using entry = std::function<void(const P::lexer&, Xml_lexer::lexbuf&)>;
 const entry prolog_entry = [](const P::lexer& l, Xml_lexer::lexbuf& b) { P::prolog(l, b); };
 const entry element_entry = [](const P::lexer& l, Xml_lexer::lexbuf& b) { P::element(l, b); };
 const entry after_prolog_entry = [](const P::lexer& l, Xml_lexer::lexbuf& b) { P::element_after_prolog(l, b); };
+const entry ext_subset_entry = [](const P::lexer& l, Xml_lexer::lexbuf& b) { P::ext_subset(l, b); };
 
 // "ok" after every token was read, "Parse_error", or the grammar's message with its offsets.
 std::string outcome(const entry& e, const tokens& ts) {
@@ -164,6 +165,39 @@ TEST(XmlParser, Refusals) {
       {"prolog ends at its Eof", prolog_entry, {P::Space{"\n"}, P::Eof{}}, "ok"},
   };
   for (const auto& [what, e, ts, expected] : cases) EXPECT_EQ(outcome(e, ts), expected) << what;
+}
+
+// A DTD file's token sequences: what ends it, what its text declaration needs, and the sections.
+TEST(XmlParser, ExternalSubset) {
+  const tokens include_in_include = {P::INCLUDE{}, P::Space{" "}, P::INCLUDE{}, P::Ignore{"x"},
+                                     P::CloseConditionalSect{}, P::CloseConditionalSect{}, P::Eof{}};
+  const std::vector<std::tuple<const char*, tokens, std::string>> cases = {
+      {"empty file", {P::Eof{}}, "ok"},
+      {"text declaration without version", {P::XmlDeclStart{}, P::EncodingDecl{"UTF-8"}, P::XmlDeclEnd{}, P::Eof{}}, "ok"},
+      {"text declaration with version",
+       {P::XmlDeclStart{}, P::VersionInfo{"1.0"}, P::EncodingDecl{"UTF-8"}, P::XmlDeclEnd{}, P::Eof{}}, "ok"},
+      {"text declaration without encoding", {P::XmlDeclStart{}, P::VersionInfo{"1.0"}, P::XmlDeclEnd{}, P::Eof{}},
+       "Parse_error"},
+      {"text declaration after a declaration", {P::Space{"\n"}, P::XmlDeclStart{}}, "Parse_error"},
+      {"nested INCLUDE sections", include_in_include, "ok"},
+      {"unclosed INCLUDE section", {P::INCLUDE{}, P::Comment{"c"}, P::Eof{}}, "Parse_error"},
+      {"closing without an opening", {P::Space{"\n"}, P::CloseConditionalSect{}}, "Parse_error"},
+      {"section keyword left to a reference", {P::OpenConditionalSect{}}, "Parse_error"},
+      {"internal subset's bracket", {P::OpenBracket{}}, "Parse_error"},
+      {"declarations and separators",
+       {P::PEReference{"p"}, P::ElementName{"e"}, P::Nmtoken{"EMPTY"}, P::GT{}, P::PI{{"t", "i"}}, P::Eof{}}, "ok"},
+      {"the grammar's own checks", {P::ElementName{"e"}, P::Nmtoken{"empty"}, P::GT{}},
+       "Invalid content specification declaration \"empty\". 10-15"},
+  };
+  for (const auto& [what, ts, expected] : cases) EXPECT_EQ(outcome(ext_subset_entry, ts), expected) << what;
+
+  std::size_t next = 0;
+  Xml_lexer::lexbuf buf("", "f.xml");
+  const A::raw_ext_subset subset = P::ext_subset(source(include_in_include, next), buf);
+  const A::ext_subset_decl inner = {A::Ext_conditional_sect{A::Ignore_sect{"x"}}};
+  const A::ext_subset_decl outer = {A::Ext_sep_decl{A::Space_decl{" "}},
+                                    A::Ext_conditional_sect{A::Include_sect{inner}}};
+  EXPECT_EQ(subset, (A::raw_ext_subset{std::nullopt, {A::Ext_conditional_sect{A::Include_sect{outer}}}}));
 }
 
 TEST(XmlParser, ElementContent) {

@@ -1,5 +1,5 @@
 // Whole documents read into their raw tree: the two roads of the start pass, what follows the
-// root element, the nesting cap and a wide element.
+// root element, the nesting cap and a wide element; DTD files read on their own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "basics/errors.hpp"
 #include "../../basics/error_text.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_to_ast.hpp"
 
 namespace quillon::test::xml_to_ast_test {
@@ -105,6 +106,28 @@ TEST(XmlToAst, ProcessingInstructionInContent) {
   const A::element a = A::Content_element_tag{{"a", {}}, A::Element_content{content}};
   EXPECT_EQ(read("<a>x<?p d e?>y</a>").element, a);
   EXPECT_NE(read("<a>x<?p d f?>y</a>").element, a);
+}
+
+// A DTD file read whole: its end is the end of the bytes, and INCLUDE sections nest under the cap.
+TEST(XmlToAst, ExternalSubset) {
+  const auto read_dtd = [](const std::string& text) { return Xml_to_ast::parse_ext_subset(text, "t.dtd"); };
+  const A::raw_ext_subset read = read_dtd("<?xml encoding='UTF-8'?><!ELEMENT a EMPTY>\n");
+  EXPECT_EQ(read.first, (A::text_decl{std::nullopt, "UTF-8"}));
+  EXPECT_EQ(read.second, (A::ext_subset_decl{A::Ext_markup_decl{A::Element_decl{"a", A::Content_spec_empty{}}},
+                                             A::Ext_sep_decl{A::Space_decl{"\n"}}}));
+  EXPECT_EQ(read_dtd(""), A::raw_ext_subset{});
+  // A "<" that opens no declaration, and a declaration cut short by the end of the file.
+  for (const std::string bad : {"<!ELEMENT a EMPTY>\n<a/>", "<!ELEMENT a EMPTY", "<![INCLUDE["})
+    EXPECT_EQ(error_text<Parsing::Parse_error>([&] { read_dtd(bad); }), "Parse_error") << bad;
+  EXPECT_EQ(error_text<Xml_lexer::Error>([&] { read_dtd("<!ELEMENT a EMPTY><!-- c"); }), "Unterminated comment");
+
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep += "<![INCLUDE[";
+  for (int i = 0; i < 1000; ++i) deep += "]]>";
+  EXPECT_NO_THROW(read_dtd(deep));
+  // The 1,001st opening, at offset 11,000.
+  EXPECT_EQ(error_text<Failure>([&] { read_dtd("<![INCLUDE[" + deep + "]]>"); }),
+            "File \"t.dtd\", line 1, characters 11000-11011: nesting deeper than 1000 levels");
 }
 
 }  // namespace
