@@ -153,6 +153,9 @@ Mdl_basics_deep_ast::deep_font_weight deep_font_weight(const std::string& text);
 Mdl_basics_deep_ast::deep_font deep_font(const Ast_types::mdl_font& font);
 // A repeated attribute is refused, quoting the repeat.
 Mdl_basics_deep_ast::deep_font deep_font_of_font_items(const Mdl_ast::font_items& items);
+// Items gathered in source order, handed over last first, so that a repeat quotes the earlier item:
+// how a block's items, a line's items and the block and annotation defaults sections build their font.
+Mdl_basics_deep_ast::deep_font deep_font_of_font_items_in_reverse(const Mdl_ast::font_items& source_order);
 // Never given a Font_item: callers gather font items into one font.
 Mdl_basics_deep_ast::deep_font_and_color deep_font_and_color(const Mdl_ast::font_and_color& setting);
 Mdl_basics_deep_ast::deep_orientation deep_orientation(const std::string& text);

@@ -316,7 +316,7 @@ B::deep_block_items deep_block_items(const block_item_refs& items) {
   }
   // The font, the ports if any, then the items in reverse, in the room reserved above.
   B::deep_block_item font =
-      B::Deep_block_graphical_default{B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items(fonts)}}};
+      B::Deep_block_graphical_default{B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items_in_reverse(fonts)}}};
   std::reverse(converted.begin(), converted.end());
   if (!ports.empty())
     converted.insert(converted.begin(),

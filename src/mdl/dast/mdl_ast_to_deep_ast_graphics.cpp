@@ -1,5 +1,4 @@
 // Mdl_ast_to_deep_ast: positions, colours, fonts, block, line and annotation defaults, and annotations.
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -144,6 +143,10 @@ B::deep_font deep_font_of_font_items(const A::font_items& items) {
   return font;
 }
 
+B::deep_font deep_font_of_font_items_in_reverse(const A::font_items& source_order) {
+  return deep_font_of_font_items(A::font_items(source_order.rbegin(), source_order.rend()));
+}
+
 B::deep_font_and_color deep_font_and_color(const A::font_and_color& setting) {
   return std::visit(
       overloaded{
@@ -220,11 +223,9 @@ B::deep_block_graphical_defaults deep_model_block_graphical_defaults(const A::bl
     else
       converted.push_back(deep_block_graphical_default(item));
   }
-  // The font is gathered from the items in reverse source order.
-  std::reverse(font_items.begin(), font_items.end());
   B::deep_block_graphical_defaults r;
   r.reserve(converted.size() + 1);
-  r.push_back(B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items(font_items)}});
+  r.push_back(B::Deep_block_font_and_color{B::Deep_font{deep_font_of_font_items_in_reverse(font_items)}});
   r.insert(r.end(), converted.rbegin(), converted.rend());
   return r;
 }
@@ -284,10 +285,9 @@ B::deep_annotation_graphical_defaults deep_annotation_graphical_defaults(
       others.push_back(deep_annotation_graphical_default(item));
     }
   }
-  std::reverse(font_items.begin(), font_items.end());
   B::deep_annotation_graphical_defaults r;
   r.reserve(others.size() + 1);
-  r.push_back(A::Font_and_color<B::deep_font_and_color>{B::Deep_font{deep_font_of_font_items(font_items)}});
+  r.push_back(A::Font_and_color<B::deep_font_and_color>{B::Deep_font{deep_font_of_font_items_in_reverse(font_items)}});
   r.insert(r.end(), others.rbegin(), others.rend());
   return r;
 }

@@ -68,7 +68,7 @@ Mdl_deep_ast::deep_model_version deep_model_version(const Mdl_ast::model_version
 Mdl_deep_ast::deep_system deep_system(const Mdl_ast::system& system);
 std::vector<Mdl_basics_deep_ast::deep_line> deep_lines(const Mdl_ast::lines& lines);
 Mdl_basics_deep_ast::deep_line deep_line(const Mdl_ast::line& line);
-// The line-type marker, the font items met, and the body without its font.
+// The line-type marker, the font items met (in source order), and the body without its font.
 struct line_body_parts {
   bool is_connection;
   Mdl_ast::font_items font_items;

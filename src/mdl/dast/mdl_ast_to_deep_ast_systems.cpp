@@ -94,7 +94,7 @@ line_body_parts deep_line_body(const A::line_items& items) {
 
 B::deep_line deep_line(const A::line& line) {
   line_body_parts parts = deep_line_body(line.items);
-  if (!parts.font_items.empty()) parts.body.deep_line_font = deep_font_of_font_items(parts.font_items);
+  if (!parts.font_items.empty()) parts.body.deep_line_font = deep_font_of_font_items_in_reverse(parts.font_items);
   if (parts.is_connection) return B::Deep_line_connection{std::move(parts.body)};
   return B::Deep_line_directed{std::move(parts.body)};
 }

@@ -1,4 +1,8 @@
 // Mdl_ast_to_deep_ast: where a model's workspace data comes from, checked item by item and as a combination.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "basics/format.hpp"
 #include "basics/overloaded.hpp"
 #include "configuration/configuration.hpp"
@@ -24,6 +28,15 @@ D::deep_model_workspace truncated() {
 
 void datatag_warning(const Ident::ident& data) {
   Configuration::warning(Format::sprintf("reference to datatag is not supported.\n  Data %s was ignored.", data.name));
+}
+
+// The modelling tool keeps a file name it no longer uses when the source becomes code; the name is
+// dropped, not refused, so that such a model still translates.
+void unused_file_name_warning(std::string_view keyword, const std::optional<std::string>& name,
+                              std::string_view source) {
+  if (!name) return;
+  Configuration::warning(
+      Format::sprintf("workspace data: %s %S is not used with the source %s and was ignored", keyword, *name, source));
 }
 
 D::deep_model_workspace code_workspace(std::optional<D::deep_workspace_data_source_type> type,
@@ -82,7 +95,11 @@ D::deep_model_workspace deep_model_workspace_data_of_items(const classified_mode
   switch (*s.source_type) {
     case T::M_Code:
     case T::MATLAB_Code: {
-      if (s.mat_file_name || s.source_file_name || s.mdl_file) combination_error();
+      if (s.mdl_file) combination_error();
+      // The source as the model file writes it.
+      const std::string_view source = *s.source_type == T::M_Code ? "M-Code" : "MATLAB Code";
+      unused_file_name_warning("WSMATFileName", s.mat_file_name, source);
+      unused_file_name_warning("WSSourceFileName", s.source_file_name, source);
       if (!s.code) return truncated();
       D::deep_workspace_data_source_type type = D::Deep_M_Code{};
       if (*s.source_type == T::MATLAB_Code) type = D::Deep_MATLAB_Code{};

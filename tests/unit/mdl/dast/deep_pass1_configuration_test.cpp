@@ -180,7 +180,26 @@ TEST_F(DeepConfiguration, WorkspaceCombinations) {
       {{source_type(WT::MATLAB_Code), code(A::Int{"1"})},
        std::nullopt,
        "wrong workspace data specification, code item should be a string"},
-      {{source_type(WT::MATLAB_Code), source_file("f.m")}, std::nullopt, combination},
+      // A file name beside code is a leftover of the modelling tool: dropped with a warning naming it.
+      {{source_type(WT::MATLAB_Code), code(A::String{"a=1;"}), source_file("tmpfile_simWS.mat")},
+       code_entry(D::Deep_MATLAB_Code{}, "a=1;"),
+       "quillon warning:\n  workspace data: WSSourceFileName \"tmpfile_simWS.mat\" is not used with the source "
+       "MATLAB Code and was ignored\n"},
+      {{source_file("f.m"), code(A::String{"c"}), mat_file("a.mat"), source_type(WT::M_Code)},
+       code_entry(D::Deep_M_Code{}, "c"),
+       "quillon warning:\n  workspace data: WSMATFileName \"a.mat\" is not used with the source M-Code and was "
+       "ignored\n"
+       "quillon warning:\n  workspace data: WSSourceFileName \"f.m\" is not used with the source M-Code and was "
+       "ignored\n"},
+      {{source_type(WT::MATLAB_Code), source_file("f.m")},
+       D::deep_model_workspace{},
+       std::string("quillon warning:\n  workspace data: WSSourceFileName \"f.m\" is not used with the source MATLAB "
+                   "Code and was ignored\n") +
+           truncated},
+      {{source_type(WT::MATLAB_Code), source_file("f.m"), code(A::String{"c"}), mdl_file("D")},
+       std::nullopt,
+       combination},
+      {{source_type(WT::M_Code), mat_file("a.mat"), mdl_file("D")}, std::nullopt, combination},
       {{source_type(WT::M_Code)}, D::deep_model_workspace{}, truncated},
       {{source_type(WT::MATLAB_File), source_file("f.m"), code(A::String{"c"})},
        code_entry(D::Deep_MATLAB_File{"f.m"}, "c"),
@@ -216,6 +235,7 @@ TEST_F(DeepConfiguration, WorkspaceCombinations) {
       EXPECT_EQ(err, r.message) << "row " << i;
     } else {
       EXPECT_EQ(deep_error_text([&] { P::deep_model_workspace(r.items); }), r.message) << "row " << i;
+      EXPECT_EQ(err, "") << "row " << i;
     }
   }
   EXPECT_TRUE(P::deep_model_workspace(std::nullopt).empty());
@@ -226,6 +246,9 @@ TEST_F(DeepConfiguration, WorkspaceWarningsAreAbsentWhenWarningsAreOff) {
   EXPECT_EQ(P::deep_model_workspace(A::model_workspace_datas{code(A::String{"c"}), mdl_file("D")}),
             code_entry(std::nullopt, "c"));
   EXPECT_TRUE(P::deep_model_workspace(A::model_workspace_datas{source_type(WT::M_Code)}).empty());
+  EXPECT_EQ(P::deep_model_workspace(
+                A::model_workspace_datas{source_type(WT::MATLAB_Code), source_file("f.mat"), code(A::String{"c"})}),
+            code_entry(D::Deep_MATLAB_Code{}, "c"));
   EXPECT_EQ(err, "");
 }
 

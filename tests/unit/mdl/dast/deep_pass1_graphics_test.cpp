@@ -8,6 +8,7 @@
 #include "basics/unatural.hpp"
 #include "deep_pass1_fixture.hpp"
 #include "mdl/dast/mdl_ast_to_deep_ast.hpp"
+#include "mdl/dast/mdl_ast_to_deep_ast_structure.hpp"
 
 namespace quillon::test::deep_pass1_graphics_test {
 namespace {
@@ -165,17 +166,44 @@ TEST_F(DeepGraphics, FontItemsAreGatheredOnce) {
   EXPECT_EQ(P::deep_font_of_font_items({}), B::deep_font{});
   EXPECT_EQ(P::deep_font_of_font_items({font_name("Arial"), font_size(9), font_weight("bold"), font_angle("italic")}),
             (B::deep_font{"Arial", B::deep_font_angle::Angle_italic, 9, B::deep_font_weight::Weight_bold}));
+  // Each gatherer takes the items in source order; a block's and a line's items reach the font last
+  // first, so a repeat quotes the item that comes first in the source.
+  using gatherer = void (*)(const A::font_items&);
+  const gatherer as_given = [](const A::font_items& items) { P::deep_font_of_font_items(items); };
+  const gatherer block_items = [](const A::font_items& items) {
+    A::block_items b = {block_type(Mdl_block_types::block_type::Gain), block_name("g")};
+    for (const A::font_item& f : items) b.push_back(A::Block_graphical_default{block_font(f)});
+    P::deep_block(b);
+  };
+  const gatherer line_items = [](const A::font_items& items) {
+    A::line_items l = {line_source("a", 1)};
+    for (const A::font_item& f : items) l.push_back(A::Line_graphical_default{A::Line_font_item{f}});
+    P::deep_line(line(l));
+  };
   struct row {
+    const char* gatherer_name;
+    gatherer gather;
     A::font_items items;
     std::string message;
   };
   const std::vector<row> rows = {
-      {{font_size(8), font_size(10)}, "duplicated font size specification (10)"},
-      {{font_name("A"), font_name("B")}, "duplicated font name specification (B)"},
-      {{font_angle("italic"), font_angle("wrong")}, "duplicated font angle specification (wrong)"},
-      {{font_weight("bold"), font_weight("wrong")}, "duplicated font weight specification (wrong)"},
+      {"items", as_given, {font_size(8), font_size(10)}, "duplicated font size specification (10)"},
+      {"items", as_given, {font_name("A"), font_name("B")}, "duplicated font name specification (B)"},
+      {"items", as_given, {font_angle("italic"), font_angle("wrong")}, "duplicated font angle specification (wrong)"},
+      {"items", as_given, {font_weight("bold"), font_weight("wrong")}, "duplicated font weight specification (wrong)"},
+      {"block", block_items, {font_size(8), font_size(10)}, "duplicated font size specification (8)"},
+      {"block", block_items, {font_name("A"), font_size(9), font_name("B")}, "duplicated font name specification (A)"},
+      {"block", block_items, {font_weight("bold"), font_angle("italic"), font_angle("normal"), font_weight("light")},
+       "duplicated font angle specification (italic)"},
+      // Read last first, the angle is converted before the weight.
+      {"block", block_items, {font_weight("Bold"), font_angle("Italic")}, "unknown font angle 'Italic'"},
+      {"line", line_items, {font_size(8), font_size(10)}, "duplicated font size specification (8)"},
+      {"line", line_items, {font_angle("italic"), font_weight("bold"), font_angle("oblique")},
+       "duplicated font angle specification (italic)"},
+      {"line", line_items, {font_weight("Bold"), font_angle("Italic")}, "unknown font angle 'Italic'"},
   };
-  for (const row& r : rows) EXPECT_EQ(deep_error_text([&] { P::deep_font_of_font_items(r.items); }), r.message);
+  for (const row& r : rows)
+    EXPECT_EQ(deep_error_text([&] { r.gather(r.items); }), r.message) << r.gatherer_name << ": " << r.message;
 }
 
 // ---- Defaults sections --------------------------------------------------------------------------
