@@ -52,8 +52,10 @@ TEST(XmlToAst, EndsAtTheRootElement) {
   for (const auto& [bad, place] : {std::pair<std::string, std::string>{"\xEF\xBB\xBF<a/>", "line 1, characters 0-1"},
                                    {"", "line 1, characters 0-0"},
                                    {"a", "line 1, characters 0-1"},
-                                   {"<a>\n<b></b>\n<</a>", "line 3, characters 1-2"}})
-    EXPECT_EQ(error_text<Failure>([&] { read(bad); }), "File \"t.xml\", " + place + ": lexing: empty token") << bad;
+                                   {"<a>\n<b></b>\n<</a>", "line 3, characters 1-2"}}) {
+    const std::string& text = bad;  // clang 14 captures no structured binding
+    EXPECT_EQ(error_text<Failure>([&] { read(text); }), "File \"t.xml\", " + place + ": lexing: empty token") << bad;
+  }
 }
 
 TEST(XmlToAst, NestingCap) {
