@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs quillon on a copy of every classic-text .mdl model of MDL version 6.0 or later in the
-# corpus (MANIFEST.tsv) and prints "file status=N". Reading stops the run at the first stage that
-# is not built yet (status 3) when the model was read; 4 and 5 are the reader's own refusals.
+# corpus (MANIFEST.tsv) and prints "file status=N". No block interface is on the search path, so a
+# model that was read stops in the explicit pass (status 3); 4 and 5 are the reader's own refusals.
 quillon=$1 corpus=$2 work=$3
 mkdir -p "$work"
 awk -F'\t' '$7 == "mdl" && $8 + 0 >= 6 && $10 !~ /OPC/ { print $1 }' "$corpus/MANIFEST.tsv" | LC_ALL=C sort |

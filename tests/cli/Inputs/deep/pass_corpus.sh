@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs quillon on a copy of every classic-text .mdl model of MDL version 6.0 or later in the corpus
 # (MANIFEST.tsv) and prints "file status=N" with the last line of standard error: a model that goes
-# through "pass dast" stops at the explicit pass, which is not built yet.
+# through "pass dast" stops at the explicit pass, which finds no block interface on the search path.
 quillon=$1 corpus=$2 work=$3
 mkdir -p "$work"
 awk -F'\t' '$7 == "mdl" && $8 + 0 >= 6 && $10 !~ /OPC/ { print $1 }' "$corpus/MANIFEST.tsv" | LC_ALL=C sort |
