@@ -149,6 +149,10 @@ I::host_block_tag_ident get_block_tag(const Ast_types::mdl_name& name) {
   return Mdl_translation::get_block_tag(Mdl_translation::genr_translation_table(), name);
 }
 
+// The generator table holds only the names of the current block's translation: the compiler empties
+// it before each block.
+void abandon_inner_blocks() { Mdl_translation::genr_translation_table().block_tags.clear(); }
+
 namespace {
 
 // Both ends' tags, the source's looked up first.

@@ -238,6 +238,9 @@ instructions add_block_with_parameters(const I::host_diagram_ident& diagram, con
                                        const std::vector<I::scicos_block_parameter_binding>& parameters,
                                        const grid_position& at);
 I::host_block_tag_ident get_block_tag(const Ast_types::mdl_name& name);
+// Gives up the inner blocks made so far for the block being translated, so that the placeholder can
+// take over with names of its own; the tags they drew stay drawn.
+void abandon_inner_blocks();
 
 // Links between blocks emitted in the same block translation, by name; the source is looked up
 // first. The forms without a diagram link inside scsm0.

@@ -34,6 +34,8 @@ void append_code(instructions& to, const I::code& c) {
 
 I::code not_yet_translated(const toolkit& toolkit, const I::host_block_ident& h,
                            const Genr_block_types::genr_info& info) {
+  // A generator may hand over after making inner blocks whose names the port blocks reuse ("in1").
+  Genr_utilities_common::abandon_inner_blocks();
   const auto& ports = info.block_ports_description;
   const Ast_types::natural nin = ports.number_of_regular_ports.port_nin;
   const Ast_types::natural nout = ports.number_of_regular_ports.port_nout;

@@ -1,10 +1,12 @@
 // The kbr discrete integrator: its four layouts, its methods and its untranslated configurations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "genr_scicos_pro_activation_dump.hpp"
+#include "mdl/split/mdl_fake_block_types.hpp"
 
 namespace quillon::test::kbr_discrete_integral {
 namespace {
@@ -165,6 +167,19 @@ TEST_F(KbrDiscreteIntegral, UnknownInitialConditionSource) {
   EXPECT_EQ(dump(integrator("0.1", "External"))[3], "icon blk 'DiscreteIntegrator?'");
   EXPECT_EQ(err, "quillon warning:\n  Discrete Integrator Simulink block translation: unknown initial condition "
                  "source \"External\"\n");
+}
+
+// The six blocks made before the source is examined include "in1", the placeholder's first port:
+// the placeholder takes over with its own port blocks, after the six tags already drawn.
+TEST_F(KbrDiscreteIntegral, UnknownSourceOnABlockWithPortsGivesOnlyThePlaceholder) {
+  const auto block = integrator("0.1", "External").ports(1, 1);
+  const lines d = dump(block);
+  EXPECT_EQ(err, "quillon warning:\n  Discrete Integrator Simulink block translation: unknown initial condition "
+                 "source \"External\"\n");
+  set_tag_counter(6);
+  const auto& placeholder = Genr_block::find_translator(Mdl_fake_block_types::not_yet_translated_block_type);
+  EXPECT_EQ(d, kbr_activation::flat_dump(placeholder(I::Hbi{"blk"}, block)));
+  EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l.starts_with("add in1 block_tag5 "); }), 1);
 }
 
 TEST_F(KbrDiscreteIntegral, GainIsReadBeforeTheSourceIsTested) {
