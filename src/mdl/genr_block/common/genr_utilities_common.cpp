@@ -1,6 +1,8 @@
 // Genr_utilities_common: code values, connection ports, block emission on a grid and block links.
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
 
+#include <variant>
+
 #include "basics/format.hpp"
 #include "basics/unatural.hpp"
 #include "configuration/configuration.hpp"
@@ -51,6 +53,11 @@ I::code_value code_out_string(const std::string& s) { return DB::Deep_string{s};
 std::int64_t scicos_int_of_bool(bool b) { return b ? 1 : 0; }
 I::code_value code_out_bool(bool b) { return code_out_int(scicos_int_of_bool(b)); }
 I::code_value code_out_expression(const std::string& s) { return DB::Deep_expression{Ast_types::Mdl_text{s}}; }
+
+I::code_value text_as_expression(const I::code_value& v) {
+  if (const auto* text = std::get_if<DB::Deep_string>(&v)) return code_out_expression(text->text);
+  return v;
+}
 I::code_value code_out_port_number(const Ast_types::mdl_port_number& p) { return code_out_natural(p.number); }
 
 std::pair<natural, natural> get_nin_nout(const genr_info& info) {

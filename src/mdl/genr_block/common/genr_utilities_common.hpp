@@ -139,6 +139,9 @@ I::code_value code_out_string(const std::string& s);
 std::int64_t scicos_int_of_bool(bool b);
 I::code_value code_out_bool(bool b);
 I::code_value code_out_expression(const std::string& s);
+// A saved model holds numbers and expressions as texts: a text goes as the expression it spells,
+// not as a string literal, which the target would take as text. Other values go unchanged.
+I::code_value text_as_expression(const I::code_value& v);
 I::code_value code_out_port_number(const Ast_types::mdl_port_number& p);
 
 using Genr_utils::block_parameter_binding;
@@ -272,6 +275,14 @@ I::instruction add_connection_link(const std::string& source, const connection_p
 // "SampleTime", "tsamp", "sample_time", "samptime": the first found; "-1" when none.
 std::string get_sample_time(const genr_info& info);
 I::code_value get_sample_time_value(const genr_info& info);
+// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0", blanks around it): every
+// generator of every modelling system asks this, never the exact text.
+bool inherited_sample_time(const std::string& sample_time);
+// A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
+// Every other text is kept as written.
+std::string clock_period_text(const std::string& sample_time);
+// That text as an expression.
+I::code_value clock_period(const std::string& sample_time);
 // Fatal when absent.
 std::string get_system_sample_time(const genr_info& info);
 I::code_value get_system_sample_time_value(const genr_info& info);
@@ -307,6 +318,7 @@ struct entries {
   static constexpr auto& code_out_string = Genr_utilities_common::code_out_string;
   static constexpr auto& code_out_bool = Genr_utilities_common::code_out_bool;
   static constexpr auto& code_out_expression = Genr_utilities_common::code_out_expression;
+  static constexpr auto& text_as_expression = Genr_utilities_common::text_as_expression;
   static constexpr auto& code_out_port_number = Genr_utilities_common::code_out_port_number;
   static constexpr auto& block_parameter_binding = Genr_utilities_common::block_parameter_binding;
   static constexpr auto& struct_parameter_binding = Genr_utilities_common::struct_parameter_binding;
@@ -345,6 +357,9 @@ struct entries {
   static constexpr auto& add_block_body_in_scsm0 = Genr_utilities_common::add_block_body_in_scsm0;
   static constexpr auto& get_sample_time = Genr_utilities_common::get_sample_time;
   static constexpr auto& get_sample_time_value = Genr_utilities_common::get_sample_time_value;
+  static constexpr auto& inherited_sample_time = Genr_utilities_common::inherited_sample_time;
+  static constexpr auto& clock_period_text = Genr_utilities_common::clock_period_text;
+  static constexpr auto& clock_period = Genr_utilities_common::clock_period;
   static constexpr auto& get_system_sample_time = Genr_utilities_common::get_system_sample_time;
   static constexpr auto& get_system_sample_time_value = Genr_utilities_common::get_system_sample_time_value;
   static constexpr auto& get_zero_crossing = Genr_utilities_common::get_zero_crossing;

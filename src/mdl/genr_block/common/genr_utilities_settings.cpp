@@ -2,6 +2,7 @@
 // port flags, output data type), each with its default and warning.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "basics/conversions.hpp"
 #include "mdl/genr_block/common/genr_utilities_common.hpp"
@@ -80,6 +81,25 @@ std::string get_sample_time(const genr_info& info) {
 }
 
 I::code_value get_sample_time_value(const genr_info& info) { return string_to_float_value(get_sample_time(info)); }
+
+bool inherited_sample_time(const std::string& sample_time) {
+  const std::size_t first = sample_time.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::size_t last = sample_time.find_last_not_of(" \t");
+  try {
+    return float_of_string(std::string_view(sample_time).substr(first, last - first + 1)) == -1.0;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+std::string clock_period_text(const std::string& sample_time) {
+  return inherited_sample_time(sample_time) ? "0" : sample_time;
+}
+
+I::code_value clock_period(const std::string& sample_time) {
+  return code_out_expression(clock_period_text(sample_time));
+}
 
 std::string get_system_sample_time(const genr_info& info) {
   std::optional<std::string> text = first_found(info, {&names().system_sample_time}, get_string);

@@ -72,6 +72,8 @@ const Ident::ident id_zeros = Ast_types::ident_from_string("Zeros");
 
 MG::block_value_spec expr(const Ident::ident& id) { return MG::Simulink_arg_expression{id}; }
 MG::block_value_spec value(const Ident::ident& id) { return MG::Simulink_arg{id}; }
+// A number or expression the block may hold as a text; only tag names stay strings.
+MG::block_value_spec spelled(const Ident::ident& id) { return MG::Apply{C::text_as_expression, value(id)}; }
 MG::block_value_spec literal(std::int64_t n) { return MG::Scicos_value{C::code_out_int(n)}; }
 MG::block_value_spec constant(I::code_value v) { return MG::Scicos_value{std::move(v)}; }
 MG::block_value_spec no_saturation() { return MG::Fixed_saturation{C::simulink_saturation::Saturation_off}; }
@@ -131,7 +133,7 @@ std::vector<alias_row> make_rows() {
   };
   return {
       {library("Algebraic Constraint", "simulink/Math\nOperations/Algebraic Constraint"),
-       MG::parameter_specs{item("x0", value(id_z0))}},
+       MG::parameter_specs{item("x0", spelled(id_z0))}},
       {library("Slider Gain", "simulink/Math\nOperations/Slider\nGain"),
        MG::parameter_specs{item("gain", expr(id_gain_lower)), item("over", no_saturation())}},
       {regular(B::BusCreator),
@@ -179,8 +181,8 @@ std::vector<alias_row> make_rows() {
       {regular(B::RateLimiter),
        MG::parameter_specs{item("maxp", expr(id_rising_slew_limit)), item("minp", expr(id_falling_slew_limit))}},
       {regular(B::Relay),
-       MG::parameter_specs{item("high_lim", value(id_on_switch_value)), item("low_lim", value(id_off_switch_value)),
-                           item("out_high", value(id_on_output_value)), item("out_low", value(id_off_output_value)),
+       MG::parameter_specs{item("high_lim", spelled(id_on_switch_value)), item("low_lim", spelled(id_off_switch_value)),
+                           item("out_high", spelled(id_on_output_value)), item("out_low", spelled(id_off_output_value)),
                            item("nzz", MG::Block_zero_crossing{})}},
       {F::split_block_type, none},
       {F::csplit_block_type, none},

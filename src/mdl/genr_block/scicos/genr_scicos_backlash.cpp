@@ -2,7 +2,6 @@
 #include "mdl/genr_block/scicos/genr_scicos_backlash.hpp"
 
 #include <string>
-#include <variant>
 
 #include "mdl/genr_block/common/genr_utilities_scicos.hpp"
 #include "mdl/genr_block/scicos/genr_scicos_parameters.hpp"
@@ -37,14 +36,6 @@ const P::sampled_layout& layout() {
   return l;
 }
 
-// A saved model holds the width and the initial output as texts: the block gets the expressions
-// they spell, not string literals, which the target would take as text.
-I::code_value as_expression(I::code_value v) {
-  if (const auto* text = std::get_if<Mdl_basics_deep_ast::Deep_string>(&v))
-    return Genr_utilities_common::code_out_expression(text->text);
-  return v;
-}
-
 }  // namespace
 
 M::instructions scicos_basic_block_instructions(const M::parameter_specs& params, const I::host_block_ident& b,
@@ -56,8 +47,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos::get();
   const std::string sample_time = tk.get_sample_time(info);
   const I::code_value zero_crossing = tk.get_zero_crossing_value(info);
-  const I::code_value width = as_expression(tk.get_argument_value(info, values().backlash_width));
-  const I::code_value initial = as_expression(tk.get_argument_value(info, values().initial_output));
+  const I::code_value width = tk.text_as_expression(tk.get_argument_value(info, values().backlash_width));
+  const I::code_value initial = tk.text_as_expression(tk.get_argument_value(info, values().initial_output));
   const auto params = P::constants({{"ini", initial}, {"gap", width}, {"zcr", zero_crossing}});
   // The sample-and-hold inherits its type, whatever the block's data type.
   return P::single_or_sampled(h, sample_time, tk.code_inherit_data_type(), layout(), [&](const I::host_block_ident& b) {

@@ -59,7 +59,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(1, 0));
   C::instructions rand =
       tk.add_block_body_in_scsm0("rand", scicos_basic_block_instructions(params, tk.blk0, info), {0, 1}, P::at(0, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(ts), P::at(0, 1));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(ts), P::at(0, 1));
   C::instructions links{C::add_directed_link("rand", C::mdl_port_1, "out", C::mdl_port_1, {}),
                         C::add_event_link("sample_clock", C::mdl_port_1, "rand", C::mdl_port_1, {})};
   return tk.super_block_in(h, {std::move(out), std::move(rand), std::move(clock), std::move(links)});

@@ -42,7 +42,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos::get();
   const std::string sample_time = C::get_sample_time(info);
   const I::code_value ot = tk.get_simulink_out_data_type_value(info);
-  if (P::inherited(sample_time)) {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     // The saturation is read while the parameters are evaluated.
     const M::parameter_specs params{M::Parameter_spec{Ident::Ident{"it"}, M::Scicos_value{tk.code_inherit_data_type()}},
                                     M::Parameter_spec{Ident::Ident{"ot"}, M::Scicos_value{ot}},

@@ -24,7 +24,7 @@ const Make_genr_utilities::registry_key& key() {
 
 I::code_value clock_period(const std::string& sample_time) {
   // A clock of period -1 never fires in the target system.
-  if (P::inherited_value(sample_time)) return Mdl_basics_deep_ast::Deep_float{"0"};
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return Mdl_basics_deep_ast::Deep_float{"0"};
   return GC::string_to_float_value(sample_time);
 }
 

@@ -47,7 +47,7 @@ I::code time_based_generator(const std::string& sample_time, const MG::parameter
   GC::instructions pulse =
       GC::add_block_body_in_scsm0("pulse_sd", time_source_generator(params, GC::blk0, info), {0, 1}, P::at(0, 0));
   GC::instructions virtual_clock = tk.virtual_clk0("virtual_clk0", P::at(1, 1));
-  GC::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 2));
+  GC::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(1, 2));
   GC::instructions links{GC::add_directed_link("pulse_sd", GC::mdl_port_1, "out", GC::mdl_port_1, {}),
                          GC::add_event_link("sample_clock", GC::mdl_port_1, "virtual_clk0", GC::mdl_port_1, {})};
   return tk.super_block_in(

@@ -48,7 +48,7 @@ M::instructions scicos_basic_block_instructions(const M::parameter_specs& params
 I::code clocked_or_bare(const I::host_block_ident& h, const std::string& sample_time, const std::string& name,
                         const block_body& body) {
   const auto& tk = Genr_utilities_scicos::get();
-  if (P::inherited(sample_time)) return Concat_list::list(body(h));
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return Concat_list::list(body(h));
   // Made in this order, which fixes their tags.
   C::instructions in = tk.in_port("in", C::mdl_port_1, P::at(0, 0));
   C::instructions out = tk.out_port("out", C::mdl_port_1, P::at(2, 0));

@@ -18,7 +18,7 @@ Make_genr_utilities::instructions scicos_basic_block_instructions(const Make_gen
                                                                   const Instructions::host_block_ident& b,
                                                                   const Genr_block_types::genr_info& info);
 
-// A discrete linear block: the bare block on h for the sample time "-1", else a super block where
+// A discrete linear block: the bare block on h for an inherited sample time, else a super block where
 // "sample_clock" activates the block (named `name`) itself, between "in" and "out".
 using block_body = std::function<Make_genr_utilities::instructions(const Instructions::host_block_ident&)>;
 Instructions::code clocked_or_bare(const Instructions::host_block_ident& h, const std::string& sample_time,

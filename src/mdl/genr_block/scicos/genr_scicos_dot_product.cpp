@@ -65,7 +65,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions transpose = tk.add_block_body_in_scsm0("tranpose", P::typed_block("MATTRAN", transpose_params, info),
                                                          {1, 1}, P::at(2, 1));
 
-  if (P::inherited(sample_time)) {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     C::instructions links{C::add_directed_link("in1", C::mdl_port_1, "tranpose", C::mdl_port_1, {}),
                           C::add_directed_link("in2", C::mdl_port_1, "mat_mul", C::mdl_port_2, {}),
                           C::add_directed_link("tranpose", C::mdl_port_1, "mat_mul", C::mdl_port_1, {}),

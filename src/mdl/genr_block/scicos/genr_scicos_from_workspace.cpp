@@ -80,7 +80,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   GC::instructions out = tk.out_port("out", GC::mdl_port_1, P::at(1, 0));
   GC::instructions source = GC::add_block_body_in_scsm0(
       "from_workspace", scicos_basic_block_instructions(params, GC::blk0, info), {0, 1}, P::at(0, 0));
-  GC::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(0, 1));
+  GC::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(0, 1));
   GC::instructions links{GC::add_directed_link("from_workspace", GC::mdl_port_1, "out", GC::mdl_port_1, {}),
                          GC::add_event_link("sample_clock", GC::mdl_port_1, "from_workspace", GC::mdl_port_1, {})};
   return tk.super_block_in(h, {std::move(out), std::move(source), std::move(clock), std::move(links)});

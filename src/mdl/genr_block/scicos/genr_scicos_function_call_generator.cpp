@@ -46,7 +46,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
 
   const auto& tk = Genr_utilities_scicos::get();
   // Made in this order, which is the order of their tags.
-  GC::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 1));
+  GC::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(1, 1));
   GC::instructions hold = tk.samphold_in_scsm0("samphold", GC::code_out_int(-1), GC::code_zero, P::at(2, 0));
   GC::instructions constant =
       GC::add_block_body_in_scsm0("const", scicos_basic_block_instructions(GC::blk0, info), {1, 1}, P::at(1, 0));

@@ -55,7 +55,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     {"rule", C::code_out_int(rule)},
                                     {"Datatype", data_type},
                                     {"tp", C::code_zero}});
-  if (P::inherited(sample_time)) return Concat_list::list(scicos_basic_block_instructions(h, info, params));
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
+    return Concat_list::list(scicos_basic_block_instructions(h, info, params));
 
   P::check_input_count(info, count_natural);
   // Made in this order, which fixes their tags, and listed in the same order. The sample-and-hold

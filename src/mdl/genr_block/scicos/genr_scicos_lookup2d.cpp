@@ -73,7 +73,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     {"yy", C::code_out_expression(columns)},
                                     {"zz", C::code_out_expression(values)},
                                     {"graf", C::code_out_expression("n")}});
-  if (P::inherited(sample_time)) return Concat_list::list(scicos_basic_block_instructions(h, info, params));
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
+    return Concat_list::list(scicos_basic_block_instructions(h, info, params));
 
   // Made in this order, which fixes their tags, and listed in the same order.
   C::instructions in1 = tk.in_port("in_port1", C::mdl_port_1, P::at(0, 0));

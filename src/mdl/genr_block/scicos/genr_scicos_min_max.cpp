@@ -43,7 +43,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::optional<I::code_value> mm = get_mm_option(f);
   if (!mm) return Genr_scicos_not_yet_translated::genr(h, info);
   const auto params = P::constants({{"mm", *mm}, {"nin", C::code_out_int(n)}, {"zcr", zero_crossing}});
-  if (P::inherited(sample_time)) return Concat_list::list(P::basic_block(key(), params, h, info));
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
+    return Concat_list::list(P::basic_block(key(), params, h, info));
 
   const I::code_value data_type = tk.get_simulink_out_data_type_value(info);
   const C::natural count = Unatural::of_int(n);

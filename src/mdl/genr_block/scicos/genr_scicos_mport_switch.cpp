@@ -51,7 +51,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::int64_t base = get_base(zero_based);
   const auto params = P::constants(
       {{"nin", C::code_out_natural(n)}, {"base", C::code_out_int(base)}, {"rule", C::code_out_int(rule)}});
-  if (P::inherited(sample_time)) return Concat_list::list(P::basic_block(key(), params, h, info));
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
+    return Concat_list::list(P::basic_block(key(), params, h, info));
 
   const I::code_value data_type = tk.get_simulink_out_data_type_value(info);
   P::check_input_count(info, n);

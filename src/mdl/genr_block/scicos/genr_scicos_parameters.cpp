@@ -44,10 +44,6 @@ Instructions::code not_translated(const std::string& message, const Instructions
   return Genr_scicos_not_yet_translated::genr(h, info);
 }
 
-Instructions::code_value clock_period(const std::string& sample_time) {
-  return Genr_utilities_common::code_out_expression(inherited_value(sample_time) ? "0" : sample_time);
-}
-
 void check_input_count(const Genr_block_types::genr_info& info, Ast_types::natural n) {
   const std::int64_t count = Unatural::to_int(n);
   if (count > Genr_utilities_common::max_model_count)
@@ -88,17 +84,6 @@ std::vector<Genr_utilities_common::instructions> held_input_links(const held_inp
       },
       holds);
   return {to_holds, to_block, activations};
-}
-
-bool inherited_value(const std::string& sample_time) {
-  const std::size_t first = sample_time.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const std::size_t last = sample_time.find_last_not_of(" \t");
-  try {
-    return float_of_string(std::string_view(sample_time).substr(first, last - first + 1)) == -1.0;
-  } catch (const Failure&) {
-    return false;
-  }
 }
 
 namespace {
@@ -162,7 +147,7 @@ Instructions::code single_or_sampled(const Instructions::host_block_ident& h, co
                                      const Instructions::code_value& it, const sampled_layout& layout,
                                      const sampled_body& body) {
   namespace C = Genr_utilities_common;
-  if (inherited(sample_time)) return Concat_list::list(body(h));
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return Concat_list::list(body(h));
   return sampled_super_block(h, sample_time, it, layout, [&](const C::grid_position& where) {
     return C::add_block_body_in_scsm0(layout.block, body(C::blk0), {1, 1}, where);
   });

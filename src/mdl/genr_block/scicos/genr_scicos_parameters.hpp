@@ -18,9 +18,6 @@ Make_genr_utilities::parameter_specs constants(
 
 Genr_utilities_common::grid_position at(std::int64_t column, std::int64_t row);
 
-// The text the toolkit gives a block without a sample time.
-inline bool inherited(const std::string& sample_time) { return sample_time == "-1"; }
-
 // The key's target block for a block variable, with the parameters and no trailing instructions.
 Genr_utilities_common::instructions basic_block(const Make_genr_utilities::registry_key& k,
                                                 const Make_genr_utilities::parameter_specs& params,
@@ -30,10 +27,6 @@ Genr_utilities_common::instructions basic_block(const Make_genr_utilities::regis
 // A configuration without a translation: the bare warning, then the placeholder's code.
 Instructions::code not_translated(const std::string& message, const Instructions::host_block_ident& h,
                                   const Genr_block_types::genr_info& info);
-
-// A clock of period -1 never fires in the target system: an inherited period, however it is
-// written, runs the clock at 0.
-Instructions::code_value clock_period(const std::string& sample_time);
 
 // Each input of a sampled block makes a port, a sample-and-hold and links: n above max_model_count
 // stops the translation, naming the block.
@@ -51,8 +44,6 @@ held_inputs hold_inputs(const Instructions::code_value& it, const std::string& s
 // Three groups, highest input first: port i -> hold i, hold i -> `block` port i, split i ~> hold i.
 std::vector<Genr_utilities_common::instructions> held_input_links(const held_inputs& held, const std::string& block);
 
-// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0", blanks around it).
-bool inherited_value(const std::string& sample_time);
 // The five blocks of a sampled single-input block: ports "in" (0, 0) and "out" (3, 0), "samphold"
 // (1, 0), the target block (2, 0) with one input and one output, "sample_clock" (1, 1).
 enum class sampled_part { in, out, samphold, block, clock };
@@ -73,7 +64,7 @@ using placed_body = std::function<Genr_utilities_common::instructions(const Genr
 Instructions::code sampled_super_block(const Instructions::host_block_ident& h, const std::string& sample_time,
                                        const Instructions::code_value& it, const sampled_layout& layout,
                                        const placed_body& place);
-// The body on the host block for the sample time "-1"; otherwise the super block with the body on
+// The body on the host block for an inherited sample time; otherwise the super block with the body on
 // blk0, placed with one input and one output.
 Instructions::code single_or_sampled(const Instructions::host_block_ident& h, const std::string& sample_time,
                                      const Instructions::code_value& it, const sampled_layout& layout,
@@ -86,7 +77,7 @@ Instructions::code event_generator_placeholder(const Instructions::host_block_id
                                                const Genr_block_types::genr_info& info);
 
 // A one-input expression block of the key, "%exx" the formula: the block itself for the sample-time
-// text "-1", else in a super block behind a sample-and-hold that a clock of that period drives.
+// an inherited sample time, else in a super block behind a sample-and-hold that a clock of that period drives.
 Instructions::code sampled_expression(const Make_genr_utilities::registry_key& k, const std::string& formula,
                                       const std::string& inner_name, const Instructions::host_block_ident& h,
                                       const Genr_block_types::genr_info& info);

@@ -39,7 +39,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       tk.relational_op_in_scsm0("relational_op", rule, zero_crossing, data_type, C::code_zero, at(2, 1));
   C::instructions convert = tk.variant().convert("convert", tk.code_inherit_data_type(),
                                                  C::simulink_saturation::Saturation_off, at(3, 1));
-  if (Genr_scicos_parameters::inherited(sample_time)) {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     C::instructions links{C::add_directed_link("in1", C::mdl_port_1, "relational_op", C::mdl_port_1, {}),
                           C::add_directed_link("in2", C::mdl_port_1, "relational_op", C::mdl_port_2, {}),
                           C::add_directed_link("relational_op", C::mdl_port_1, "convert", C::mdl_port_1, {}),

@@ -43,11 +43,9 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string sample_time = tk.get_sample_time(info);
   const std::string times = tk.get_argument_value_string(info, values().times);
   const std::string outputs = tk.get_argument_value_string(info, values().values);
-  const std::string period = sample_time == "-1" ? "0" : sample_time;
   const M::parameter_specs params = Genr_scicos_repeating_table::curve_parameters(
       times, outputs, tk.code_out_expression("y"), tk.code_out_expression("n"));
-  M::instructions clock = tk.sample_clock("sample_clock", tk.code_out_expression(period),
-                                          {Unatural::one, Unatural::one});
+  M::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), {Unatural::one, Unatural::one});
   M::instructions blocks =
       Genr_scicos_repeating_table::curve_and_out(scicos_basic_block_instructions(params, tk.blk0, info));
   M::instructions links{tk.add_directed_link("curv_c", tk.mdl_port_1, "out", tk.mdl_port_1, {}),

@@ -30,7 +30,7 @@ M::grid_position at(std::int64_t column, std::int64_t row) { return {Unatural::o
 I::code sampled_or_bare(const I::host_block_ident& h, const std::string& sample_time, const std::string& name,
                         const I::code_value& it, const block_body& body) {
   const auto& tk = Genr_utilities_scicos::get();
-  if (sample_time == "-1") return Concat_list::list(body(h));
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return Concat_list::list(body(h));
   // Made in this order, which fixes their tags.
   M::instructions in = tk.in_port("in", tk.mdl_port_1, at(0, 0));
   M::instructions out = tk.out_port("out", tk.mdl_port_1, at(3, 0));

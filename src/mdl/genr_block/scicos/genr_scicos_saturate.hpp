@@ -14,7 +14,7 @@ namespace quillon::Genr_scicos_saturate {
 // The target block's instructions for a block variable (the host block or the inner blk0).
 using block_body = std::function<Make_genr_utilities::instructions(const Instructions::host_block_ident&)>;
 
-// The bare block under h when the sample time is exactly "-1"; otherwise a super block where a
+// The bare block under h when the sample time is inherited; otherwise a super block where a
 // sample clock of that period drives a sample-and-hold (its "it" given) feeding the block named
 // `name`.
 Instructions::code sampled_or_bare(const Instructions::host_block_ident& h, const std::string& sample_time,

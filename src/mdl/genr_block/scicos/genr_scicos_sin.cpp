@@ -74,8 +74,7 @@ I::code scicos_sample_time_block_instructions(const std::string& sample_time,
   GC::instructions sine =
       GC::add_block_body_in_scsm0("sin", scicos_basic_block_instructions(params, GC::blk0, info), {0, 1}, at(0, 0));
   GC::instructions virtual_clock = toolkit.virtual_clk0("virtual_clk0", at(1, 1));
-  GC::instructions clock =
-      toolkit.sample_clock("sample_clock", Genr_scicos_parameters::clock_period(sample_time), at(1, 2));
+  GC::instructions clock = toolkit.sample_clock("sample_clock", toolkit.clock_period(sample_time), at(1, 2));
   GC::instructions links{GC::add_directed_link("sin", GC::mdl_port_1, "out", GC::mdl_port_1, {}),
                          GC::add_event_link("sample_clock", GC::mdl_port_1, "virtual_clk0", GC::mdl_port_1, {})};
   return toolkit.super_block_in(

@@ -58,7 +58,7 @@ void entry() { Genr_utilities_scicos::get().add_initializer(values().key, genr);
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos::get();
   const std::string sample_time = tk.get_sample_time(info);
-  if (sample_time != "-1") {
+  if (!Genr_utilities_common::inherited_sample_time(sample_time)) {
     tk.warning("Not inherited Switch block is not supported");
     return Genr_scicos_not_yet_translated::genr(h, info);
   }

@@ -43,7 +43,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string decimation = GC::get_argument_value_string(info, n.decimation);
   if (decimation != "1")
     Configuration::warning(Format::sprintf("genr_to_workspace: decimation factor %s not supported, set to 1", decimation));
-  const bool inherited = Genr_scicos_parameters::inherited(sample_time);
+  const bool inherited = Genr_utilities_common::inherited_sample_time(sample_time);
   const auto params = Genr_scicos_parameters::constants({
       {"nz", GC::code_out_expression(max_data_points)},
       {"varnam", GC::code_out_expression(variable_name)},

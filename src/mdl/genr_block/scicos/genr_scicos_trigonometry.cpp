@@ -35,7 +35,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string sample_time = GC::get_sample_time(info);
   const std::string op = GC::get_argument_value_string(info, the_names().op);
   const auto params = Genr_scicos_parameters::constants({{"fun", GC::code_out_expression(op)}});
-  if (Genr_scicos_parameters::inherited(sample_time))
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
     return Concat_list::list(scicos_basic_block_instructions(params, h, info));
 
   // Made in this order, which is the order of their tags.

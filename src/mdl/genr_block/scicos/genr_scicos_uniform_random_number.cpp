@@ -53,7 +53,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   GC::instructions out = toolkit.out_port("out", GC::mdl_port_1, at(1, 0));
   GC::instructions rand =
       GC::add_block_body_in_scsm0("rand", scicos_basic_block_instructions(params, GC::blk0, info), {0, 1}, at(0, 0));
-  GC::instructions clock = toolkit.sample_clock("sample_clock", Genr_scicos_parameters::clock_period(sample_time), at(0, 1));
+  GC::instructions clock = toolkit.sample_clock("sample_clock", toolkit.clock_period(sample_time), at(0, 1));
   GC::instructions links{GC::add_directed_link("rand", GC::mdl_port_1, "out", GC::mdl_port_1, {}),
                          GC::add_event_link("sample_clock", GC::mdl_port_1, "rand", GC::mdl_port_1, {})};
   return toolkit.super_block_in(h, {std::move(out), std::move(rand), std::move(clock), std::move(links)});

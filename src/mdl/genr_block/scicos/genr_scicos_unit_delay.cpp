@@ -34,7 +34,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string sample_time = C::get_sample_time(info);
   const std::string initial = C::exists_argument(info, x0) ? C::get_argument_value_string(info, x0)
                                                            : C::get_parameter_value_string(info, initial_condition);
-  if (sample_time == "-1") return Concat_list::list(dollar(initial, 1, h, info));
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return Concat_list::list(dollar(initial, 1, h, info));
 
   const auto& toolkit = Genr_utilities_scicos::get();
   const C::natural zero = Unatural::of_int(0);

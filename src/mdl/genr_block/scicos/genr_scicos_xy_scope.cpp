@@ -36,7 +36,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string ymin = C::get_argument_value_string(info, y_min);
   const std::string ymax = C::get_argument_value_string(info, y_max);
   std::string period = C::get_argument_value_string(info, st);
-  if (period == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(period)) {
     Configuration::warning("XY Graph Simulink block translation: inherited sample time not supported; using 0.01");
     period = "0.01";
   }

@@ -24,7 +24,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions in = toolkit.in_port("in", C::mdl_port_1, {zero, zero});
   C::instructions out = toolkit.out_port("out", C::mdl_port_1, {Unatural::of_int(3), zero});
   C::instructions samphold = toolkit.samphold_in_scsm0("samphold", C::code_out_int(-1), C::code_one, {two, zero});
-  if (sample_time != "-1") {
+  if (!Genr_utilities_common::inherited_sample_time(sample_time)) {
     C::instructions clock = toolkit.sample_clock("sample_clock", C::code_out_expression(sample_time), {two, one});
     C::instructions links{C::add_directed_link("in", C::mdl_port_1, "samphold", C::mdl_port_1, {}),
                           C::add_directed_link("samphold", C::mdl_port_1, "out", C::mdl_port_1, {}),

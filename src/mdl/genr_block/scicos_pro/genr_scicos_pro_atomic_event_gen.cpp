@@ -18,7 +18,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_system_sample_time(info);
   // An inherited period has no clock of its own to copy; a period of -1 is no clock at all.
-  const I::code_value frequ = tk.code_out_expression(sample_time == "-1" ? "0" : sample_time);
+  const I::code_value frequ = tk.clock_period(sample_time);
   // "out" takes the earlier tag, the clock is listed first.
   M::instructions out = tk.out_port_event("out", tk.mdl_port_1, at(1, 0));
   M::instructions clock = tk.sample_clock("sample_clock", frequ, at(1, 1));

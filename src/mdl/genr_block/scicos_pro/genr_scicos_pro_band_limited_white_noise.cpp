@@ -51,7 +51,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   // "B" keeps Ts as written; only the clock's period leaves -1.
   return P::source_super_block(
       h, "rand", [&](const I::host_block_ident& b) { return scicos_basic_block_instructions(b, b_text, seed, info); },
-      P::clock_period(ts));
+      Genr_utilities_common::clock_period(ts));
 }
 
 }  // namespace quillon::Genr_scicos_pro_band_limited_white_noise

@@ -63,7 +63,7 @@ I::code genr(const row& r, const I::host_block_ident& h, const Genr_block_types:
   const std::string output = tk.get_argument_value_string(info, output_id());
   const std::string sample_time = tk.get_sample_time(info);
   const std::int64_t choice = output_choice(r, output);
-  const bool inherited = sample_time == "-1";
+  const bool inherited = Genr_utilities_common::inherited_sample_time(sample_time);
   const auto body = [&](const I::host_block_ident& b, const I::code_value& activation) {
     return tk.genr_instructions_for(r.key)(scicos_block_parameters(r, activation), {}, b, info);
   };

@@ -60,7 +60,7 @@ I::code genr(const row& r, const I::host_block_ident& h, const Genr_block_types:
   const auto body = [&](const I::host_block_ident& b, const I::code_value& activation) {
     return tk.genr_instructions_for(r.key)(scicos_block_parameters(r, activation), {}, b, info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   M::instructions in1 = tk.in_port("in1", tk.mdl_port_1, U::at(0, 0));
   M::instructions in2 = tk.in_port("in2", tk.mdl_port_2, U::at(0, 1));
   M::instructions out = tk.out_port("out", tk.mdl_port_1, U::at(2, 1));

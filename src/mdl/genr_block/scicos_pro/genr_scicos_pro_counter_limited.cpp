@@ -49,12 +49,11 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   // No parentheses: the limit's text is taken as written.
   const std::string base = uplimit + "+1";
   const std::string sample_time = tk.get_sample_time(info);
-  const std::string period = sample_time == "-1" ? "0" : sample_time;
   // Each piece in its own statement: the order fixes the block tags. No input port.
   M::instructions out = tk.out_port("out", tk.mdl_port_1, U::at(2, 0));
   M::instructions counter = tk.add_block_body_in_scsm0(
       "counteri", scicos_basic_block_instructions(tk.blk0, scicos_block_parameters(base), info), {0, 1}, U::at(1, 0));
-  M::instructions clock = tk.sample_clock("sample_clock", tk.code_out_expression(period), U::at(1, 1));
+  M::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), U::at(1, 1));
   M::instructions links{tk.add_directed_link("counteri", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "counteri", tk.mdl_port_1, {})};
   return tk.super_block_in(h, {out, counter, clock, links});

@@ -15,7 +15,7 @@ Make_genr_utilities::instructions scicos_basic_block_instructions(const I::host_
                                                                   const Make_genr_utilities::parameter_specs& params,
                                                                   const Genr_block_types::genr_info& info);
 void entry();
-// Reads uplimit, then the sample time; always the super block, with a period of 0 for "-1".
+// Reads uplimit, then the sample time; always the super block, with a period of 0 when inherited.
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info);
 
 }  // namespace quillon::Genr_scicos_pro_counter_limited

@@ -42,7 +42,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const I::code_value out_data_type = tk.get_simulink_out_data_type_value(info);
   const std::string sample_time = tk.get_sample_time(info);
-  if (sample_time == "-1")
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
     return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
       return scicos_basic_block_instructions(b, out_data_type, a, info);
     });

@@ -83,7 +83,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
     Configuration::warning("Delay Simulink block translation: configuration not yet supported.");
     return Genr_scicos_pro_not_yet_translated::genr(h, info);
   }
-  if (sample_time == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     const auto [key, params] = mdl_block_type_and_parameters(delay_length, initial_condition, tk.code_zero);
     return Concat_list::list(scicos_basic_block_instructions(key, params, h, info));
   }

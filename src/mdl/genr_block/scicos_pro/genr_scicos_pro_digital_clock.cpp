@@ -28,7 +28,7 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
-  const I::code_value period = P::clock_period(sample_time);
+  const I::code_value period = Genr_utilities_common::clock_period(sample_time);
   // Made and listed in this order, which fixes their tags.
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
   C::instructions time = tk.time_f_in_scsm0("time_f", tk.code_one, P::at(0, 0));

@@ -198,7 +198,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
         "sample_clock2", instantiate("system/ActivationOperations/InitialEvent"), {0, 0}, at(3, 1));
   }
 
-  const layout& l = layout_of(external, sample_time == "-1");
+  const layout& l = layout_of(external, Genr_utilities_common::inherited_sample_time(sample_time));
   std::vector<M::instructions> lists;
   for (const char* name : l.listed) lists.push_back(std::move(made[name]));
   M::instructions links;

@@ -89,7 +89,7 @@ I::code sample_based(const I::host_block_ident& h, const pulse_window& window, c
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(2, 0));
   C::instructions expression = get_expression(P::at(1, 0), "expression", window, t, info);
   const std::string sample_time = tk.get_sample_time(info);
-  const I::code_value frequ = C::string_to_float_value(P::clock_period_text(sample_time));
+  const I::code_value frequ = C::string_to_float_value(Genr_utilities_common::clock_period_text(sample_time));
   C::instructions clock = tk.sample_clock("sample_clock", frequ, P::at(1, 1));
   C::instructions counter = tk.add_block_body_in_scsm0(
       "modulo_counter", typed_body("system/SignalGenerators/ModuloCounter", counter_params, info), {0, 1}, P::at(0, 0));

@@ -74,7 +74,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   M::instructions in1 = tk.in_port("in1", tk.mdl_port_1, at(0, 1));
   M::instructions in2 = tk.in_port("in2", tk.mdl_port_2, at(0, 0));
   M::instructions out = tk.out_port("out", tk.mdl_port_1, at(3, 0));
-  if (sample_time == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     M::instructions product0 = product("product0", tk.code_zero, info);
     M::instructions sum_block = sum(info);
     M::instructions links{tk.add_directed_link("in1", tk.mdl_port_1, "product0", tk.mdl_port_1, {}),

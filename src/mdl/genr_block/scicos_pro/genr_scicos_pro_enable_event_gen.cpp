@@ -55,7 +55,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   M::instructions out_event = tk.out_port_event("out_event", tk.mdl_port_1, at(2, 0));
   M::instructions split = tk.split("split", at(1, 1));
   std::vector<M::instructions> ports{std::move(in), std::move(out), std::move(out_event), std::move(split)};
-  if (sample_time == "-1") return tk.super_block_in(h, enable_diagram(tk.code_zero, std::move(ports), {}, info));
+  if (tk.inherited_sample_time(sample_time))
+    return tk.super_block_in(h, enable_diagram(tk.code_zero, std::move(ports), {}, info));
   // The clock shares the split's cell; its tag comes before the If block's.
   M::instructions clock = tk.sample_clock("sample_clock", tk.code_out_expression(sample_time), at(1, 1));
   std::vector<M::instructions> further{std::move(clock)};

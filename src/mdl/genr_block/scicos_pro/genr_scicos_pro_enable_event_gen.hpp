@@ -16,7 +16,7 @@ Make_genr_utilities::instructions scicos_block_instructions(const I::host_block_
                                                             const I::code_value& activation,
                                                             const Genr_block_types::genr_info& info);
 void entry();
-// Exactly "-1" (also when the port has no sample time): no clock.
+// An inherited sample time (also when the port has none): no clock.
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info);
 
 }  // namespace quillon::Genr_scicos_pro_enable_event_gen

@@ -78,7 +78,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string output_after = tk.get_argument_value_string(info, n.output_after);
   const std::string method = interpolate ? "Linear" : "ZeroOrder";
   const std::string right_side = method_of_output_after_value(output_after);
-  if (sample_time == "-1" || sample_time == "0")
+  if (Genr_utilities_common::inherited_sample_time(sample_time) || sample_time == "0")
     return Concat_list::list(
         scicos_basic_block_instructions(h, scicos_block_parameters(variable, method, right_side, tk.code_zero), info));
   // Made and listed in this order, which fixes their tags.
@@ -88,7 +88,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                  scicos_basic_block_instructions(
                                      tk.blk0, scicos_block_parameters(variable, method, right_side, tk.code_one), info),
                                  {0, 1}, P::at(0, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(0, 1));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(0, 1));
   C::instructions links{tk.add_directed_link("from_workspace", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "from_workspace", tk.mdl_port_1, {})};
   return tk.super_block_in(h, {std::move(out), std::move(importer), std::move(clock), std::move(links)});

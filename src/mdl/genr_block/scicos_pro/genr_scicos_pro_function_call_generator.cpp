@@ -57,7 +57,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(2, 0));
   C::instructions constant =
       tk.add_block_body_in_scsm0("const", scicos_basic_block_instructions(tk.blk0, info), {1, 1}, P::at(1, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 1));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(1, 1));
   C::instructions links{tk.add_directed_link("const", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "const", tk.mdl_port_1, {})};
   // ... and listed in this one.

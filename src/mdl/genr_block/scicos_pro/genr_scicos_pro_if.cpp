@@ -220,7 +220,7 @@ I::code genr(const M::registry_key& key, const I::host_block_ident& h, const Gen
                                                    Genr_utilities_common::max_model_count, r.inputs));
   const std::int64_t m = r.extra_output ? n + 1 : n;
   const Ast_types::natural outputs = Unatural::of_int(m);
-  const bool sampled = sample_time != "-1";
+  const bool sampled = !Genr_utilities_common::inherited_sample_time(sample_time);
   const I::code_value activation = sampled ? tk.code_one : tk.code_zero;
 
   // Created in this order, which fixes the tags; listed in another.

@@ -50,7 +50,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                  {0, 1}, P::at(1, 1));
   C::instructions selector = tk.add_block_body_in_scsm0(
       "selector", tk.genr_instructions_for(n.key)(selector_params, {}, tk.blk0, info), {2, 1}, P::at(2, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 2));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(1, 2));
   C::instructions links{tk.add_directed_link("constant", tk.mdl_port_1, "selector", tk.mdl_port_1, {}),
                         tk.add_directed_link("in", tk.mdl_port_1, "selector", tk.mdl_port_2, {}),
                         tk.add_directed_link("selector", tk.mdl_port_1, "out", tk.mdl_port_1, {}),

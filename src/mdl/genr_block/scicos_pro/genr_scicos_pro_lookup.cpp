@@ -75,7 +75,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string method_text = tk.get_argument_value_string(info, values().look_up_meth);
   const std::string sample_time = tk.get_sample_time(info);
   r.method = get_method_extrapo(method_text);
-  if (sample_time == "-1") return Concat_list::list(block_instructions(h, r, tk.code_zero, info));
+  if (tk.inherited_sample_time(sample_time)) return Concat_list::list(block_instructions(h, r, tk.code_zero, info));
   const M::instructions in = tk.in_port("in_port", tk.mdl_port_1, at(0, 0));
   const M::instructions out = tk.out_port("out_port", tk.mdl_port_1, at(1, 0));
   const M::instructions lookup =

@@ -70,7 +70,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string table = Genr_utilities_pro::lookup_table_text(info);
   const std::string method_text = tk.get_argument_value_string(info, values().look_up_meth);
   const std::pair<std::string, std::string> method = get_method_extrapo(method_text);
-  if (sample_time == "-1") return Concat_list::list(block_instructions(h, table, method, tk.code_zero, info));
+  if (tk.inherited_sample_time(sample_time))
+    return Concat_list::list(block_instructions(h, table, method, tk.code_zero, info));
   const M::instructions in1 = tk.in_port("in_port1", tk.mdl_port_1, at(0, 0));
   const M::instructions in2 = tk.in_port("in_port2", tk.mdl_port_2, at(0, 1));
   const M::instructions out = tk.out_port("out_port", tk.mdl_port_1, at(2, 0));

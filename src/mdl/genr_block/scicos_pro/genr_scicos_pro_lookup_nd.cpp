@@ -126,7 +126,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
     r.extrapolation = get_extrapo(d, extrapolation);
     r.interpolation = get_intrapo(d, interpolation);
   }
-  if (sample_time == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     if (d == 1) return Concat_list::list(lookup_block_instructions(h, r, tk.code_zero, info));
     if (d == 2) return Concat_list::list(scicos_block_instructions(h, r, tk.code_zero, info));
     warning_only_1D_or_2D(d);

@@ -109,7 +109,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const U::block_instructions body = [&](const I::host_block_ident& b, const I::code_value& activation) {
     return scicos_basic_block_instructions(b, row, activation, info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   const I::code_value frequ = Genr_utilities_common::code_out_expression(sample_time);
   if (!two_inputs(op)) {
     U::sampled_shape shape;

@@ -70,7 +70,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const U::block_instructions body = [&](const I::host_block_ident& b, const I::code_value& activation) {
     return scicos_basic_block_instructions(b, *mode, n, zero_crossing, activation, info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   U::check_input_count(info, count);
   U::column_shape shape;
   shape.name = "max_min";

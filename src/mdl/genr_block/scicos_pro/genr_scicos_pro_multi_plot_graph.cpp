@@ -58,7 +58,8 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     S::window_structure(time_range, intervals, &titles)};
     return tk.genr_instructions_for(key())(params, {}, b, info);
   };
-  if (sample_time == "-1" || sample_time == "0") return Genr_utilities_pro::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time) || sample_time == "0")
+    return Genr_utilities_pro::single_block(h, body);
   return S::viewer_super_block(h, "scope", Unatural::one, body, sample_time);
 }
 

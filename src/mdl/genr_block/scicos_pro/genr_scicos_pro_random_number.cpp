@@ -52,7 +52,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
   const std::string variance = tk.get_argument_value_string(info, the_names().variance);
-  const I::code_value period = P::clock_period(sample_time);
+  const I::code_value period = Genr_utilities_common::clock_period(sample_time);
   // Made and listed in this order, which fixes their tags.
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(1, 0));
   C::instructions rand =

@@ -50,7 +50,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const std::string out_sample_time = tk.get_argument_value_string(info, out_sample_time_id());
   M::instructions in = tk.in_port("in", tk.mdl_port_1, at(0, 0));
   M::instructions out = tk.out_port("out", tk.mdl_port_1, at(3, 0));
-  if (option == "Inherit" || (option == "Specify" && out_sample_time == "-1"))
+  if (option == "Inherit" || (option == "Specify" && Genr_utilities_common::inherited_sample_time(out_sample_time)))
     return tk.super_block_in(h, {std::move(in), std::move(out),
                                  {tk.add_directed_link("in", tk.mdl_port_1, "out", tk.mdl_port_1, {})}});
   if (option == "Multiple of input port sample time") {

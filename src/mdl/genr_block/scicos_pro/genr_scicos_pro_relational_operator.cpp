@@ -44,7 +44,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const I::code_value zero_crossing = tk.get_zero_crossing_value(info);
   const I::code_value data_type = tk.get_simulink_out_data_type_value(info);
   const std::string sample_time = tk.get_sample_time(info);
-  const bool sampled = sample_time != "-1";
+  const bool sampled = !Genr_utilities_common::inherited_sample_time(sample_time);
   // Made in this order, which fixes their tags; "convert" is listed after "relational_op".
   M::instructions in1 = tk.in_port("in1", tk.mdl_port_1, U::at(0, 1));
   M::instructions in2 = tk.in_port("in2", tk.mdl_port_2, U::at(0, 0));

@@ -50,7 +50,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   C::instructions shift = tk.add_block_body_in_scsm0(
       "shift_register", tk.genr_instructions_for(n.key)(params, {}, tk.blk0, info), {1, 1}, P::at(1, 1));
   C::instructions out = tk.out_port("out", tk.mdl_port_1, P::at(3, 0));
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(1, 2));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(1, 2));
   C::instructions split = tk.split("split", P::at(2, 0));
   C::instructions links{tk.add_directed_link("shift_register", tk.mdl_port_1, "split", tk.mdl_port_1, {}),
                         tk.add_directed_link("split", tk.mdl_port_1, "out", tk.mdl_port_1, {}),

@@ -82,7 +82,7 @@ I::code scicos_sample_time_block_instructions(const std::string& sample_time, co
   C::instructions sine = tk.add_block_body_in_scsm0("sin", scicos_basic_block_instructions(tk.blk0, tk.code_one, info),
                                                     {0, 1}, P::at(0, 0));
   // An inherited sine stays a super block; only its clock leaves the period -1.
-  C::instructions clock = tk.sample_clock("sample_clock", P::clock_period(sample_time), P::at(0, 1));
+  C::instructions clock = tk.sample_clock("sample_clock", tk.clock_period(sample_time), P::at(0, 1));
   C::instructions links{tk.add_directed_link("sin", tk.mdl_port_1, "out", tk.mdl_port_1, {}),
                         tk.add_event_link("sample_clock", tk.mdl_port_1, "sin", tk.mdl_port_1, {})};
   return tk.super_block_in(h, {std::move(out), std::move(sine), std::move(clock), std::move(links)});

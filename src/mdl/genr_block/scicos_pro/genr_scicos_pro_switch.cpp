@@ -69,7 +69,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
     return tk.genr_instructions_for(key())(scicos_block_parameters(rule, threshold, zero_crossing, activation), {}, b,
                                            info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   U::column_shape shape;
   shape.name = "sw";
   shape.body = body;

@@ -50,7 +50,8 @@ M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, co
 
 M::instructions genr_activation(const std::string& sample_time, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
-  if (sample_time == "-1") return Genr_utilities_pro::extract_activation("extract_activation", at(2, 2), info);
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
+    return Genr_utilities_pro::extract_activation("extract_activation", at(2, 2), info);
   return tk.sample_clock("sample_clock", tk.code_out_expression(sample_time), at(2, 2));
 }
 
@@ -84,7 +85,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
       {1, 1}, at(3, 0));
   M::instructions activation = genr_activation(sample_time, info);
   M::instructions first_links;
-  if (sample_time == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     first_links = {tk.add_directed_link("in", tk.mdl_port_1, "split", tk.mdl_port_1, {}),
                    tk.add_event_link("extract_activation", tk.mdl_port_1, "event_split", tk.mdl_port_1, {}),
                    tk.add_directed_link("split", tk.mdl_port_1, "buffer", tk.mdl_port_1, {}),

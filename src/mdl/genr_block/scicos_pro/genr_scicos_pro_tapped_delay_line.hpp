@@ -13,7 +13,7 @@ namespace M = Make_genr_utilities;
 
 M::instructions scicos_basic_block_instructions(const I::host_block_ident& b, const M::parameter_specs& params,
                                                 const Genr_block_types::genr_info& info);
-// "extract_activation" for "-1", else "sample_clock" of the sample time.
+// "extract_activation" for an inherited sample time, else "sample_clock" of the sample time.
 M::instructions genr_activation(const std::string& sample_time, const Genr_block_types::genr_info& info);
 void entry();
 // A DelayOrder other than "Oldest" or "Newest" is refused before anything is built.

@@ -57,7 +57,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const U::block_instructions body = [&](const I::host_block_ident& b, const I::code_value& activation) {
     return tk.genr_instructions_for(key())(scicos_block_parameters(variable, activation), {}, b, info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   M::instructions in = tk.in_port("in", tk.mdl_port_1, U::at(0, 0));
   M::instructions sink = tk.add_block_body_in_scsm0("to_workspace", body(tk.blk0, tk.code_one), {1, 0}, U::at(1, 0));
   M::instructions clock = tk.sample_clock("sample_clock", C::code_out_expression(sample_time), U::at(1, 1));

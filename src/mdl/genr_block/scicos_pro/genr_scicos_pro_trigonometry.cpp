@@ -96,7 +96,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
   const std::string op = tk.get_argument_value_string(info, operator_id());
-  if (sample_time == "-1") {
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) {
     if (op == "atan2") return Concat_list::list(atan2_block_instructions(h, tk.code_zero, info));
     if (op == "sincos") return inherited_sincos(h, info);
     return Concat_list::list(scicos_basic_block_instructions(h, op, tk.code_zero, info));

@@ -37,7 +37,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
   const auto& tk = Genr_utilities_scicos_pro::get();
   const names& n = the_names();
   const std::string sample_time = tk.get_sample_time(info);
-  const I::code_value period = P::clock_period(sample_time);
+  const I::code_value period = Genr_utilities_common::clock_period(sample_time);
   const std::string maximum = tk.get_argument_value_string(info, n.maximum);
   const std::string minimum = tk.get_argument_value_string(info, n.minimum);
   const M::parameter_specs params{

@@ -60,7 +60,7 @@ I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& in
                                     constant("xInterval", x_interval), constant("yInterval", y_interval)};
     return tk.genr_instructions_for(key())(params, {}, b, info);
   };
-  if (sample_time == "-1") return U::single_block(h, body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return U::single_block(h, body);
   U::column_shape shape;
   shape.name = "cscopxy";
   shape.body = body;

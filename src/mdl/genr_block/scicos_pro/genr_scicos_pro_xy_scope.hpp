@@ -1,5 +1,5 @@
 // Genr_scicos_pro_xy_scope: the XY graph library block as the kbr ScopeXY viewer, alone or, with a
-// sample time other than "-1", in a super block with its two input ports and a sample clock.
+// sample time not inherited, in a super block with its two input ports and a sample clock.
 #pragma once
 #include <string>
 

@@ -36,7 +36,7 @@ void entry() { Genr_utilities_scicos_pro::get().add_initializer(key(), genr); }
 I::code genr(const I::host_block_ident& h, const Genr_block_types::genr_info& info) {
   const auto& tk = Genr_utilities_scicos_pro::get();
   const std::string sample_time = tk.get_sample_time(info);
-  if (sample_time == "-1")
+  if (Genr_utilities_common::inherited_sample_time(sample_time))
     return U::single_block(h, [&](const I::host_block_ident& b, const I::code_value& a) {
       return scicos_basic_block_instructions(b, a, info);
     });

@@ -52,7 +52,7 @@ I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& s
 }
 
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape) {
-  if (sample_time == "-1") return single_block(h, shape.body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return single_block(h, shape.body);
   return sampled_super_block(h, shape, Genr_utilities_common::code_out_expression(sample_time));
 }
 
@@ -200,25 +200,6 @@ Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<c
   specs.reserve(entries.size());
   for (const auto& entry : entries) specs.emplace_back(constant(entry.first, entry.second));
   return specs;
-}
-
-bool inherited_value(const std::string& sample_time) {
-  const std::size_t first = sample_time.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const std::size_t last = sample_time.find_last_not_of(" \t");
-  try {
-    return float_of_string(std::string_view(sample_time).substr(first, last - first + 1)) == -1.0;
-  } catch (const Failure&) {
-    return false;
-  }
-}
-
-std::string clock_period_text(const std::string& sample_time) {
-  return inherited_value(sample_time) ? "0" : sample_time;
-}
-
-I::code_value clock_period(const std::string& sample_time) {
-  return Genr_utilities_common::code_out_expression(clock_period_text(sample_time));
 }
 
 // ---- Activation blocks of the event generators ------------------------------------------------
@@ -385,7 +366,7 @@ I::code column_super_block(const I::host_block_ident& h, const column_shape& sha
 
 I::code single_or_sampled_float(const I::host_block_ident& h, const std::string& sample_time,
                                 const sampled_shape& shape) {
-  if (sample_time == "-1") return single_block(h, shape.body);
+  if (Genr_utilities_common::inherited_sample_time(sample_time)) return single_block(h, shape.body);
   return sampled_super_block(h, shape, Genr_utilities_common::string_to_float_value(sample_time));
 }
 

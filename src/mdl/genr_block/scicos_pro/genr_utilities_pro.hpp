@@ -50,7 +50,7 @@ struct sampled_shape {
 I::code single_block(const I::host_block_ident& h, const block_instructions& body);
 // The super block, the body on blk0 with "externalActivation" 1, the clock's "frequ" `frequ`.
 I::code sampled_super_block(const I::host_block_ident& h, const sampled_shape& shape, const I::code_value& frequ);
-// Exactly "-1": the single block; any other text: the super block clocked by the text as an
+// An inherited sample time: the single block; any other text: the super block clocked by the text as an
 // expression.
 I::code single_or_sampled(const I::host_block_ident& h, const std::string& sample_time, const sampled_shape& shape);
 // The same, but the clock's period is a float when the whole text reads as one.
@@ -75,14 +75,6 @@ std::optional<size_array> get_size_array(const std::string& block_name, const st
 Make_genr_utilities::parameter_spec constant(const char* name, I::code_value v);
 // (target parameter name, value) in the order given; the values are fixed before the block is made.
 Make_genr_utilities::parameter_specs constants(std::initializer_list<std::pair<const char*, I::code_value>> entries);
-
-// Inherited is the value -1 however it is written ("-1", "-1.0", "-1e0", blanks around it).
-bool inherited_value(const std::string& sample_time);
-// A clock of period -1 never fires in the target system: an inherited period runs the clock at 0.
-// Every other text is kept as written.
-std::string clock_period_text(const std::string& sample_time);
-// That text as an expression.
-I::code_value clock_period(const std::string& sample_time);
 
 // A configuration without a translation: the bare warning, then the kbr placeholder's code.
 I::code not_translated(const std::string& message, const I::host_block_ident& h,

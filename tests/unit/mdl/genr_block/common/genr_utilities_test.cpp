@@ -334,6 +334,17 @@ TEST_F(GenrTest, SampleTimeAlternativesInOrder) {
   EXPECT_EQ(err, "");
 }
 
+TEST_F(GenrTest, InheritedIsTheValueMinusOneHoweverWritten) {
+  for (const char* text : {"-1", "-1.0", "-1e0", " -1 ", "\t-1.0 ", "-1_0e-1", "-0.1e1"})
+    EXPECT_TRUE(GC::inherited_sample_time(text)) << text;
+  for (const char* text : {"1", "-1.5", "-10", "Ts", "[-1]", "-1 + 0", "", "  ", "0.1"})
+    EXPECT_FALSE(GC::inherited_sample_time(text)) << text;
+  // The clock of an inherited period runs at 0; every other text stays as written.
+  EXPECT_EQ(GC::clock_period(" -1.0 "), dexpr("0"));
+  EXPECT_EQ(GC::clock_period("Ts"), dexpr("Ts"));
+  EXPECT_EQ(GC::clock_period_text(" 0.1"), " 0.1");
+}
+
 TEST_F(GenrTest, AbsentSettingsTakeTheirDefaultsWithAWarning) {
   struct defaulted {
     std::function<std::string(const Genr_block_types::genr_info&)> read;

@@ -173,7 +173,7 @@ info_builder xy(const char* st) {
 
 TEST_F(GenrA, XyGraphClock) {
   const std::vector<std::tuple<const char*, const char*, bool>> cases{
-      {"-1", "0.01", true}, {"-1.0", "-1.0", false}, {" -1", " -1", false}, {"0.5", "0.5", false}};
+      {"-1", "0.01", true}, {"-1.0", "0.01", true}, {" -1", "0.01", true}, {"0.5", "0.5", false}};
   for (const auto& [st, period, warns] : cases) {
     set_tag_counter(0);
     err.clear();
@@ -212,7 +212,7 @@ TEST_F(GenrA, UnitDelayInheritedIsTheBareBlock) {
 
 TEST_F(GenrA, UnitDelaySampledAndItsErrors) {
   set_tag_counter(3);
-  const auto code = run(Genr_scicos_unit_delay::genr, delay("-1.0").arg("X0", dstring("0")));
+  const auto code = run(Genr_scicos_unit_delay::genr, delay("0.1").arg("X0", dstring("0")));
   EXPECT_EQ(added(code), (std::vector<std::string>{"in block_tag2", "out block_tag3", "dollar block_tag4",
                                                    "sample_clock block_tag5"}));
   EXPECT_EQ(param(code, "inh"), dint("0"));

@@ -131,6 +131,20 @@ TEST_F(GenrAliases, RowsGiveOneBlockWithTheirParameters) {
        {"block h CLSS", "params h: A=expr s.A B=expr s.B C=expr s.C D=expr s.D x0=expr 0"}},
       {"goto", std::move(block(B::Goto).arg("GotoTag", dstring("A")).arg("TagVisibility", dstring("scoped"))),
        {"block h GOTO", "params h: tag=string A tagvis=int 2 BS=int 1"}},
+      // Values a saved model holds as texts reach the script as the expressions they spell; a
+      // number held as a number stays one, and tag names stay strings.
+      {"relay on workspace names",
+       std::move(block(B::Relay).arg("OnSwitchValue", dstring("eps")).arg("OffSwitchValue", dstring("-eps"))
+                     .arg("OnOutputValue", dstring("Vref")).arg("OffOutputValue", dint("0"))
+                     .arg("ZeroCross", dbool(true))),
+       {"block h HYSTHERESIS", "params h: high_lim=expr eps low_lim=expr -eps out_high=expr Vref out_low=int 0 nzz=int 1"}},
+      {"algebraic constraint z0 0",
+       std::move(info_builder("A", library("Algebraic Constraint", "simulink/Math\nOperations/Algebraic Constraint"))
+                     .arg("z0", dstring("0"))),
+       {"block h CONSTRAINT_c", "params h: x0=expr 0"}},
+      {"from", std::move(block(B::From).arg("GotoTag", dstring("0"))), {"block h FROM", "params h: tag=string 0 BS=int 1"}},
+      {"goto tag visibility", std::move(block(B::GotoTagVisibility).arg("GotoTag", dstring("Vref"))),
+       {"block h GotoTagVisibility", "params h: tag=string Vref"}},
   };
   for (const auto& c : cases) {
     err.clear();

@@ -121,8 +121,11 @@ info_builder saturation(const char* sample_time) {
 }
 
 TEST_F(GenrScicosC, SaturationIsBareWhenInheritedElseSampled) {
-  EXPECT_EQ(run(Genr_scicos_saturate::genr, saturation("-1")), bare_saturation);
-  for (const char* period : {"0.01", "0", "-1.0"}) {
+  for (const char* inherited : {"-1", "-1.0", " -1 "}) {
+    set_tag_counter(0);
+    EXPECT_EQ(run(Genr_scicos_saturate::genr, saturation(inherited)), bare_saturation) << inherited;
+  }
+  for (const char* period : {"0.01", "0"}) {
     set_tag_counter(0);
     EXPECT_EQ(run(Genr_scicos_saturate::genr, saturation(period)),
               sampled("saturation", "SATURATION", " maxp=expr 0.5 minp=expr -0.5 zeroc=int 1", "int 1", period))

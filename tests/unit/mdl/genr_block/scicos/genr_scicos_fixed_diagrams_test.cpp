@@ -74,17 +74,6 @@ class GenrScicosFixedDiagrams : public GenrTest {
   }
 };
 
-// ---- Inherited sample times ---------------------------------------------------------------------
-
-TEST_F(GenrScicosFixedDiagrams, InheritedIsTheValueMinusOneHoweverWritten) {
-  for (const char* text : {"-1", "-1.0", "-1e0", "-1_0e-1", "-0.1e1"})
-    EXPECT_TRUE(Genr_scicos_parameters::inherited_value(text)) << text;
-  for (const char* text : {"1", "-1.5", "-10", "Ts", "[-1]", "-1 + 0", ""})
-    EXPECT_FALSE(Genr_scicos_parameters::inherited_value(text)) << text;
-  EXPECT_EQ(Genr_scicos_parameters::clock_period("-1.0"), dexpr("0"));
-  EXPECT_EQ(Genr_scicos_parameters::clock_period("Ts"), dexpr("Ts"));
-}
-
 // ---- Integrator ---------------------------------------------------------------------------------
 
 info_builder integrator(const char* reset, const char* source, I::code_value limit) {

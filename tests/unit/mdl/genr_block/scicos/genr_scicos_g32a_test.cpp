@@ -69,15 +69,19 @@ const lines relational_blocks =
           "add convert block_tag3 (3,1) 1/1"};
 
 TEST_F(GenrScicosG32a, RelationalOperatorInheritedIsFiveBlocks) {
-  EXPECT_EQ(run(Genr_scicos_relational_operator::genr, relational("-1", "<=")),
-            (lines{"super h"} + relational_blocks +
-                lines{"link block_tag:1 block_tag2:1", "link block_tag0:1 block_tag2:2", "link block_tag2:1 block_tag3:1",
-                      "link block_tag3:1 block_tag1:1", "fill"}));
+  for (const char* inherited : {"-1", "-1.0"}) {
+    set_tag_counter(0);
+    EXPECT_EQ(run(Genr_scicos_relational_operator::genr, relational(inherited, "<=")),
+              (lines{"super h"} + relational_blocks +
+                  lines{"link block_tag:1 block_tag2:1", "link block_tag0:1 block_tag2:2",
+                        "link block_tag2:1 block_tag3:1", "link block_tag3:1 block_tag1:1", "fill"}))
+        << inherited;
+  }
   EXPECT_EQ(err, "");
 }
 
 TEST_F(GenrScicosG32a, RelationalOperatorAnyOtherSampleTimeHoldsBothInputs) {
-  for (const char* period : {"0.1", "[0.1 0]", "-1.0"}) {
+  for (const char* period : {"0.1", "[0.1 0]"}) {
     set_tag_counter(0);
     EXPECT_EQ(run(Genr_scicos_relational_operator::genr, relational(period, "<=")),
               (lines{"super h"} + relational_blocks + clock("block_tag4", period, 2, 3) +

@@ -163,10 +163,13 @@ const BE::explicit_block_type c_to_f = Genr_utils::simulink_block_reference_type
     "CelsiusToFahrenheit", "simulink_extras/Transformations/Celsius to\nFahrenheit");
 
 TEST_F(GenrScicosPlaceholdersFunctions, InheritedTemperatureConversionIsTheExpressionBlock) {
-  info_builder b("T", f_to_c);
-  b.arg("SampleTime", dstring("-1"));
-  EXPECT_EQ(run(Genr_scicos_fahrenheittocelsius::genr, b),
-            (lines{"block h EXPRESSION", "params h: %nin=int 1 %exx=expr (u1 - 32) * 5 / 9 %usenz=int 0"}));
+  for (const char* inherited : {"-1", "-1.0", "-1 "}) {
+    info_builder b("T", f_to_c);
+    b.arg("SampleTime", dstring(inherited));
+    EXPECT_EQ(run(Genr_scicos_fahrenheittocelsius::genr, b),
+              (lines{"block h EXPRESSION", "params h: %nin=int 1 %exx=expr (u1 - 32) * 5 / 9 %usenz=int 0"}))
+        << inherited;
+  }
   EXPECT_EQ(err, "");
   // Without any sample-time name: the toolkit's warning, then the inherited form.
   const info_builder none("T", c_to_f);
@@ -189,8 +192,8 @@ TEST_F(GenrScicosPlaceholdersFunctions, SampledTemperatureConversionHoldsItsInpu
       {Genr_scicos_celsiustofahrenheit::genr, c_to_f, "celsiustofahrenheit", "u1 * 9 / 5 + 32"},
       {Genr_scicos_fahrenheittocelsius::genr, f_to_c, "fahrenheittocelsius", "(u1 - 32) * 5 / 9"}};
   for (const auto& c : cases)
-    // Only the exact text "-1" is inherited; any other becomes the clock's period as it stands.
-    for (const char* period : {"0.1", "-1.0", "-1 ", "tsamp_var"}) {
+    // Any sample time but -1 (however written) becomes the clock's period as it stands.
+    for (const char* period : {"0.1", "tsamp_var"}) {
       SCOPED_TRACE(std::string(c.name) + " [" + period + "]");
       set_tag_counter(0);
       info_builder b("T", c.key);

@@ -145,7 +145,12 @@ TEST_F(GenrScicosSampledSingle, OnlyTheExactTextMinusOneGivesTheSingleBlock) {
     set_tag_counter(0);
     EXPECT_EQ(run(c.genr, c.info("-1")), on("h", c.body)) << c.name;
     EXPECT_EQ(tag_counter(), "0") << c.name;
-    for (const char* period : {"-1.0", "-1 ", " -1", "0.1", "Ts"}) {
+    // -1 however written is inherited.
+    for (const char* period : {"-1.0", "-1 ", " -1"}) {
+      set_tag_counter(0);
+      EXPECT_EQ(run(c.genr, c.info(period)), on("h", c.body)) << c.name << " [" << period << "]";
+    }
+    for (const char* period : {"0.1", "Ts"}) {
       set_tag_counter(0);
       const lines code = run(c.genr, c.info(period));
       ASSERT_FALSE(code.empty());

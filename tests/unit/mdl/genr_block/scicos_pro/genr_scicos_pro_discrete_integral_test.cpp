@@ -107,11 +107,12 @@ TEST_F(KbrDiscreteIntegral, ExternalInherited) {
                          "event block_tag1:1 block_tag5:1", "event block_tag7:1 block_tag5:2"}));
 }
 
-TEST_F(KbrDiscreteIntegral, OnlyTheExactInheritedTextDropsTheClock) {
+TEST_F(KbrDiscreteIntegral, MinusOneHoweverWrittenDropsTheClock) {
+  set_tag_counter(0);
+  const lines inherited = dump(integrator("-1", "internal"));
   for (const char* t : {"-1.0", " -1"}) {
     set_tag_counter(0);
-    const lines d = dump(integrator(t, "internal"));
-    EXPECT_EQ(d[d.size() - 7], std::string("params blk0: frequ=expr ") + t + " offset=int 0");
+    EXPECT_EQ(dump(integrator(t, "internal")), inherited) << t;
   }
 }
 

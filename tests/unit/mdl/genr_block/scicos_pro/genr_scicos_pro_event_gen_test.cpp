@@ -31,7 +31,7 @@ lines atomic_lines(const std::string& frequ) {
 
 TEST_F(KbrEventGen, AtomicClocksAtTheSubsystemsPeriodAsWritten) {
   // The clock is listed first though "out" holds the earlier tag.
-  for (const char* t : {"0.1", "Ts", "-1.0"}) {
+  for (const char* t : {"0.1", "Ts"}) {
     set_tag_counter(0);
     EXPECT_EQ(dump(atomic().arg("SystemSampleTime", dstring(t))), atomic_lines(t)) << t;
   }
@@ -39,7 +39,10 @@ TEST_F(KbrEventGen, AtomicClocksAtTheSubsystemsPeriodAsWritten) {
 }
 
 TEST_F(KbrEventGen, AtomicInheritedPeriodNeverClocksAtMinusOne) {
-  EXPECT_EQ(dump(atomic().arg("SystemSampleTime", dstring("-1"))), atomic_lines("0"));
+  for (const char* t : {"-1", "-1.0", " -1 "}) {
+    set_tag_counter(0);
+    EXPECT_EQ(dump(atomic().arg("SystemSampleTime", dstring(t))), atomic_lines("0")) << t;
+  }
 }
 
 TEST_F(KbrEventGen, AtomicSampleTimeFromInstanceDataOrCoerced) {
@@ -92,7 +95,10 @@ lines enable_unclocked() {
 }
 
 TEST_F(KbrEventGen, EnableInheritedHasNoClock) {
-  EXPECT_EQ(dump(enable().arg("SampleTime", dstring("-1"))), enable_unclocked());
+  for (const char* t : {"-1", "-1.0", " -1"}) {
+    set_tag_counter(0);
+    EXPECT_EQ(dump(enable().arg("SampleTime", dstring(t))), enable_unclocked()) << t;
+  }
   EXPECT_EQ(err, "");
 }
 
@@ -105,8 +111,7 @@ TEST_F(KbrEventGen, EnableOfASimpleBlockWarnsForTheMissingSampleTime) {
 }
 
 TEST_F(KbrEventGen, EnableSampledClocksTheIfBlockWhichTakesTheLastTag) {
-  // Only the exact text "-1" is inherited.
-  for (const char* t : {"0.5", "-1.0", " -1"}) {
+  for (const char* t : {"0.5", "Ts"}) {
     set_tag_counter(0);
     lines expected = enable_head;
     for (const std::string& l :

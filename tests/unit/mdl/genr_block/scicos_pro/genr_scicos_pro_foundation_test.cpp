@@ -31,10 +31,12 @@ TEST_F(KbrFoundation, SignumWithItsOwnSampleTimeIsASampledSuperBlock) {
   const auto code = run(signum().arg("SampleTime", dstring("0.1")).arg("ZeroCross", dbool(true)));
   EXPECT_EQ(Concat_list::list_of_clist(code).size(), 36u);
   EXPECT_EQ(structure_dump(code, {.diagrams = true}), sampled_signum);
-  // Only the exact text "-1" is inherited.
-  for (const char* t : {"-1.0", " -1", "0"}) {
+  set_tag_counter(0);
+  EXPECT_EQ(dump(signum().arg("SampleTime", dstring("0")).arg("ZeroCross", dbool(false))).front(), "super blk");
+  // -1 however written is inherited.
+  for (const char* t : {"-1.0", " -1"}) {
     set_tag_counter(0);
-    EXPECT_EQ(dump(signum().arg("SampleTime", dstring(t)).arg("ZeroCross", dbool(false))).front(), "super blk") << t;
+    EXPECT_NE(dump(signum().arg("SampleTime", dstring(t)).arg("ZeroCross", dbool(false))).front(), "super blk") << t;
   }
 }
 

@@ -67,10 +67,14 @@ TEST_F(KbrGain, OwnSampleTimeIsASampledSuperBlock) {
   EXPECT_EQ(element_wise[8], "block blk0 system/MathOperations/Gain");
   EXPECT_EQ(element_wise[9], "params blk0: gain=expr K overflow=string Nothing externalActivation=int 1");
   EXPECT_EQ(element_wise[10], "add matrix_gain block_tag1 (1,0) 1/1");
-  // Only the exact text "-1" is inherited.
-  for (const char* t : {"0", "-1.0", " -1", "Ts"}) {
+  for (const char* t : {"0", "Ts"}) {
     set_tag_counter(0);
     EXPECT_EQ(dump(gain("Element-wise(K.*u)", t)).front(), "super blk") << t;
+  }
+  // -1 however written is inherited.
+  for (const char* t : {"-1.0", " -1"}) {
+    set_tag_counter(0);
+    EXPECT_NE(dump(gain("Element-wise(K.*u)", t)).front(), "super blk") << t;
   }
 }
 

@@ -174,17 +174,18 @@ class KbrSampledSingle : public KbrTest {
 };
 
 TEST_F(KbrSampledSingle, InheritedIsOneBlockOnTheHost) {
-  for (const auto& c : sampled_cases()) {
-    set_tag_counter(0);
-    EXPECT_EQ(dump(c.make().arg(c.sample, dstring("-1"))), c.single) << c.label;
-  }
+  for (const auto& c : sampled_cases())
+    for (const char* t : {"-1", "-1.0", " -1"}) {
+      set_tag_counter(0);
+      EXPECT_EQ(dump(c.make().arg(c.sample, dstring(t))), c.single) << c.label << " [" << t << "]";
+    }
   // The Saturate, Backlash and Abs cases give their ZeroCross: no warning at all.
   EXPECT_EQ(err, "");
 }
 
 TEST_F(KbrSampledSingle, EveryOtherTextIsTheSampledSuperBlock) {
   for (const auto& c : sampled_cases())
-    for (const char* t : {"-1.0", " -1", "0", "0.1", "Ts"}) {
+    for (const char* t : {"0", "0.1", "Ts"}) {
       set_tag_counter(0);
       const lines d = dump(c.make().arg(c.sample, dstring(t)));
       ASSERT_GE(d.size(), 18u) << c.label << " " << t;
@@ -562,7 +563,7 @@ TEST_F(KbrSampledSingle, CounterLimitedIsAlwaysClocked) {
     return info_builder("N", library("Counter Limited", "simulink/Sources/Counter\nLimited"));
   };
   for (const auto& [t, period] :
-       std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "-1.0"}}) {
+       std::vector<std::pair<const char*, const char*>>{{"-1", "0"}, {"1", "1"}, {"-1.0", "0"}}) {
     set_tag_counter(0);
     EXPECT_EQ(dump(counter().arg("uplimit", dstring("7")).arg("SampleTime", dstring(t))),
               (joined({"super blk", "diagram scsm0", out_port("out", "block_tag", 2, 0),
@@ -692,6 +693,12 @@ TEST_F(KbrSampledSingle, OwnLayoutsAreSampledForEveryOtherText) {
     for (const char* t : {"-1.0", " -1", "0", "Ts"}) {
       set_tag_counter(0);
       const lines d = dump(make(t));
+      // -1 however written is inherited: no clock.
+      if (std::string(t).find("-1") != std::string::npos) {
+        EXPECT_EQ(std::find(d.begin(), d.end(), "block blk0 system/ActivationOperations/SampleClock"), d.end())
+            << label << " " << t;
+        continue;
+      }
       EXPECT_EQ(d[0], "super blk") << label << " " << t;
       EXPECT_NE(std::find(d.begin(), d.end(), std::string("params blk0: frequ=expr ") + t + " offset=int 0"), d.end())
           << label << " " << t;

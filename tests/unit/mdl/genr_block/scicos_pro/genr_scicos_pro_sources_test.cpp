@@ -625,7 +625,7 @@ TEST_F(KbrSources, FromWorkspaceShapes) {
     p.replace(p.find("%d"), 2, activation);
     return p;
   };
-  for (const char* t : {"-1", "0"})
+  for (const char* t : {"-1", "-1.0", " -1", "0"})
     EXPECT_EQ(dump(workspace(t)), (lines{"block blk system/SignalImporters/SignalIn", "params blk: " + with("0")}))
         << t;
   const auto sampled = [&](const std::string& frequ) {
@@ -639,9 +639,6 @@ TEST_F(KbrSources, FromWorkspaceShapes) {
   EXPECT_EQ(dump(workspace("0.1")), sampled("expr 0.1"));
   set_tag_counter(0);
   EXPECT_EQ(dump(workspace("Ts")), sampled("expr Ts"));
-  // Not the exact text "-1": a super block, but its clock never at -1.
-  set_tag_counter(0);
-  EXPECT_EQ(dump(workspace("-1.0")), sampled("expr 0"));
   EXPECT_EQ(err, "");
 }
 
