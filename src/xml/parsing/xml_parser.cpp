@@ -17,6 +17,7 @@
 #include "basics/format.hpp"
 #include "basics/location.hpp"
 #include "xml/parsing/xml_configuration.hpp"
+#include "xml/parsing/xml_lexer_error.hpp"
 #include "xml/parsing/xml_parser_error.hpp"
 #include "xml/parsing/xml_parser_print.hpp"
 
@@ -242,8 +243,8 @@ class parser {
 
   void enter(int depth) const {
     if (depth > max_nesting_depth)
-      throw Failure(Format::asprintf("%a nesting deeper than %d levels", Location::print_location,
-                                     Location::mk_loc(start_, end_), max_nesting_depth));
+      throw Xml_lexer::Located_failure(Format::asprintf("nesting deeper than %d levels", max_nesting_depth), start_,
+                                       end_);
   }
 
   // ---- Prolog ----
