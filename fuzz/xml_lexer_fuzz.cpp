@@ -1,6 +1,6 @@
 // libFuzzer target of the XML lexer's document rules: the token loop over the input. Only the
-// lexer's error and its defined plain failures may come out, and the positions never run
-// backwards nor past the input.
+// lexer's error and its defined plain failures, placed within the input, may come out, and the
+// positions never run backwards nor past the input.
 // fuzz-link: quillon_xml_parsing
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                last = p.pos_cnum;
              });
   } catch (const L::Error&) {
-  } catch (const Failure& e) {
-    const std::string m = e.message();
+  } catch (const L::Located_failure& e) {
+    const std::string& m = e.text;
     require(m == "lexing: empty token" || m == "Unterminated markup" || m == "Unterminated tag" ||
             m == "Unterminated tag attribute");
+    require(e.start.pos_cnum <= e.end.pos_cnum && e.end.pos_cnum <= static_cast<std::int64_t>(size));
   }
   return 0;
 }

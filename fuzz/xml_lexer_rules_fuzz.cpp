@@ -72,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     run(data[0] % 9u, buf);
   } catch (const L::Error&) {
-  } catch (const Failure& e) {
-    const std::string_view text = e.message();
+  } catch (const L::Located_failure& e) {
+    const std::string_view text = e.text;
     require(text == "lexing: empty token" || text == "Unterminated tag" || text == "Unterminated tag attribute");
+    require(e.start.pos_cnum <= e.end.pos_cnum && e.end.pos_cnum <= static_cast<std::int64_t>(size - 1));
   }
   return 0;
 }
